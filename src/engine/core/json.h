@@ -24,7 +24,15 @@ public:
         Indented,  ///< Typed, one member per line, four spaces per level.
     };
 
-    struct Member;
+    /// A template only so that it can hold a `Json` while that class is still being declared.
+    template <class Value>
+    struct Keyed {
+        std::string key;
+        Value value;
+
+        bool operator==(const Keyed&) const = default;
+    };
+    using Member = Keyed<Json>;
 
     /// Deeper documents are refused, so that no input can exhaust the stack.
     static constexpr std::size_t MAX_DEPTH = 128;
@@ -110,13 +118,6 @@ private:
     std::string _text;
     std::vector<Json> _items;
     std::vector<Member> _members;
-};
-
-struct Json::Member {
-    std::string key;
-    Json value;
-
-    bool operator==(const Member&) const = default;
 };
 
 }  // namespace Engine

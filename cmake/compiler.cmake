@@ -1,0 +1,12 @@
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    message(FATAL_ERROR "GCC 12 and older free temporaries inside co_await twice. Use clang 19 (scripts/build does).")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# Rewards and damage are rounded up from float products, so a fused multiply-add would change them.
+add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)

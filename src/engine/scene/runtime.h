@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/application.h"
+#include "engine/core/global.h"
+
+namespace Engine {
+
+/// One run of the program: it owns the scene and every `Global`, and steps the frames.
+///
+/// Only one exists at a time. Destroying it and making another is a true restart; destroying it without `Quit` is as
+/// if the program had been killed.
+class Runtime {
+public:
+    static constexpr double HEADLESS_FRAME = 1.0 / 60;
+
+    /// Starts with an empty scene. Throws if the data folder cannot be made.
+    explicit Runtime(RuntimeOptions options);
+    ~Runtime();
+
+    /// Runs one frame that comes `elapsed` real seconds after the one before: physics steps, updates, routines and
+    /// notifications, late updates, drawing, end of frame. While paused, only real time passes.
+    void Step(double elapsed = HEADLESS_FRAME);
+
+    /// Tells the components that the program has gone to the background, or come back.
+    void SetPaused(bool isPaused);
+    bool IsPaused() const { return _isPaused; }
+    /// Tells the components, once, that the program is about to end.
+    void Quit();
+
+    /// Halts the game's clocks, updates and routines under something that covers it, while input and drawing go on.
+    static void SetSuspended(bool isSuspended);
+    static bool IsSuspended();
+
+private:
+    void RunSystems(void (System::*phase)());
+
+    Globals _globals;
+    bool _isPaused = false;
+    bool _hasQuit = false;
+};
+
+}  // namespace Engine

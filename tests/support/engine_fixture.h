@@ -1,0 +1,71 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/scene/runtime.h"
+#include "support/temporary_folder.h"
+
+namespace Testing {
+
+/// A real, headless runtime on an empty data folder, with a fixed seed and date.
+///
+/// A test fails on any error line that it did not announce with `ExpectError`. Set the environment variable
+/// TARNWICK_TEST_LOG to see the whole log.
+class EngineFixture : public ::testing::Test {
+protected:
+    EngineFixture();
+    ~EngineFixture() override;
+
+    /// Runs `frames` frames of 1/60 s.
+    void Step(int frames = 1);
+    void StepSeconds(double seconds);
+    /// Steps until `condition` holds; false if it still does not after `seconds`.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 10);
+
+    /// Quits as the player would, and starts again on the same data folder with the present `options`.
+    void Restart();
+    /// Starts again without a quit, so that nothing more is saved.
+    void KillAndRestart();
+    /// Quits and destroys the runtime, for a test that tampers with the files before `Launch`.
+    void Shutdown();
+    void Launch();
+    Engine::Runtime& GetRuntime() { return *_runtime; }
+
+    /// Puts a file (path with extension) ahead of the shipped assets.
+    void WriteAsset(std::string_view file, std::string_view content);
+    /// Instantiates a template written in place.
+    Engine::SceneObject& Spawn(std::string_view yaml, Engine::Transform* parent = nullptr);
+    template <class T>
+    T& Spawn(std::string_view yaml, Engine::Transform* parent = nullptr) {
+        return *Engine::Ref(Spawn(yaml, parent).GetComponentInChildren<T>(true));
+    }
+
+    /// Requires that an error or exception line containing `text` is logged during the test, and allows any number.
+    void ExpectError(std::string text);
+    /// Allows such lines without requiring one.
+    void AllowError(std::string text);
+    /// How many lines of any level so far contain `text`.
+    int CountLogLines(std::string_view text) const;
+    const std::vector<Engine::LogLine>& LogLines() const { return _log; }
+
+    /// Applied at the next launch.
+    Engine::RuntimeOptions options;
+
+private:
+    TemporaryFolder _folder;
+    std::vector<Engine::LogLine> _log;
+    std::vector<std::string> _expectedErrors;
+    std::vector<std::string> _allowedErrors;
+    std::unique_ptr<Engine::Runtime> _runtime;
+    int _spawnCount = 0;
+};
+
+}  // namespace Testing

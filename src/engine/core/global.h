@@ -28,6 +28,8 @@ public:
 
     /// The states that are systems, in their order of running. May grow during a frame.
     const std::vector<System*>& Systems() const { return _systems; }
+    /// Destroys every state.
+    void Clear();
 
 private:
     struct Entry {

@@ -103,7 +103,6 @@ private:
     friend class SceneGraph;
     friend class RoutineScheduler;
     friend class Transform;
-    friend class RectTransform;
     friend class TemplateBuilder;
 
     enum ETick { UPDATE, LATE_UPDATE, FIXED_UPDATE, TICK_COUNT };

@@ -106,8 +106,9 @@ private:
         }
     }
     Component* Attach(std::unique_ptr<Component> component);
-    /// Brings the in-scene flags of the subtree, and then its components, in line with its own flags.
-    void RefreshActivity();
+    /// Brings the in-scene flags of the subtree, and then its components, in line with its own flags. One that
+    /// `isLeaving` is inactive from then on.
+    void RefreshActivity(bool isLeaving = false);
     void MarkActivity(bool isParentActive, std::vector<Component*>& changed);
 
     std::string _name;
@@ -121,6 +122,7 @@ private:
     bool _isTemplate = false;
     bool _isKept = false;
     bool _isDoomed = false;
+    bool _isLeaving = false;
 };
 
 }  // namespace Engine

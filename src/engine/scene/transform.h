@@ -79,6 +79,7 @@ private:
     void RefreshWorld() const;
     std::vector<Transform*>& Siblings() const;
     void NotifyChildrenChanged() const;
+    void NotifyRectChanged() const;
 
     Vector3 _localPosition = Math::ZERO;
     Quaternion _localRotation = Math::IDENTITY;

@@ -1,0 +1,106 @@
+#include "engine/core/application.h"
+
+#include "engine/core/global.h"
+#include "engine/scene/content_reader.h"
+
+namespace Engine {
+namespace {
+
+struct ApplicationSettings {
+    std::string name;
+    std::string identifier;
+    std::string version;
+    std::vector<std::string> scenes;
+
+    ENGINE_FIELDS(ApplicationSettings, name, identifier, version, scenes)
+};
+
+struct ApplicationState {
+    RuntimeOptions options;
+    Asset<ApplicationSettings> settings;
+    std::optional<int> requestedExit;
+    int targetFrameRate = 60;
+};
+
+struct ScreenState {
+    Vector2Int size{1, 1};
+    std::optional<Rect> safeArea;
+};
+
+const ApplicationSettings& Settings() {
+    return *Global<ApplicationState>().settings;
+}
+
+}  // namespace
+
+const RuntimeOptions& Application::Options() {
+    return Global<ApplicationState>().options;
+}
+
+std::filesystem::path Application::PersistentDataPath() {
+    return Options().dataDir / "saves";
+}
+
+const std::string& Application::Name() {
+    return Settings().name;
+}
+
+const std::string& Application::Identifier() {
+    return Settings().identifier;
+}
+
+const std::string& Application::Version() {
+    return Settings().version;
+}
+
+const std::vector<std::string>& Application::ScenePaths() {
+    return Settings().scenes;
+}
+
+int Application::TargetFrameRate() {
+    return Global<ApplicationState>().targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    Global<ApplicationState>().targetFrameRate = framesPerSecond;
+}
+
+void Application::Quit(int exitStatus) {
+    auto& requested = Global<ApplicationState>().requestedExit;
+    if (!requested) requested = exitStatus;
+}
+
+std::optional<int> Application::RequestedExit() {
+    return Global<ApplicationState>().requestedExit;
+}
+
+void Application::Start(RuntimeOptions options) {
+    ApplicationState& state = Global<ApplicationState>();
+    state.options = std::move(options);
+    Screen::SetSize(state.options.screenSize);
+
+    std::error_code error;
+    std::filesystem::create_directories(PersistentDataPath(), error);
+    if (error) throw std::runtime_error("cannot make the folder " + PersistentDataPath().string() + ": " + error.message());
+
+    state.settings = Resources::Load<ApplicationSettings>("Settings/Application");
+    if (!state.settings) throw std::runtime_error("the game's assets were not found beside the program");
+}
+
+Vector2Int Screen::Size() {
+    return Global<ScreenState>().size;
+}
+
+Rect Screen::SafeArea() {
+    return Global<ScreenState>().safeArea.value_or(Rect::FromCorners({0, 0}, Size()));
+}
+
+void Screen::SetSize(Vector2Int size) {
+    Global<ScreenState>().size = glm::max(size, Vector2Int(1));
+}
+
+void Screen::SetSafeArea(std::optional<Rect> area) {
+    Global<ScreenState>().safeArea = area;
+}
+
+}  // namespace Engine

@@ -1,0 +1,128 @@
+#include "engine/scene/resources.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <typeindex>
+
+#include "engine/core/application.h"
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/scene/template_builder.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The folders given at launch, then those beside the program or, once installed, in its share folder.
+std::vector<fs::path> FindAssetFolders() {
+    std::vector<fs::path> folders = Application::Options().assetDirs;
+    std::error_code error;
+    fs::path home = fs::read_symlink("/proc/self/exe", error).parent_path();
+    if (!fs::is_directory(home / "assets", error)) home = home.parent_path() / "share/tarnwick";
+    folders.push_back(home / "assets");
+    folders.push_back(home / "baked");
+    return folders;
+}
+
+struct ResourceState {
+    std::vector<fs::path> folders = FindAssetFolders();
+    /// A null entry is a file that could not be read.
+    std::map<std::type_index, std::map<std::string, Asset<void>, std::less<>>> assets;
+};
+
+std::string_view WithoutLeadingSlash(std::string_view path) {
+    return path.substr(std::min(path.find_first_not_of('/'), path.size()));
+}
+
+bool StaysInside(std::string_view path) {
+    if (path.find('\0') != std::string_view::npos) return false;
+    return std::ranges::none_of(fs::path(path), [](const fs::path& step) { return step == ".."; });
+}
+
+}  // namespace
+
+std::string ResourceFile::ReadBytes() const {
+    const std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw ContentError(file.string() + ": cannot be read");
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return std::move(bytes).str();
+}
+
+ContentNode ResourceFile::ReadContent() const {
+    return ContentNode::Parse(ReadBytes(), resourcePath + std::string(extension));
+}
+
+std::optional<ResourceFile> Resources::Locate(std::string_view path, std::span<const std::string_view> extensions) {
+    path = WithoutLeadingSlash(path);
+    if (path.empty() || !StaysInside(path)) return std::nullopt;
+    for (const fs::path& folder : Global<ResourceState>().folders) {
+        for (const std::string_view extension : extensions) {
+            fs::path file = (folder / path).concat(extension);
+            std::error_code error;
+            if (fs::is_regular_file(file, error)) return ResourceFile{std::string(path), extension, std::move(file)};
+        }
+    }
+    return std::nullopt;
+}
+
+Asset<void> Resources::Load(std::string_view path, const std::type_info& type,
+                            std::span<const std::string_view> extensions, Asset<void> (*load)(const ResourceFile&)) {
+    auto& loaded = Global<ResourceState>().assets[type];
+    if (const auto found = loaded.find(WithoutLeadingSlash(path)); found != loaded.end()) return found->second;
+    const auto file = Locate(path, extensions);
+    if (!file) return nullptr;
+
+    // Entered first, so that a file that names itself finds nothing instead of recursing.
+    Asset<void>& asset = loaded[file->resourcePath];
+    try {
+        asset = load(*file);
+    } catch (const ContentError& error) {
+        Log::Error(error.what());
+    } catch (const std::exception& error) {
+        Log::Error(file->resourcePath + std::string(file->extension) + ": " + error.what());
+    }
+    return asset;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    static constexpr std::string_view EXTENSIONS[] = {".json", ".txt"};
+    try {
+        if (const auto file = Locate(path, EXTENSIONS)) return file->ReadBytes();
+    } catch (const ContentError& error) {
+        Log::Error(error.what());
+    }
+    return std::nullopt;
+}
+
+SceneObject* Resources::LoadTemplate(std::string_view path) {
+    return TemplateBuilder::LoadTemplate(WithoutLeadingSlash(path));
+}
+
+void Resources::Unload(const void* asset) {
+    if (!asset) return;
+    for (auto& [type, loaded] : Global<ResourceState>().assets) {
+        std::erase_if(loaded, [asset](const auto& entry) { return entry.second.get() == asset; });
+    }
+}
+
+std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {
+    folder = WithoutLeadingSlash(folder);
+    if (!StaysInside(folder)) return {};
+    std::set<std::string> paths;
+    for (const fs::path& root : Global<ResourceState>().folders) {
+        std::error_code error;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder, error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.substr(std::min(name.find('.'), name.size())) != extension) continue;
+            const std::string path = entry.path().lexically_relative(root).generic_string();
+            paths.insert(path.substr(0, path.size() - extension.size()));
+        }
+    }
+    return {paths.begin(), paths.end()};
+}
+
+}  // namespace Engine

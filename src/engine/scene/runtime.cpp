@@ -1,0 +1,102 @@
+#include "engine/scene/runtime.h"
+
+#include <random>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/scene/routine_scheduler.h"
+#include "engine/scene/scene_graph.h"
+
+namespace Engine {
+namespace {
+
+struct Suspension {
+    bool isSuspended = false;
+};
+
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) {
+    Log::Reset(options.logsToStandardError);
+    Time::Start(options.isHeadless);
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+    Application::Start(std::move(options));
+    // Made now so that they outlive every state that holds a reference or a routine.
+    Global<RoutineScheduler>();
+    Global<SceneGraph>();
+}
+
+Runtime::~Runtime() {
+    Global<SceneGraph>().Clear();
+    _globals.Clear();
+    Log::DeliverPending();
+    Log::Reset(true);
+}
+
+void Runtime::Step(double elapsed) {
+    Time::BeginFrame(elapsed, !_isPaused && !IsSuspended());
+    Log::DeliverPending();
+    if (_isPaused) return;
+
+    SceneGraph& scene = Global<SceneGraph>();
+    RoutineScheduler& routines = Global<RoutineScheduler>();
+    const bool isGameRunning = !IsSuspended();
+    if (isGameRunning) scene.LoadRequestedScene();
+    scene.RunStarts();
+    RunSystems(&System::BeginFrame);
+
+    if (isGameRunning) {
+        while (Time::BeginFixedStep()) {
+            scene.RunFixedUpdates();
+            RunSystems(&System::FixedStep);
+            routines.RunPhysicsStep();
+            Time::EndFixedStep();
+        }
+        scene.RunStarts();
+        scene.RunUpdates();
+        routines.RunFrame();
+        RunSystems(&System::AfterUpdate);
+        scene.RunStarts();
+        scene.RunLateUpdates();
+        RunSystems(&System::AfterLateUpdate);
+    }
+
+    RunSystems(&System::BeforeDraw);
+    RunSystems(&System::Draw);
+    if (isGameRunning) routines.RunEndOfFrame();
+    scene.DestroyDoomed();
+    RunSystems(&System::EndFrame);
+}
+
+void Runtime::RunSystems(void (System::*phase)()) {
+    const auto& systems = _globals.Systems();
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        System* system = systems[i];
+        try {
+            (system->*phase)();
+        } catch (...) {
+            Log::CurrentException("A system failed");
+        }
+        // It may have brought in systems that go before it.
+        while (systems[i] != system) ++i;
+    }
+}
+
+void Runtime::SetPaused(bool isPaused) {
+    if (std::exchange(_isPaused, isPaused) != isPaused) Global<SceneGraph>().NotifyPause(isPaused);
+}
+
+void Runtime::Quit() {
+    if (!std::exchange(_hasQuit, true)) Global<SceneGraph>().NotifyQuit();
+}
+
+void Runtime::SetSuspended(bool isSuspended) {
+    Global<Suspension>().isSuspended = isSuspended;
+}
+
+bool Runtime::IsSuspended() {
+    return Global<Suspension>().isSuspended;
+}
+
+}  // namespace Engine

@@ -1,0 +1,103 @@
+#include "support/engine_fixture.h"
+
+#include <algorithm>
+
+namespace Testing {
+
+using Engine::LogLine;
+using Engine::Runtime;
+
+namespace {
+
+int FramesIn(double seconds) {
+    return Engine::Math::RoundToInt(seconds / Runtime::HEADLESS_FRAME);
+}
+
+bool IsError(const LogLine& line) {
+    return line.level > Engine::ELogLevel::Warning;
+}
+
+}  // namespace
+
+EngineFixture::EngineFixture() {
+    options = _folder.HeadlessOptions();
+    Launch();
+}
+
+EngineFixture::~EngineFixture() {
+    _runtime.reset();
+    std::vector<std::string> reported;
+    for (const LogLine& line : _log) {
+        const auto isPartOfLine = [&](const std::string& text) { return line.text.find(text) != std::string::npos; };
+        if (!IsError(line)) continue;
+        std::erase_if(_expectedErrors, isPartOfLine);
+        if (std::ranges::any_of(_allowedErrors, isPartOfLine) || std::ranges::any_of(reported, isPartOfLine)) continue;
+        ADD_FAILURE() << "Unexpected error: " << line.text << "\n  from " << line.origin;
+        reported.push_back(line.text);
+    }
+    for (const std::string& text : _expectedErrors) ADD_FAILURE() << "Expected an error with: " << text;
+}
+
+void EngineFixture::Step(int frames) {
+    for (int i = 0; i < frames; ++i) _runtime->Step();
+}
+
+void EngineFixture::StepSeconds(double seconds) {
+    Step(FramesIn(seconds));
+}
+
+bool EngineFixture::StepUntil(const std::function<bool()>& condition, double seconds) {
+    for (int frames = FramesIn(seconds); frames > 0; --frames) {
+        if (condition()) return true;
+        Step();
+    }
+    return condition();
+}
+
+void EngineFixture::Restart() {
+    Shutdown();
+    Launch();
+}
+
+void EngineFixture::KillAndRestart() {
+    Launch();
+}
+
+void EngineFixture::Shutdown() {
+    if (_runtime) _runtime->Quit();
+    _runtime.reset();
+}
+
+void EngineFixture::Launch() {
+    _runtime.reset();
+    _runtime = std::make_unique<Runtime>(options);
+    Engine::Log::AddListener([this](const LogLine& line) { _log.push_back(line); });
+}
+
+void EngineFixture::WriteAsset(std::string_view file, std::string_view content) {
+    _folder.Write(std::filesystem::path("assets") / file, content);
+}
+
+Engine::SceneObject& EngineFixture::Spawn(std::string_view yaml, Engine::Transform* parent) {
+    const std::string path = "Spawned" + std::to_string(++_spawnCount);
+    WriteAsset(path + ".yaml", yaml);
+    const Engine::SceneObject* original = Engine::Resources::LoadTemplate(path);
+    if (!original) throw std::runtime_error("The template did not load");
+    return *Engine::Instantiate(*original, parent);
+}
+
+void EngineFixture::ExpectError(std::string text) {
+    _expectedErrors.push_back(text);
+    AllowError(std::move(text));
+}
+
+void EngineFixture::AllowError(std::string text) {
+    _allowedErrors.push_back(std::move(text));
+}
+
+int EngineFixture::CountLogLines(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(_log, [&](const LogLine& line) { return line.text.find(text) != std::string::npos; }));
+}
+
+}  // namespace Testing

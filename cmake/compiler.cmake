@@ -10,3 +10,5 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Rewards and damage are rounded up from float products, so a fused multiply-add would change them.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
+# Debian 12's standard library trips this warning inside its own stable_sort.
+add_compile_options(-Wno-deprecated-declarations)

@@ -81,7 +81,8 @@ void Application::Start(RuntimeOptions options) {
 
     std::error_code error;
     std::filesystem::create_directories(PersistentDataPath(), error);
-    if (error) throw std::runtime_error("cannot make the folder " + PersistentDataPath().string() + ": " + error.message());
+    if (error)
+        throw std::runtime_error("cannot make the folder " + PersistentDataPath().string() + ": " + error.message());
 
     state.settings = Resources::Load<ApplicationSettings>("Settings/Application");
     if (!state.settings) throw std::runtime_error("the game's assets were not found beside the program");

@@ -34,7 +34,8 @@ Blueprint Describe(const ContentNode& node) {
 
 void ApplyComponent(Blueprint& blueprint, const ContentNode& entry) {
     auto& components = blueprint.components;
-    auto described = std::ranges::find(components, entry.Key(), [](const Blueprint::ComponentEntry& p) { return p.entry->Key(); });
+    auto described =
+        std::ranges::find(components, entry.Key(), [](const Blueprint::ComponentEntry& p) { return p.entry->Key(); });
     if (described == components.end()) {
         described = components.insert(described, {&entry, {}});
     } else if (entry.IsNull()) {

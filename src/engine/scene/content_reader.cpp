@@ -43,7 +43,8 @@ SceneObject* Follow(SceneObject* from, std::string_view path) {
 SceneObject& ContentScope::Resolve(const ContentNode& node) const {
     const std::string_view path = node.AsText();
     const bool isTemplate = path.starts_with('@');
-    SceneObject* found = isTemplate || !object ? Resources::LoadTemplate(path.substr(isTemplate)) : Follow(object, path);
+    SceneObject* found =
+        isTemplate || !object ? Resources::LoadTemplate(path.substr(isTemplate)) : Follow(object, path);
     if (!found) node.Fail(fmt::format("nothing is at '{}'", path));
     return *found;
 }
@@ -65,7 +66,8 @@ std::vector<SceneObject*> ContentScope::Widgets(std::string_view field) const {
 }
 
 void ContentScope::WarnUnbound(std::string_view field, const ContentNode& owner) const {
-    Log::Warning(fmt::format("{}: unbound reference '{}'{}", owner.Place(), field, object ? " on " + object->Path() : ""));
+    Log::Warning(
+        fmt::format("{}: unbound reference '{}'{}", owner.Place(), field, object ? " on " + object->Path() : ""));
 }
 
 void ReadPlain(const ContentNode& node, bool& value) {

@@ -102,7 +102,8 @@ SceneObject* Scene::Find(std::string_view path) {
     const std::size_t slash = path.find('/');
     for (SceneObject* root : Roots()) {
         if (root->Name() != path.substr(0, slash)) continue;
-        if (SceneObject* found = slash == std::string_view::npos ? root : root->Find(path.substr(slash + 1))) return found;
+        if (SceneObject* found = slash == std::string_view::npos ? root : root->Find(path.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }

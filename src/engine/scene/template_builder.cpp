@@ -26,11 +26,21 @@ struct AnchorPreset {
 };
 
 constexpr AnchorPreset ANCHOR_PRESETS[] = {
-    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}}, {"top", {0.5f, 1}, {0.5f, 1}},   {"bottom", {0.5f, 0}, {0.5f, 0}},
-    {"left", {0, 0.5f}, {0, 0.5f}},         {"right", {1, 0.5f}, {1, 0.5f}}, {"topLeft", {0, 1}, {0, 1}},
-    {"topRight", {1, 1}, {1, 1}},           {"bottomLeft", {0, 0}, {0, 0}},  {"bottomRight", {1, 0}, {1, 0}},
-    {"fill", {0, 0}, {1, 1}},               {"fillTop", {0, 1}, {1, 1}},     {"fillBottom", {0, 0}, {1, 0}},
-    {"fillLeft", {0, 0}, {0, 1}},           {"fillRight", {1, 0}, {1, 1}},   {"fillX", {0, 0.5f}, {1, 0.5f}},
+    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},
+    {"top", {0.5f, 1}, {0.5f, 1}},
+    {"bottom", {0.5f, 0}, {0.5f, 0}},
+    {"left", {0, 0.5f}, {0, 0.5f}},
+    {"right", {1, 0.5f}, {1, 0.5f}},
+    {"topLeft", {0, 1}, {0, 1}},
+    {"topRight", {1, 1}, {1, 1}},
+    {"bottomLeft", {0, 0}, {0, 0}},
+    {"bottomRight", {1, 0}, {1, 0}},
+    {"fill", {0, 0}, {1, 1}},
+    {"fillTop", {0, 1}, {1, 1}},
+    {"fillBottom", {0, 0}, {1, 0}},
+    {"fillLeft", {0, 0}, {0, 1}},
+    {"fillRight", {1, 0}, {1, 1}},
+    {"fillX", {0, 0.5f}, {1, 0.5f}},
     {"fillY", {0.5f, 0}, {0.5f, 1}},
 };
 
@@ -53,7 +63,8 @@ void ApplyRect(RectTransform& rect, const ContentNode& node) {
     node.AllowOnly({"anchor", "anchorMin", "anchorMax", "pivot", "pos", "size", "inset"});
     if (const ContentNode* anchor = node.Find("anchor")) ApplyPreset(rect, *anchor);
     if (node.Find("anchorMin") || node.Find("anchorMax")) {
-        SetAnchors(rect, ReadContent(node, "anchorMin", rect.AnchorMin()), ReadContent(node, "anchorMax", rect.AnchorMax()));
+        SetAnchors(rect, ReadContent(node, "anchorMin", rect.AnchorMin()),
+                   ReadContent(node, "anchorMax", rect.AnchorMax()));
     }
     rect.SetPivot(ReadContent(node, "pivot", rect.Pivot()));
     rect.SetAnchoredPosition(ReadContent(node, "pos", rect.AnchoredPosition()));

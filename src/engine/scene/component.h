@@ -68,7 +68,7 @@ public:
     void CancelInvoke(std::string_view method = {});
 
     /// A listed field of exactly that type, with or without its leading underscore; null if there is none. Whoever
-    /// writes through it calls `OnFieldsChanged`.
+    /// writes through it calls `OnFieldsChanged`, as does the engine on entering the scene, before anything wakes.
     template <class T>
     T* FindField(std::string_view name) {
         return static_cast<T*>(FindField(name, typeid(T)));
@@ -93,7 +93,7 @@ protected:
     // These three are called whether or not the component is active.
     /// The object or one of its ancestors has another parent.
     virtual void OnParentChanged() {}
-    /// A child was added, removed, reordered, activated or deactivated.
+    /// A child was added, removed, reordered, resized, activated or deactivated.
     virtual void OnChildrenChanged() {}
     /// The size or the pivot of the object's rectangle changed.
     virtual void OnRectChanged() {}

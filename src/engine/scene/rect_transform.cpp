@@ -75,6 +75,7 @@ void RectTransform::Place(bool isPivotChanged) {
     if (std::exchange(_size, size) == size && !isPivotChanged) return;
     for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->FollowParent();
     NotifyRectChanged();
+    if (_parent) _parent->NotifyChildrenChanged();
 }
 
 }  // namespace Engine

@@ -65,13 +65,18 @@ SceneObject& SceneGraph::CopyTree(const SceneObject& original,
 }
 
 void SceneGraph::Release(SceneObject& root, Transform* parent) {
-    for (SceneObject* object : root.Subtree()) object->_isTemplate = parent && parent->GetObject()._isTemplate;
+    const auto objects = root.Subtree();
+    for (SceneObject* object : objects) object->_isTemplate = parent && parent->GetObject()._isTemplate;
     if (parent) {
         Nest(root, parent->GetObject());
     } else {
         _roots.push_back(root._transform);
     }
     root._transform->FollowParent();
+    for (const SceneObject* object : objects) {
+        for (const auto& component : object->_components)
+            CallGuarded(*component, [&] { component->OnFieldsChanged(); });
+    }
     if (parent) parent->NotifyChildrenChanged();
 }
 

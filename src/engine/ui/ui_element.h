@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+class Graphic;
+struct InheritedState;
+
+/// A component that a canvas consults as it goes through its descendants, to draw them or to find what a finger hit.
+class UIElement : public Component {
+public:
+    /// The object's rectangle in its own space; a point if it has a plain transform.
+    Rect LocalRect() const;
+
+    /// Changes what this object and its descendants are drawn and hit with.
+    virtual void PassDown(InheritedState&) const {}
+    /// Whether a finger on the rectangle stops here.
+    virtual bool TakesHits() const { return false; }
+    virtual Graphic* AsGraphic() { return nullptr; }
+
+    ENGINE_COMPONENT(UIElement, Component)
+};
+
+}  // namespace Engine

@@ -1,0 +1,24 @@
+// The back faces of a mesh, pushed outwards on the screen so that they show as a line around it.
+
+uniform vec4 _OutlineColor;   // Its alpha is how far it replaces a darkened surface colour.
+uniform float _OutlineWidth;  // In 1920ths of the picture's height, at the distance from which the game is played.
+
+flat VARYING vec3 vColor;
+
+#ifdef VERTEX
+const float PLAYING_MAGNIFICATION = 0.063;
+
+void main() {
+    vColor = mix(aColor.rgb * _Color.rgb * _BaseColor.rgb * 0.4, _OutlineColor.rgb, _OutlineColor.a);
+    Emit(SwayedPosition());
+
+    // Lines grow as the camera closes in, but more slowly than the model does.
+    float closeness = uLens.y / (gl_Position.w * PLAYING_MAGNIFICATION);
+    float width = _OutlineWidth / 960.0 * clamp(pow(max(closeness, 0.01), 0.6), 0.7, 5.0);
+    vec2 outwards = (uViewProjection * vec4(aHullNormal, 0.0)).xy / uLens;
+    outwards /= max(length(outwards), 0.35);
+    gl_Position.xy += outwards * vec2(uLens.x / uLens.y, 1.0) * width * gl_Position.w;
+}
+#else
+void main() { oColor = vec4(vColor, 1.0); }
+#endif

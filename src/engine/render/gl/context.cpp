@@ -1,0 +1,69 @@
+#include "engine/render/gl/context.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/core/global.h"
+
+namespace Engine::Gl {
+namespace {
+
+struct CurrentContext {
+    std::shared_ptr<Context> context;
+};
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+}  // namespace
+
+Context::Video::Video(bool onScreen) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (!onScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
+
+    // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!driverWasChosen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("there is no display (--headless runs without one)");
+    }
+}
+
+Context::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Context::Context(const std::string& title, int width, int height)
+    : _video(true), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+    Open(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+Context::Context() : _video(false), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+    Open("", 1, 1, SDL_WINDOW_HIDDEN);
+}
+
+const std::shared_ptr<Context>& Context::Current() {
+    std::shared_ptr<Context>& context = Global<CurrentContext>().context;
+    if (!context) context = std::make_shared<Context>();
+    return context;
+}
+
+void Context::Install(std::shared_ptr<Context> context) { Global<CurrentContext>().context = std::move(context); }
+
+void Context::Open(const std::string& title, int width, int height, unsigned windowFlags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Frames are drawn off screen and copied to the window.
+
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_OPENGL | windowFlags));
+    if (!_window) Fail("cannot open a window");
+    _context.reset(SDL_GL_CreateContext(_window.get()));
+    if (!_context) Fail("OpenGL ES 3.0 is not available");
+}
+
+}  // namespace Engine::Gl

@@ -1,0 +1,82 @@
+#include "engine/render/gl/framebuffer.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine::Gl {
+namespace {
+
+constexpr int SAMPLE_COUNT = 4;  // Every OpenGL ES 3 device has at least this many.
+
+void Attach(unsigned renderbuffer, GLenum attachment, GLenum format, int width, int height) {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLE_COUNT, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+Color32 Unpremultiplied(Color32 color) {
+    if (color.a == 0 || color.a == 255) return color;
+    const auto scale = [&](int channel) { return static_cast<std::uint8_t>(std::min(channel * 255 / color.a, 255)); };
+    return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
+}  // namespace
+
+Framebuffer::Samples::Samples(int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);
+    Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height);
+}
+
+Framebuffer::Framebuffer(int width, int height) : _width(width), _height(height), _picture(width, height, {}) {
+    // A render texture may be made in the middle of drawing something else.
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture.Id(), 0);
+    const GLfloat transparent[4] = {};
+    glClearBufferfv(GL_COLOR, 0, transparent);
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+void Framebuffer::BeginWorld() {
+    if (!_samples) _samples.emplace(_width, _height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _samples->framebuffer);
+    glViewport(0, 0, _width, _height);
+}
+
+void Framebuffer::EndWorld() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _samples->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Framebuffer::BeginFlat() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(0, 0, _width, _height);
+}
+
+void Framebuffer::Clear(std::optional<Color> color) {
+    if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+Bitmap Framebuffer::Read() const {
+    Bitmap pixels(_width, _height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+    for (Color32& pixel : pixels.Pixels()) pixel = Unpremultiplied(pixel);
+    return pixels;
+}
+
+void Framebuffer::CopyToWindow(int left) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (left > 0) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBlitFramebuffer(0, 0, _width, _height, left, 0, left + _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace Engine::Gl

@@ -1,0 +1,40 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/core/global.h"
+#include "engine/render/render_world.h"
+#include "engine/scene/register.h"
+
+namespace Engine {
+
+ENGINE_REGISTER(MeshRenderer)
+
+void MeshRenderer::SetModel(Asset<Model> model) {
+    _model = std::move(model);
+    OnFieldsChanged();
+}
+
+void MeshRenderer::SetOutlined(bool isOutlined) {
+    if (std::exchange(_outline, isOutlined) != isOutlined) OnFieldsChanged();
+}
+
+Surface MeshRenderer::SurfaceOf(const Mesh& mesh) const {
+    const Material* material = SharedMaterial().get();
+    for (const auto& [name, exception] : _materials) {
+        if (exception && name == mesh.materialName) material = exception.get();
+    }
+    return {material, mesh.texture.get(), _outline && material->IsSolid()};
+}
+
+OrientedBox MeshRenderer::WorldBox() const { return OrientedBox(GetModel()->bounds, GetTransform().WorldMatrix()); }
+
+void MeshRenderer::OnFieldsChanged() {
+    if (!IsActiveAndEnabled()) return;
+    Global<RenderWorld>().Remove(*this);
+    Global<RenderWorld>().Add(*this);
+}
+
+void MeshRenderer::OnEnable() { Global<RenderWorld>().Add(*this); }
+
+void MeshRenderer::OnDisable() { Global<RenderWorld>().Remove(*this); }
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/ordered_map.h"
+#include "engine/render/model.h"
+#include "engine/render/renderer.h"
+
+namespace Engine {
+
+/// What all the triangles of one batch of meshes have in common.
+struct Surface {
+    const Material* material = nullptr;
+    const Texture* modelTexture = nullptr;
+    bool outlined = false;
+
+    bool operator==(const Surface&) const = default;
+};
+
+/// Draws a whole model as it was modelled.
+class MeshRenderer : public Renderer {
+public:
+    /// Null when there is none.
+    const Asset<Model>& GetModel() const { return _model.Get(); }
+    void SetModel(Asset<Model> model);
+    bool IsOutlined() const { return _outline; }
+    void SetOutlined(bool isOutlined);
+    /// Whether it is scenery, which is merged with its neighbours. It may still be switched or moved, but each time
+    /// the neighbourhood is merged anew.
+    bool IsStatic() const { return _static; }
+
+    Surface SurfaceOf(const Mesh& mesh) const;
+    /// A box in the world that holds whatever it draws. There must be a model.
+    virtual OrientedBox WorldBox() const;
+    /// Each bone's present matrix in the model's space; none when the model is not posed.
+    virtual std::span<const Matrix4> PoseBones() { return {}; }
+
+    void OnFieldsChanged() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool _outline = false;
+
+private:
+    LazyModel _model;
+    OrderedMap<std::string, Asset<Material>> _materials;  ///< Exceptions, by the name of the model's own material.
+    bool _static = false;
+
+    ENGINE_COMPONENT(MeshRenderer, Renderer, _model, _materials, _outline, _static)
+};
+
+}  // namespace Engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/mesh.h"
+#include "engine/render/skeleton.h"
+#include "engine/scene/asset.h"
+
+namespace Engine {
+
+class ContentNode;
+struct ResourceFile;
+
+/// The contents of one glTF file, mirrored into the engine's left-handed space.
+struct Model {
+    std::vector<Mesh> meshes;  ///< In the model's space.
+    Skeleton skeleton;         ///< Every node of the file is a bone.
+    std::vector<ModelClip> clips;
+    Bounds bounds;  ///< Of the meshes as modelled.
+
+    static constexpr std::string_view EXTENSIONS[] = {".glb"};
+    static Asset<Model> Load(const ResourceFile& file);
+    /// Reads a binary glTF file. Throws std::runtime_error, saying what is wrong, when it is malformed.
+    static Model FromGlb(std::span<const std::uint8_t> bytes);
+
+    /// Works out `bounds` and the vertices' hull normals; call it after filling `meshes` by hand.
+    void Finish();
+    /// The clip of that name, or null.
+    const ModelClip* FindClip(std::string_view name) const;
+    std::size_t TriangleCount() const;
+};
+
+/// A model that content names by resource path. The file is read only when the model is first needed, which for most
+/// scenery in a headless run is never.
+class LazyModel {
+public:
+    LazyModel(Asset<Model> model = nullptr) : _model(std::move(model)) {}
+    /// Fails when there is no such file.
+    static LazyModel FromContent(const ContentNode& node);
+
+    /// Null when there is none, or when its file is malformed.
+    const Asset<Model>& Get() const;
+
+private:
+    mutable std::string _unreadPath;
+    mutable Asset<Model> _model;
+};
+
+/// A component that poses the skinned renderers on and below its object.
+class IPoseSource {
+public:
+    virtual ~IPoseSource() = default;
+
+    /// Changes `pose`, which arrives as the model's rest pose, into the present one. It is asked only when the model
+    /// is drawn or a socket follows one of its bones.
+    virtual void WritePose(const Model& model, Pose& pose) = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,149 @@
+#include "engine/render/passes/painter.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
+
+namespace Engine {
+namespace {
+
+/// To the right of the viewer, up, and away. The light keeps to the camera's heading so that a portrait, a diorama
+/// and the field are all lit from the upper left.
+constexpr Vector3 TO_LIGHT{-0.50f, 0.76f, -0.42f};
+/// Shaders get the time as a float, which would turn coarse in a long session.
+constexpr double SHADER_TIME_PERIOD = 3600.0;
+
+std::string ReadShader(std::string_view name) {
+    constexpr std::string_view EXTENSIONS[] = {".glsl"};
+    const std::optional<ResourceFile> file = Resources::Locate(fmt::format("Shaders/{}", name), EXTENSIONS);
+    if (!file) throw std::runtime_error(fmt::format("there is no file Shaders/{}.glsl", name));
+    return "#line 1\n" + file->ReadBytes();
+}
+
+/// The file that holds a material's shader, and the name to define in it.
+std::pair<std::string_view, std::string_view> SourceOf(EShader shader) {
+    switch (shader) {
+        case EShader::Unlit: return {"Unlit", "SOLID"};
+        case EShader::Transparent:
+        case EShader::Additive: return {"Unlit", ""};
+        case EShader::Water: return {"Water", ""};
+        case EShader::Lava: return {"Lava", ""};
+        case EShader::Fog: return {"Fog", ""};
+        case EShader::Toon: break;
+    }
+    return {"Toon", ""};
+}
+
+void Switch(GLenum capability, bool isOn) { (isOn ? glEnable : glDisable)(capability); }
+
+/// None is solid, which also writes depth.
+void SetBlending(std::optional<BlendMode> mode) {
+    Switch(GL_BLEND, mode.has_value());
+    glDepthMask(!mode);
+    if (mode == BlendMode::Alpha) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (mode == BlendMode::Additive) glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+}
+
+void SetProperties(const Gl::Program& program, const Material& material) {
+    for (const auto& [name, color] : material.Colors()) program.Set(name, color);
+    for (const auto& [name, value] : material.Floats()) program.Set(name, value);
+}
+
+}  // namespace
+
+void Painter::BeginCamera(const CameraView& view) {
+    _view = view;
+    _isOverlay = false;
+    const Vector3 right = Math::Normalize(Math::Flat(view.right));
+    _toLight = right * TO_LIGHT.x + Math::UP * TO_LIGHT.y + glm::cross(right, Math::UP) * TO_LIGHT.z;
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void Painter::BeginOverlay(Vector2Int screenSize) {
+    _view = {.viewProjection = glm::ortho<float>(0, screenSize.x, 0, screenSize.y)};
+    _view.viewProjection[2][2] = 0.0f;  // However a rectangle is turned, no part of it is clipped for its depth.
+    _isOverlay = true;
+}
+
+void Painter::DrawMesh(const MeshBatch& batch) {
+    const Material& material = *batch.surface.material;
+    const Texture* texture = material.MainTexture() ? material.MainTexture().get() : batch.surface.modelTexture;
+    const auto [file, option] = SourceOf(material.Shader());
+    const Gl::Program* program = Use(file, option, texture, batch.origin);
+    if (!program) return;
+
+    SetProperties(*program, material);
+    const BlendMode blend = material.Shader() == EShader::Additive ? BlendMode::Additive : BlendMode::Alpha;
+    SetBlending(material.IsSolid() ? std::nullopt : std::optional(blend));
+    glEnable(GL_DEPTH_TEST);
+    Switch(GL_CULL_FACE, !material.IsTwoSided());
+    glCullFace(GL_BACK);
+    batch.geometry->Draw(batch.firstIndex, batch.indexCount);
+    ++_stats.batches;
+    _stats.triangles += static_cast<int>(batch.indexCount / 3);
+}
+
+void Painter::DrawOutline(const MeshBatch& batch) {
+    const Gl::Program* program = Use("Outline", "", nullptr, batch.origin);
+    if (!program) return;
+
+    SetProperties(*program, *batch.surface.material);
+    SetBlending(std::nullopt);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    batch.geometry->Draw(batch.firstIndex, batch.indexCount);
+    ++_stats.batches;
+    _stats.outlineTriangles += static_cast<int>(batch.indexCount / 3);
+}
+
+void Painter::DrawFlat(const DrawList& list) {
+    if (list.Empty()) return;
+    _flat.SetVertices(list.Vertices());
+    _flat.SetIndices(list.Indices());
+    glDisable(GL_CULL_FACE);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const DrawState& state = batch.state;
+        if (!Use("Flat", state.distanceField ? "DISTANCE_FIELD" : "", state.texture.get(), Math::ZERO)) continue;
+        SetBlending(state.blend);
+        Switch(GL_DEPTH_TEST, state.depthTest && !_isOverlay);
+        _flat.Draw(batch.firstIndex, batch.indexCount);
+        ++_stats.batches;
+        _stats.triangles += static_cast<int>(batch.indexCount / 3);
+    }
+}
+
+const Gl::Program* Painter::Use(std::string_view file, std::string_view option, const Texture* texture,
+                                const Vector3& origin) {
+    const auto [entry, isNew] = _programs.try_emplace({file, option, texture != nullptr});
+    std::optional<Gl::Program>& program = entry->second;
+    if (isNew) {
+        try {
+            std::string defines = texture ? "#define TEXTURED\n" : "";
+            if (!option.empty()) defines += fmt::format("#define {}\n", option);
+            program.emplace(defines + ReadShader("Common") + ReadShader(file));
+        } catch (const std::exception& error) {
+            Log::Error(fmt::format("Shaders/{}.glsl: {}", file, error.what()));
+        }
+    }
+    if (!program) return nullptr;
+
+    if (texture) texture->Bind();
+    program->Use();
+    program->Set("uViewProjection", _view.viewProjection);
+    program->Set("uOffset", origin - _view.position);
+    program->Set("uEye", _view.position);
+    program->Set("uToLight", _toLight);
+    program->Set("uLens", Vector2(_view.projection[0][0], _view.projection[1][1]));
+    program->Set("uTime", static_cast<float>(std::fmod(Time::Scaled(), SHADER_TIME_PERIOD)));
+    return &*program;
+}
+
+}  // namespace Engine

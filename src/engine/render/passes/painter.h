@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string_view>
+#include <tuple>
+
+#include "engine/render/drawable.h"
+#include "engine/render/gl/geometry.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_stats.h"
+
+namespace Engine {
+
+/// Lit triangles that are ready on the graphics card.
+struct MeshBatch {
+    Surface surface;
+    const Gl::Geometry* geometry = nullptr;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    Vector3 origin{};  ///< The point in the world that its positions are measured from.
+};
+
+/// Turns batches into draw calls: it picks and compiles the shaders, and sets their uniforms and the blending.
+class Painter {
+public:
+    /// Counts what it draws into `stats`.
+    explicit Painter(RenderStats& stats) : _stats(stats) {}
+
+    void BeginCamera(const CameraView& view);
+    void BeginOverlay(Vector2Int screenSize);
+
+    void DrawMesh(const MeshBatch& batch);
+    void DrawOutline(const MeshBatch& batch);
+    void DrawFlat(const DrawList& list);
+
+private:
+    /// A file under Shaders/, a name to define (or none), and whether there is a texture.
+    using Variant = std::tuple<std::string_view, std::string_view, bool>;
+
+    /// Selects the shader and gives it the view and the texture. Null when it does not compile, which is logged once.
+    const Gl::Program* Use(std::string_view file, std::string_view option, const Texture* texture, const Vector3& origin);
+
+    RenderStats& _stats;
+    CameraView _view;
+    Vector3 _toLight = Math::UP;
+    bool _isOverlay = false;
+    std::map<Variant, std::optional<Gl::Program>> _programs;
+    Gl::Geometry _flat;
+};
+
+}  // namespace Engine

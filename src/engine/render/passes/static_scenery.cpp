@@ -1,0 +1,83 @@
+#include "engine/render/passes/static_scenery.h"
+
+#include <algorithm>
+
+#include "engine/scene/transform.h"
+
+namespace Engine {
+namespace {
+
+constexpr float CELL_SIDE = 32.0f;
+
+}  // namespace
+
+void StaticScenery::Add(MeshRenderer& renderer) {
+    // Placing needs the model, so it waits until something is drawn.
+    _unplaced.push_back(&renderer);
+    _cellOf[&renderer] = nullptr;
+}
+
+bool StaticScenery::Remove(MeshRenderer& renderer) {
+    const auto entry = _cellOf.extract(&renderer);
+    if (!entry) return false;
+    if (Cell* cell = entry.mapped()) {
+        std::erase_if(cell->members, [&](const Member& member) { return member.renderer == &renderer; });
+        cell->batches.clear();
+    } else {
+        std::erase(_unplaced, &renderer);
+    }
+    return true;
+}
+
+void StaticScenery::Collect(const Frustum& frustum, LayerMask layers, std::vector<MeshBatch>& batches) {
+    ReleaseMovedMembers();
+    for (MeshRenderer* renderer : std::exchange(_unplaced, {})) Place(*renderer);
+
+    for (auto& [place, cell] : _cells) {
+        if (!frustum.Sees(cell.bounds)) continue;
+        if (cell.batches.empty()) Merge(cell);
+        for (SceneryBatch& batch : cell.batches) {
+            if (const std::optional<MeshBatch> seen = batch.Cull(frustum, layers)) batches.push_back(*seen);
+        }
+    }
+}
+
+void StaticScenery::ReleaseMovedMembers() {
+    for (auto& [place, cell] : _cells) {
+        const std::size_t released = std::erase_if(cell.members, [&](const Member& member) {
+            const bool hasMoved = member.renderer->GetTransform().WorldVersion() != member.worldVersion ||
+                                  member.renderer->GetObject().Layer() != member.layer;
+            if (hasMoved) Add(*member.renderer);
+            return hasMoved;
+        });
+        if (released > 0) cell.batches.clear();
+    }
+}
+
+void StaticScenery::Place(MeshRenderer& renderer) {
+    if (!renderer.GetModel() || renderer.GetModel()->bounds.Empty()) return;
+    const OrientedBox box = renderer.WorldBox();
+    const int x = Math::FloorToInt(box.center.x / CELL_SIDE);
+    const int z = Math::FloorToInt(box.center.z / CELL_SIDE);
+    Cell& cell = _cells[{x, z}];
+    cell.origin = Vector3(x, 0, z) * CELL_SIDE;
+    cell.bounds.Include(box.Aligned());
+    cell.members.push_back({&renderer, renderer.GetTransform().WorldVersion(), renderer.GetObject().Layer()});
+    cell.batches.clear();
+    _cellOf[&renderer] = &cell;
+}
+
+void StaticScenery::Merge(Cell& cell) {
+    for (const Member& member : cell.members) {
+        for (const Mesh& mesh : member.renderer->GetModel()->meshes) {
+            const Surface surface = member.renderer->SurfaceOf(mesh);
+            const auto found =
+                std::ranges::find_if(cell.batches, [&](const SceneryBatch& batch) { return batch.Takes(surface, member.layer); });
+            SceneryBatch& batch =
+                found != cell.batches.end() ? *found : cell.batches.emplace_back(surface, member.layer, cell.origin);
+            batch.Add(mesh, member.renderer->GetTransform().WorldMatrix());
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,107 @@
+#include "engine/render/picture_files.h"
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/resources.h"
+
+namespace Engine {
+namespace {
+
+constexpr float LONGEST_SIDE = 8192.0f;
+
+/// A texture that `decode` paints on demand. A picture that turns out to be damaged is logged and left transparent.
+std::shared_ptr<Texture> LazyTexture(float width, float height, std::function<Bitmap(int, int)> decode,
+                                     TextureOptions options) {
+    if (!(width >= 1.0f && width <= LONGEST_SIDE && height >= 1.0f && height <= LONGEST_SIDE)) {
+        throw std::runtime_error("the picture's size is missing or out of range");
+    }
+    const Vector2Int size(Math::RoundToInt(width), Math::RoundToInt(height));
+    auto paint = [size, decode = std::move(decode)] {
+        try {
+            return decode(size.x, size.y);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("A picture is damaged: ") + error.what());
+            return Bitmap();
+        }
+    };
+    return std::make_shared<Texture>(size.x, size.y, std::move(paint), options);
+}
+
+/// The numbers in one attribute of an SVG document's root element.
+std::vector<float> RootNumbers(std::string_view document, std::string_view attribute) {
+    const std::size_t start = document.find("<svg");
+    if (start == std::string_view::npos) throw std::runtime_error("there is no <svg> element");
+    std::string tag(document.substr(start, document.find('>', start) - start));
+    std::ranges::replace_if(tag, [](char c) { return c == ',' || c == '\n' || c == '\t' || c == '\r'; }, ' ');
+
+    const std::string opening = " " + std::string(attribute) + "=";
+    const std::size_t at = tag.find(opening);
+    std::vector<float> numbers;
+    if (at == std::string::npos || at + opening.size() >= tag.size()) return numbers;
+    std::istringstream value(tag.substr(at + opening.size() + 1));
+    for (float number = 0.0f; value >> number;) numbers.push_back(number);
+    return numbers;
+}
+
+std::shared_ptr<Texture> TextureFromSvg(std::string document, TextureOptions options) {
+    const std::vector<float> viewBox = RootNumbers(document, "viewBox");
+    const auto side = [&](std::string_view attribute, std::size_t placeInViewBox) {
+        const std::vector<float> given = RootNumbers(document, attribute);
+        return !given.empty() ? given[0] : viewBox.size() == 4 ? viewBox[placeInViewBox] : 0.0f;
+    };
+    const float width = side("width", 2);
+    const float height = side("height", 3);
+    auto rasterise = [text = std::move(document)](int w, int h) { return Bitmap::FromSvg(text, w, h); };
+    return LazyTexture(width, height, std::move(rasterise), options);
+}
+
+SpriteBorder BorderOfSvg(std::string_view document) {
+    const std::vector<float> sides = RootNumbers(document, "data-border");
+    if (sides.empty()) return {};
+    if (sides.size() != 4) throw std::runtime_error("data-border must be \"left top right bottom\"");
+    return {sides[0], sides[1], sides[2], sides[3]};
+}
+
+std::pair<std::shared_ptr<Texture>, SpriteBorder> ReadPicture(const ResourceFile& file, TextureOptions options) {
+    const std::string bytes = file.ReadBytes();
+    try {
+        if (file.extension == ".png") return {TextureFromPng({bytes.begin(), bytes.end()}, options), {}};
+        return {TextureFromSvg(bytes, options), BorderOfSvg(bytes)};
+    } catch (const std::runtime_error& error) {
+        throw ContentError(file.file.string() + ": " + error.what());
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> TextureFromPng(std::vector<std::uint8_t> bytes, TextureOptions options) {
+    constexpr std::uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G'};
+    constexpr std::size_t WIDTH_AT = 16;
+    constexpr std::size_t HEIGHT_AT = 20;
+    if (bytes.size() < HEIGHT_AT + 4 || !std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), bytes.begin())) {
+        throw std::runtime_error("the picture is not a PNG file");
+    }
+    const auto bigEndian = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t byte = at; byte < at + 4; ++byte) value = value << 8 | bytes[byte];
+        return static_cast<float>(value);
+    };
+    const float width = bigEndian(WIDTH_AT);
+    const float height = bigEndian(HEIGHT_AT);
+    return LazyTexture(width, height, [file = std::move(bytes)](int, int) { return Bitmap::FromPng(file); }, options);
+}
+
+Asset<Texture> Texture::Load(const ResourceFile& file) {
+    return ReadPicture(file, {.mipLevels = ALL_MIP_LEVELS, .repeat = true}).first;
+}
+
+Asset<Sprite> Sprite::Load(const ResourceFile& file) {
+    auto [picture, border] = ReadPicture(file, {.mipLevels = Texture::ALL_MIP_LEVELS});
+    return std::make_shared<Sprite>(std::move(picture), border);
+}
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#include "engine/render/render_texture.h"
+
+#include "engine/render/gl/framebuffer.h"
+
+namespace Engine {
+
+RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {}
+
+RenderTexture::~RenderTexture() = default;
+
+const Bitmap& RenderTexture::Pixels() const {
+    _readBack = Surface().Read();
+    return _readBack;
+}
+
+void RenderTexture::Bind() const { Surface().Picture().Bind(); }
+
+Gl::Framebuffer& RenderTexture::Surface() const {
+    if (!_surface || !_surface->Alive()) _surface = std::make_unique<Gl::Framebuffer>(Width(), Height());
+    return *_surface;
+}
+
+}  // namespace Engine

@@ -1,0 +1,101 @@
+#include "engine/render/render_world.h"
+
+#include <algorithm>
+
+#include "engine/core/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/framebuffer.h"
+#include "engine/render/passes/camera_pass.h"
+#include "engine/render/passes/painter.h"
+#include "engine/render/passes/static_scenery.h"
+
+namespace Engine {
+
+RenderWorld::RenderWorld() : System(ESystemOrder::Render), _scenery(std::make_unique<StaticScenery>()) {}
+
+RenderWorld::~RenderWorld() = default;
+
+void RenderWorld::Add(Camera& camera) {
+    _cameras.insert(std::ranges::upper_bound(_cameras, camera.Order(), {}, &Camera::Order), &camera);
+}
+
+void RenderWorld::Remove(Camera& camera) { std::erase(_cameras, &camera); }
+
+void RenderWorld::Add(MeshRenderer& renderer) {
+    if (renderer.IsStatic() && renderer.SharedMaterial()->IsSolid()) {
+        _scenery->Add(renderer);
+    } else {
+        _moving.push_back(&renderer);
+    }
+}
+
+void RenderWorld::Remove(MeshRenderer& renderer) {
+    if (!_scenery->Remove(renderer)) std::erase(_moving, &renderer);
+}
+
+void RenderWorld::Add(IWorldDrawable& drawable) { _drawables.push_back(&drawable); }
+
+void RenderWorld::Remove(IWorldDrawable& drawable) { std::erase(_drawables, &drawable); }
+
+void RenderWorld::Add(IOverlay& overlay) { _overlays.push_back(&overlay); }
+
+void RenderWorld::Remove(IOverlay& overlay) { std::erase(_overlays, &overlay); }
+
+void RenderWorld::DrawFrame() {
+    _stats = {};
+    for (const Camera* camera : _cameras) {
+        if (camera->TargetTexture()) DrawToTexture(*camera);
+    }
+
+    const Vector2Int size = Screen::Size();
+    if (!_screen || _screen->Width() != size.x || _screen->Height() != size.y) {
+        _screen = std::make_unique<Gl::Framebuffer>(size.x, size.y);
+    }
+    if (const Camera* first = Camera::Main()) {
+        _screen->BeginWorld();
+        for (const Camera* camera : _cameras) {
+            if (camera->TargetTexture()) continue;
+            _screen->Clear(camera == first ? camera->Background().value_or(Color::Black()) : camera->Background());
+            DrawCamera(*camera);
+        }
+        _screen->EndWorld();
+        _screen->BeginFlat();
+    } else {
+        _screen->BeginFlat();
+        _screen->Clear(Color::Black());
+    }
+
+    _overlayList.Clear();
+    for (IOverlay* overlay : _overlays) overlay->DrawOverlay(_overlayList);
+    GetPainter().BeginOverlay(size);
+    GetPainter().DrawFlat(_overlayList);
+}
+
+void RenderWorld::DrawToTexture(const Camera& camera) {
+    Gl::Framebuffer& surface = camera.TargetTexture()->Surface();
+    surface.BeginWorld();
+    surface.Clear(camera.Background().value_or(Color::Clear()));
+    DrawCamera(camera);
+    surface.EndWorld();
+}
+
+Bitmap RenderWorld::Screenshot() {
+    DrawFrame();
+    return _screen->Read();
+}
+
+void RenderWorld::Draw() {
+    if (_drawsEveryFrame) DrawFrame();
+}
+
+Painter& RenderWorld::GetPainter() {
+    if (!_painter) _painter = std::make_unique<Painter>(_stats);
+    return *_painter;
+}
+
+void RenderWorld::DrawCamera(const Camera& camera) {
+    if (!_pass) _pass = std::make_unique<CameraPass>(GetPainter());
+    _pass->Draw(camera.View(), _moving, *_scenery, _drawables);
+}
+
+}  // namespace Engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/system.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/drawable.h"
+#include "engine/render/render_stats.h"
+
+namespace Engine {
+
+class Camera;
+class CameraPass;
+class MeshRenderer;
+class Painter;
+class StaticScenery;
+
+namespace Gl {
+class Framebuffer;
+}
+
+/// Everything that can be seen, and the drawing of frames from it. Until a frame is asked for it only keeps lists, and
+/// needs no graphics card.
+class RenderWorld : public System {
+public:
+    RenderWorld();
+    ~RenderWorld() override;
+
+    // Whatever is added must be removed before it is destroyed.
+    void Add(Camera& camera);
+    void Remove(Camera& camera);
+    void Add(MeshRenderer& renderer);
+    void Remove(MeshRenderer& renderer);
+    void Add(IWorldDrawable& drawable);
+    void Remove(IWorldDrawable& drawable);
+    void Add(IOverlay& overlay);
+    void Remove(IOverlay& overlay);
+
+    /// The enabled cameras, in rising order.
+    std::span<Camera* const> Cameras() const { return _cameras; }
+
+    /// From now on every frame is drawn; a window asks for this.
+    void DrawEveryFrame() { _drawsEveryFrame = true; }
+    /// Draws the cameras and the overlays as things stand now.
+    void DrawFrame();
+    void DrawToTexture(const Camera& camera);
+    /// Draws a frame and reads it back.
+    Bitmap Screenshot();
+    /// The last frame drawn, or null.
+    const Gl::Framebuffer* Frame() const { return _screen.get(); }
+    /// Of the last frame drawn.
+    const RenderStats& Stats() const { return _stats; }
+
+    void Draw() override;
+
+private:
+    Painter& GetPainter();
+    void DrawCamera(const Camera& camera);
+
+    std::vector<Camera*> _cameras;
+    std::vector<MeshRenderer*> _moving;
+    std::unique_ptr<StaticScenery> _scenery;
+    std::vector<IWorldDrawable*> _drawables;
+    std::vector<IOverlay*> _overlays;
+
+    bool _drawsEveryFrame = false;
+    RenderStats _stats;
+    DrawList _overlayList;
+    std::unique_ptr<Painter> _painter;
+    std::unique_ptr<CameraPass> _pass;
+    std::unique_ptr<Gl::Framebuffer> _screen;
+};
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/scene/asset.h"
+
+namespace Engine {
+
+class Texture;
+struct ResourceFile;
+
+/// The margins of a picture that keep their size when it is stretched, in its own pixels.
+struct SpriteBorder {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+
+    bool operator==(const SpriteBorder&) const = default;
+};
+
+/// A picture with a native size and an optional nine-slice border, which an SVG file gives on its root element as
+/// `data-border="left top right bottom"`. Small sprites share atlas pages.
+class Sprite {
+public:
+    /// Where a sprite's pixels are found.
+    struct Region {
+        std::shared_ptr<const Texture> texture;
+        Rect uv;
+    };
+
+    static constexpr std::string_view EXTENSIONS[] = {".svg", ".png"};
+    static Asset<Sprite> Load(const ResourceFile& file);
+
+    explicit Sprite(std::shared_ptr<const Texture> picture, SpriteBorder border = {});
+
+    /// The native size in pixels.
+    Vector2 Size() const;
+    const SpriteBorder& Border() const { return _border; }
+    /// The picture as a texture of its own, outside any atlas.
+    const std::shared_ptr<const Texture>& Picture() const { return _picture; }
+    /// Rasterises the picture and packs it on the first call, so ask only in order to draw.
+    const Region& GetRegion() const;
+
+private:
+    std::shared_ptr<const Texture> _picture;
+    SpriteBorder _border;
+    mutable std::optional<Region> _region;
+};
+
+}  // namespace Engine

@@ -1,0 +1,56 @@
+#include "engine/render/sprite_atlas.h"
+
+#include <algorithm>
+
+#include "engine/render/texture.h"
+
+namespace Engine {
+namespace {
+
+constexpr int MIP_LEVELS = 3;
+/// One texel of the smallest mip level: pictures this far apart never bleed into each other.
+constexpr int MARGIN = 1 << MIP_LEVELS;
+
+int SlotSide(int side) { return (side + MARGIN - 1) / MARGIN * MARGIN + 2 * MARGIN; }
+
+/// The picture in its slot, with its edge pixels repeated outwards as a clamped texture's would be.
+Bitmap WithMargin(const Bitmap& picture) {
+    Bitmap slot(SlotSide(picture.Width()), SlotSide(picture.Height()));
+    for (int y = 0; y < slot.Height(); ++y) {
+        const int sourceY = std::clamp(y - MARGIN, 0, picture.Height() - 1);
+        for (int x = 0; x < slot.Width(); ++x) {
+            slot.At(x, y) = picture.At(std::clamp(x - MARGIN, 0, picture.Width() - 1), sourceY);
+        }
+    }
+    return slot;
+}
+
+}  // namespace
+
+std::optional<Sprite::Region> SpriteAtlas::Pack(const Bitmap& picture) {
+    if (std::max(picture.Width(), picture.Height()) > LARGEST_SIDE) return std::nullopt;
+    const Bitmap slot = WithMargin(picture);
+    Shelf& shelf = ShelfFor(slot.Width(), slot.Height());
+    shelf.page->Update(shelf.used, shelf.y, slot);
+
+    const auto toUv = [](int texels) { return static_cast<float>(texels) / PAGE_SIZE; };
+    const Rect uv{toUv(shelf.used + MARGIN), toUv(shelf.y + MARGIN), toUv(picture.Width()), toUv(picture.Height())};
+    shelf.used += slot.Width();
+    return Sprite::Region{shelf.page, uv};
+}
+
+SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(int width, int height) {
+    for (Shelf& shelf : _shelves) {
+        const bool snug = shelf.height >= height && shelf.height <= height * 3 / 2;
+        if (snug && shelf.used + width <= PAGE_SIZE) return shelf;
+    }
+    if (!_shelves.empty()) {
+        const Shelf last = _shelves.back();
+        const int top = last.y + last.height;
+        if (top + height <= PAGE_SIZE) return _shelves.emplace_back(Shelf{last.page, top, height});
+    }
+    auto page = std::make_shared<Texture>(PAGE_SIZE, PAGE_SIZE, TextureOptions{.mipLevels = MIP_LEVELS});
+    return _shelves.emplace_back(Shelf{std::move(page), 0, height});
+}
+
+}  // namespace Engine

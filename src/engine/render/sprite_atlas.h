@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/sprite.h"
+
+namespace Engine {
+
+class Bitmap;
+
+/// Packs small pictures into shared pages, so that drawing many of them takes few batches.
+class SpriteAtlas {
+public:
+    static constexpr int PAGE_SIZE = 2048;
+    static constexpr int LARGEST_SIDE = 512;
+
+    /// Copies the picture into a page. Gives nothing when a side is longer than LARGEST_SIDE.
+    std::optional<Sprite::Region> Pack(const Bitmap& picture);
+
+private:
+    /// A row of pictures of about one height.
+    struct Shelf {
+        std::shared_ptr<Texture> page;
+        int y = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    Shelf& ShelfFor(int width, int height);
+
+    std::vector<Shelf> _shelves;
+};
+
+}  // namespace Engine

@@ -42,6 +42,8 @@ bool Browser::Open(const std::string& address) {
     return false;
 }
 
-const std::vector<std::string>& Browser::Opened() { return Global<History>().addresses; }
+const std::vector<std::string>& Browser::Opened() {
+    return Global<History>().addresses;
+}
 
 }  // namespace Engine

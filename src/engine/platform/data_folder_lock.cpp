@@ -15,10 +15,12 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     // Locking the folder itself leaves no file behind.
-    if (!error && access(folder.c_str(), W_OK) == 0) _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (!error && access(folder.c_str(), W_OK) == 0)
+        _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_descriptor < 0) {
         if (!error) error.assign(errno, std::generic_category());
-        throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}", folder.string(), error.message()));
+        throw std::runtime_error(
+            fmt::format("cannot write to the data folder {}: {}", folder.string(), error.message()));
     }
     // A file system without locks is no reason to keep anyone from playing.
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
@@ -27,6 +29,8 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     }
 }
 
-DataFolderLock::~DataFolderLock() { close(_descriptor); }
+DataFolderLock::~DataFolderLock() {
+    close(_descriptor);
+}
 
 }  // namespace Engine

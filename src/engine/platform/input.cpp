@@ -33,7 +33,9 @@ public:
     Report next;
 };
 
-const Report& Present() { return Global<InputSystem>().present; }
+const Report& Present() {
+    return Global<InputSystem>().present;
+}
 
 bool Happened(Kind kind) {
     return std::ranges::find(Present().events, kind, &PointerEvent::kind) != Present().events.end();
@@ -41,19 +43,33 @@ bool Happened(Kind kind) {
 
 }  // namespace
 
-std::span<const PointerEvent> Input::PointerEvents() { return Present().events; }
+std::span<const PointerEvent> Input::PointerEvents() {
+    return Present().events;
+}
 
-Vector2 Input::PointerPosition() { return Present().position; }
+Vector2 Input::PointerPosition() {
+    return Present().position;
+}
 
-bool Input::IsPointerHeld() { return Present().isHeld; }
+bool Input::IsPointerHeld() {
+    return Present().isHeld;
+}
 
-bool Input::PointerWentDown() { return Happened(Kind::Down); }
+bool Input::PointerWentDown() {
+    return Happened(Kind::Down);
+}
 
-bool Input::PointerWentUp() { return Happened(Kind::Up); }
+bool Input::PointerWentUp() {
+    return Happened(Kind::Up);
+}
 
-int Input::TouchCount() { return Present().hasThreeFingers ? 3 : Present().isHeld ? 1 : 0; }
+int Input::TouchCount() {
+    return Present().hasThreeFingers ? 3 : Present().isHeld ? 1 : 0;
+}
 
-float Input::Wheel() { return Present().wheel; }
+float Input::Wheel() {
+    return Present().wheel;
+}
 
 void Input::Queue(const PointerEvent& event) {
     Report& next = Global<InputSystem>().next;
@@ -70,8 +86,12 @@ void Input::QueueRelease() {
     next.hasThreeFingers = false;
 }
 
-void Input::QueueWheel(float notches) { Global<InputSystem>().next.wheel += notches; }
+void Input::QueueWheel(float notches) {
+    Global<InputSystem>().next.wheel += notches;
+}
 
-void Input::QueueThreeFingers(bool held) { Global<InputSystem>().next.hasThreeFingers = held; }
+void Input::QueueThreeFingers(bool held) {
+    Global<InputSystem>().next.hasThreeFingers = held;
+}
 
 }  // namespace Engine

@@ -15,7 +15,7 @@ using Action = InputScript::Action;
 
 std::optional<InputScript::Step> ParseStep(const std::string& line) {
     constexpr std::pair<std::string_view, Action> WORDS[] = {
-        {"down", Action::Down}, {"move", Action::Move},     {"up", Action::Up},
+        {"down", Action::Down},   {"move", Action::Move},     {"up", Action::Up},
         {"pause", Action::Pause}, {"resume", Action::Resume},
     };
     std::istringstream fields(line);
@@ -46,9 +46,8 @@ InputScript InputScript::Parse(std::istream& text, const std::string& source) {
             throw std::runtime_error(
                 fmt::format("{}:{}: expected \"FRAME down|move|up X Y\" or \"FRAME pause|resume\"", source, number));
         }
-        script.steps.push_back(*step);
+        script.steps.insert(std::ranges::upper_bound(script.steps, step->frame, {}, &Step::frame), *step);
     }
-    std::ranges::stable_sort(script.steps, {}, &Step::frame);
     return script;
 }
 

@@ -21,8 +21,8 @@ struct LaunchOptions {
 
     /// The options, or else the status to exit with once the help has gone to `out` or one line to `errors`.
     /// `program` also names the default data folder.
-    static std::variant<LaunchOptions, int> Parse(const std::string& program, int argc, const char* const* argv, std::ostream& out,
-                                                  std::ostream& errors);
+    static std::variant<LaunchOptions, int> Parse(const std::string& program, int argc, const char* const* argv,
+                                                  std::ostream& out, std::ostream& errors);
 };
 
 /// Reads "540x960". None unless both sides are from 1 to 8192.

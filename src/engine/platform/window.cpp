@@ -20,7 +20,8 @@ constexpr float PHONE_ASPECT = 9.0f / 16.0f;
 
 Window::Window()
     : _context(std::make_shared<Gl::Context>(Application::Name(), Screen::Width(), Screen::Height())),
-      _widestAspect(std::max(PHONE_ASPECT, static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()))) {
+      _widestAspect(
+          std::max(PHONE_ASPECT, static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()))) {
     Gl::Context::Install(_context);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();

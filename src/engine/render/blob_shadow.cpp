@@ -30,7 +30,9 @@ struct BlobTexture {
 
 ENGINE_REGISTER(BlobShadow)
 
-Bounds BlobShadow::DrawBounds() const { return Bounds::Around(Center(), glm::length(Reach())); }
+Bounds BlobShadow::DrawBounds() const {
+    return Bounds::Around(Center(), glm::length(Reach()));
+}
 
 void BlobShadow::Draw(const CameraView&, DrawList& list) {
     Vector3 ahead = Math::Normalize(Math::Flat(GetTransform().Forward()));

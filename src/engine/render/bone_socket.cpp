@@ -29,7 +29,8 @@ void BoneSocket::Follow() {
     const Matrix4& bone = bones[_boneIndex];
     const Transform& model = _renderer->GetTransform();
     GetTransform().SetPosition(model.TransformPoint(bone * Vector4(_offset, 1.0f)));
-    if (_followRotation) GetTransform().SetRotation(model.Rotation() * Math::LookRotation(bone[2], bone[1]) * _rotation);
+    if (_followRotation)
+        GetTransform().SetRotation(model.Rotation() * Math::LookRotation(bone[2], bone[1]) * _rotation);
 }
 
 }  // namespace Engine

@@ -66,8 +66,12 @@ CameraView Camera::View() const {
             .layers = _cullingMask};
 }
 
-void Camera::OnEnable() { Global<RenderWorld>().Add(*this); }
+void Camera::OnEnable() {
+    Global<RenderWorld>().Add(*this);
+}
 
-void Camera::OnDisable() { Global<RenderWorld>().Remove(*this); }
+void Camera::OnDisable() {
+    Global<RenderWorld>().Remove(*this);
+}
 
 }  // namespace Engine

@@ -18,7 +18,8 @@ struct Color32 {
     constexpr Color32(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha = 255)
         : r(red), g(green), b(blue), a(alpha) {}
     /// Rounds, after clamping each channel to 0..1.
-    constexpr Color32(const Color& color) : Color32(ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)) {}
+    constexpr Color32(const Color& color)
+        : Color32(ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)) {}
 
     constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
     bool operator==(const Color32&) const = default;

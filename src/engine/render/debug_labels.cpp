@@ -11,7 +11,9 @@ struct Sources {
 
 }  // namespace
 
-Event<std::vector<DebugLabel>&>& DebugLabels::OnCollect() { return Global<Sources>().onCollect; }
+Event<std::vector<DebugLabel>&>& DebugLabels::OnCollect() {
+    return Global<Sources>().onCollect;
+}
 
 std::vector<DebugLabel> DebugLabels::Collect() {
     std::vector<DebugLabel> labels;

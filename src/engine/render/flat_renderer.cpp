@@ -8,8 +8,12 @@ namespace Engine {
 
 ENGINE_REGISTER(FlatRenderer)
 
-void FlatRenderer::OnEnable() { Global<RenderWorld>().Add(*this); }
+void FlatRenderer::OnEnable() {
+    Global<RenderWorld>().Add(*this);
+}
 
-void FlatRenderer::OnDisable() { Global<RenderWorld>().Remove(*this); }
+void FlatRenderer::OnDisable() {
+    Global<RenderWorld>().Remove(*this);
+}
 
 }  // namespace Engine

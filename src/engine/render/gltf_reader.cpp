@@ -25,8 +25,12 @@ const T& Pick(const std::vector<T>& items, int index, const char* what) {
 }
 
 // glTF is right-handed. Mirroring x makes it left-handed and keeps "up" and "forward".
-Vector3 MirrorPoint(const Vector3& point) { return {-point.x, point.y, point.z}; }
-Vector4 MirrorRotation(const Vector4& xyzw) { return {xyzw.x, -xyzw.y, -xyzw.z, xyzw.w}; }
+Vector3 MirrorPoint(const Vector3& point) {
+    return {-point.x, point.y, point.z};
+}
+Vector4 MirrorRotation(const Vector4& xyzw) {
+    return {xyzw.x, -xyzw.y, -xyzw.z, xyzw.w};
+}
 Matrix4 MirrorMatrix(const Matrix4& matrix) {
     Matrix4 mirror(1.0f);
     mirror[0][0] = -1.0f;
@@ -146,7 +150,8 @@ private:
     void ReadSkeleton() {
         std::vector<bool> isChild(_file.nodes.size());
         for (const tinygltf::Node& node : _file.nodes) {
-            for (const int child : node.children) isChild[ToIndex(static_cast<float>(child), isChild.size(), "node")] = true;
+            for (const int child : node.children)
+                isChild[ToIndex(static_cast<float>(child), isChild.size(), "node")] = true;
         }
         for (std::size_t node = 0; node < isChild.size(); ++node) {
             if (!isChild[node]) AddBone(static_cast<int>(node), -1);
@@ -155,7 +160,8 @@ private:
         if (bones.size() != _file.nodes.size()) throw std::runtime_error("its nodes do not form a tree");
 
         _model.skeleton.ToModelSpace(_model.skeleton.RestPose(), _restMatrices);
-        for (std::size_t bone = 0; bone < bones.size(); ++bone) bones[bone].inverseBind = glm::inverse(_restMatrices[bone]);
+        for (std::size_t bone = 0; bone < bones.size(); ++bone)
+            bones[bone].inverseBind = glm::inverse(_restMatrices[bone]);
         for (const tinygltf::Skin& skin : _file.skins) {
             if (skin.inverseBindMatrices < 0) continue;
             const Elements matrices(_file, skin.inverseBindMatrices);

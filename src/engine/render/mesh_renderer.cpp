@@ -25,7 +25,9 @@ Surface MeshRenderer::SurfaceOf(const Mesh& mesh) const {
     return {material, mesh.texture.get(), _outline && material->IsSolid()};
 }
 
-OrientedBox MeshRenderer::WorldBox() const { return OrientedBox(GetModel()->bounds, GetTransform().WorldMatrix()); }
+OrientedBox MeshRenderer::WorldBox() const {
+    return OrientedBox(GetModel()->bounds, GetTransform().WorldMatrix());
+}
 
 void MeshRenderer::OnFieldsChanged() {
     if (!IsActiveAndEnabled()) return;
@@ -33,8 +35,12 @@ void MeshRenderer::OnFieldsChanged() {
     Global<RenderWorld>().Add(*this);
 }
 
-void MeshRenderer::OnEnable() { Global<RenderWorld>().Add(*this); }
+void MeshRenderer::OnEnable() {
+    Global<RenderWorld>().Add(*this);
+}
 
-void MeshRenderer::OnDisable() { Global<RenderWorld>().Remove(*this); }
+void MeshRenderer::OnDisable() {
+    Global<RenderWorld>().Remove(*this);
+}
 
 }  // namespace Engine

@@ -22,11 +22,13 @@ void ShareHullNormals(std::vector<MeshVertex>& vertices) {
     std::ranges::sort(corners);
 
     for (auto first = corners.begin(); first != corners.end();) {
-        const auto last = std::find_if(first, corners.end(), [&](auto& corner) { return corner.first != first->first; });
+        const auto last =
+            std::find_if(first, corners.end(), [&](auto& corner) { return corner.first != first->first; });
         const Vector3 sum = std::accumulate(first, last, Vector3(0.0f),
                                             [](Vector3 total, auto& corner) { return total + corner.second->normal; });
         const float length = glm::length(sum);
-        for (; first != last; ++first) first->second->hullNormal = length > 0.01f ? sum / length : first->second->normal;
+        for (; first != last; ++first)
+            first->second->hullNormal = length > 0.01f ? sum / length : first->second->normal;
     }
 }
 

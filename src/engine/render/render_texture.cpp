@@ -13,7 +13,9 @@ const Bitmap& RenderTexture::Pixels() const {
     return _readBack;
 }
 
-void RenderTexture::Bind() const { Surface().Picture().Bind(); }
+void RenderTexture::Bind() const {
+    Surface().Picture().Bind();
+}
 
 Gl::Framebuffer& RenderTexture::Surface() const {
     if (!_surface || !_surface->Alive()) _surface = std::make_unique<Gl::Framebuffer>(Width(), Height());

@@ -19,7 +19,9 @@ void RenderWorld::Add(Camera& camera) {
     _cameras.insert(std::ranges::upper_bound(_cameras, camera.Order(), {}, &Camera::Order), &camera);
 }
 
-void RenderWorld::Remove(Camera& camera) { std::erase(_cameras, &camera); }
+void RenderWorld::Remove(Camera& camera) {
+    std::erase(_cameras, &camera);
+}
 
 void RenderWorld::Add(MeshRenderer& renderer) {
     if (renderer.IsStatic() && renderer.SharedMaterial()->IsSolid()) {
@@ -33,13 +35,21 @@ void RenderWorld::Remove(MeshRenderer& renderer) {
     if (!_scenery->Remove(renderer)) std::erase(_moving, &renderer);
 }
 
-void RenderWorld::Add(IWorldDrawable& drawable) { _drawables.push_back(&drawable); }
+void RenderWorld::Add(IWorldDrawable& drawable) {
+    _drawables.push_back(&drawable);
+}
 
-void RenderWorld::Remove(IWorldDrawable& drawable) { std::erase(_drawables, &drawable); }
+void RenderWorld::Remove(IWorldDrawable& drawable) {
+    std::erase(_drawables, &drawable);
+}
 
-void RenderWorld::Add(IOverlay& overlay) { _overlays.push_back(&overlay); }
+void RenderWorld::Add(IOverlay& overlay) {
+    _overlays.push_back(&overlay);
+}
 
-void RenderWorld::Remove(IOverlay& overlay) { std::erase(_overlays, &overlay); }
+void RenderWorld::Remove(IOverlay& overlay) {
+    std::erase(_overlays, &overlay);
+}
 
 void RenderWorld::DrawFrame() {
     _stats = {};

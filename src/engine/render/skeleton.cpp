@@ -11,7 +11,9 @@ Quaternion MixRotations(const Quaternion& from, const Quaternion& to, float weig
     return glm::normalize(from * (1.0f - weight) + to * (weight * side));
 }
 
-Quaternion ToRotation(const Vector4& value) { return {value.w, value.x, value.y, value.z}; }
+Quaternion ToRotation(const Vector4& value) {
+    return {value.w, value.x, value.y, value.z};
+}
 
 }  // namespace
 

@@ -9,7 +9,9 @@ namespace Engine {
 Sprite::Sprite(std::shared_ptr<const Texture> picture, SpriteBorder border)
     : _picture(std::move(picture)), _border(border) {}
 
-Vector2 Sprite::Size() const { return {_picture->Width(), _picture->Height()}; }
+Vector2 Sprite::Size() const {
+    return {_picture->Width(), _picture->Height()};
+}
 
 const Sprite::Region& Sprite::GetRegion() const {
     if (!_region) _region = Global<SpriteAtlas>().Pack(_picture->Pixels()).value_or(Region{_picture, {0, 0, 1, 1}});

@@ -11,7 +11,9 @@ constexpr int MIP_LEVELS = 3;
 /// One texel of the smallest mip level: pictures this far apart never bleed into each other.
 constexpr int MARGIN = 1 << MIP_LEVELS;
 
-int SlotSide(int side) { return (side + MARGIN - 1) / MARGIN * MARGIN + 2 * MARGIN; }
+int SlotSide(int side) {
+    return (side + MARGIN - 1) / MARGIN * MARGIN + 2 * MARGIN;
+}
 
 /// The picture in its slot, with its edge pixels repeated outwards as a clamped texture's would be.
 Bitmap WithMargin(const Bitmap& picture) {

@@ -6,7 +6,9 @@ namespace Engine {
 
 ENGINE_REGISTER(SpriteRenderer)
 
-Vector2 SpriteRenderer::Size() const { return _size.value_or(_sprite ? _sprite->Size() / PIXELS_PER_UNIT : Vector2(1.0f)); }
+Vector2 SpriteRenderer::Size() const {
+    return _size.value_or(_sprite ? _sprite->Size() / PIXELS_PER_UNIT : Vector2(1.0f));
+}
 
 Bounds SpriteRenderer::DrawBounds() const {
     if (!_sprite || _color.a <= 0.0f) return {};

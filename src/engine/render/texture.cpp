@@ -18,7 +18,9 @@ Texture::Texture(int width, int height, std::function<Bitmap()> paint, TextureOp
 
 Texture::~Texture() = default;
 
-const Bitmap& Texture::Pixels() const { return Painted(); }
+const Bitmap& Texture::Pixels() const {
+    return Painted();
+}
 
 void Texture::SetPixels(Bitmap pixels) {
     _width = std::max(pixels.Width(), 1);

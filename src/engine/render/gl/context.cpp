@@ -14,7 +14,9 @@ struct CurrentContext {
     std::shared_ptr<Context> context;
 };
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ Context::Video::Video(bool onScreen) {
     }
 }
 
-Context::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Context::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 Context::Context(const std::string& title, int width, int height)
     : _video(true), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
@@ -50,13 +54,16 @@ const std::shared_ptr<Context>& Context::Current() {
     return context;
 }
 
-void Context::Install(std::shared_ptr<Context> context) { Global<CurrentContext>().context = std::move(context); }
+void Context::Install(std::shared_ptr<Context> context) {
+    Global<CurrentContext>().context = std::move(context);
+}
 
 void Context::Open(const std::string& title, int width, int height, unsigned windowFlags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Frames are drawn off screen and copied to the window.
 
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

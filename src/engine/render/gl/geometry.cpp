@@ -42,7 +42,8 @@ void Geometry::SetVertices(std::span<const DrawVertex> vertices) {
 void Geometry::SetIndices(std::span<const std::uint32_t> indices) {
     glBindVertexArray(_array);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_DYNAMIC_DRAW);
 }
 
 void Geometry::Draw(std::uint32_t firstIndex, std::uint32_t indexCount) const {

@@ -51,13 +51,21 @@ Program::Program(const std::string& source) {
     }
 }
 
-void Program::Use() const { glUseProgram(_name); }
+void Program::Use() const {
+    glUseProgram(_name);
+}
 
-void Program::Set(std::string_view uniform, float value) const { glUniform1f(Location(uniform), value); }
+void Program::Set(std::string_view uniform, float value) const {
+    glUniform1f(Location(uniform), value);
+}
 
-void Program::Set(std::string_view uniform, const Vector2& value) const { glUniform2fv(Location(uniform), 1, &value.x); }
+void Program::Set(std::string_view uniform, const Vector2& value) const {
+    glUniform2fv(Location(uniform), 1, &value.x);
+}
 
-void Program::Set(std::string_view uniform, const Vector3& value) const { glUniform3fv(Location(uniform), 1, &value.x); }
+void Program::Set(std::string_view uniform, const Vector3& value) const {
+    glUniform3fv(Location(uniform), 1, &value.x);
+}
 
 void Program::Set(std::string_view uniform, const Color& value) const {
     glUniform4f(Location(uniform), value.r, value.g, value.b, value.a);

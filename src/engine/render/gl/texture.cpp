@@ -23,7 +23,9 @@ Texture::Texture(int width, int height, TextureOptions options)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
-void Texture::Bind() const { glBindTexture(GL_TEXTURE_2D, _name); }
+void Texture::Bind() const {
+    glBindTexture(GL_TEXTURE_2D, _name);
+}
 
 void Texture::Upload(const Bitmap& pixels, int begin, int end) {
     Bitmap rows = pixels.Crop(0, begin, pixels.Width(), end - begin);

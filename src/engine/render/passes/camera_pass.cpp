@@ -35,7 +35,8 @@ void CameraPass::GatherMoving(std::span<MeshRenderer* const> moving, const Frust
         const std::span<const Matrix4> bones = renderer->PoseBones();
         for (const Mesh& mesh : renderer->GetModel()->meshes) {
             const Surface surface = renderer->SurfaceOf(mesh);
-            auto group = surface.material->IsSolid() ? std::ranges::find(_groups, surface, &Group::surface) : _groups.end();
+            auto group =
+                surface.material->IsSolid() ? std::ranges::find(_groups, surface, &Group::surface) : _groups.end();
             if (group == _groups.end()) group = _groups.insert(group, {surface, DepthOf(box.center)});
             group->instances.push_back({renderer, &mesh, bones});
         }
@@ -60,7 +61,7 @@ void CameraPass::StreamGroups() {
         if (group.surface.material->IsSolid()) {
             _batches.push_back(batch);
         } else {
-            _seeThrough.push_back({group.surface.material->Order(), group.depth, batch});
+            Enqueue({group.surface.material->Order(), group.depth, batch});
         }
     }
     _streamed.SetVertices(_stream.vertices);
@@ -71,8 +72,13 @@ void CameraPass::GatherDrawables(std::span<IWorldDrawable* const> drawables, con
     for (IWorldDrawable* drawable : drawables) {
         if (!_view.layers.Contains(drawable->DrawLayer())) continue;
         const Bounds bounds = drawable->DrawBounds();
-        if (frustum.Sees(bounds)) _seeThrough.push_back({drawable->DrawOrder(), DepthOf(bounds.Center()), drawable});
+        if (frustum.Sees(bounds)) Enqueue({drawable->DrawOrder(), DepthOf(bounds.Center()), drawable});
     }
+}
+
+void CameraPass::Enqueue(const SeeThrough& item) {
+    const auto rank = [](const SeeThrough& other) { return std::pair(other.order, -other.depth); };
+    _seeThrough.insert(std::ranges::upper_bound(_seeThrough, rank(item), {}, rank), item);
 }
 
 void CameraPass::DrawSolid() {
@@ -82,7 +88,7 @@ void CameraPass::DrawSolid() {
             _painter.DrawMesh(batch);
         } else {
             // A see-through part of solid scenery has no single depth; it counts as behind everything.
-            _seeThrough.push_back({material.Order(), std::numeric_limits<float>::max(), batch});
+            Enqueue({material.Order(), std::numeric_limits<float>::max(), batch});
         }
     }
     for (const MeshBatch& batch : _batches) {
@@ -91,7 +97,6 @@ void CameraPass::DrawSolid() {
 }
 
 void CameraPass::DrawSeeThrough() {
-    std::ranges::stable_sort(_seeThrough, {}, [](const SeeThrough& item) { return std::pair(item.order, -item.depth); });
     for (const SeeThrough& item : _seeThrough) {
         if (const MeshBatch* batch = std::get_if<MeshBatch>(&item.what)) {
             FlushFlat();

@@ -45,6 +45,7 @@ private:
     void GatherMoving(std::span<MeshRenderer* const> moving, const Frustum& frustum);
     void StreamGroups();
     void GatherDrawables(std::span<IWorldDrawable* const> drawables, const Frustum& frustum);
+    void Enqueue(const SeeThrough& item);
     void DrawSolid();
     void DrawSeeThrough();
     void FlushFlat();

@@ -5,9 +5,13 @@
 namespace Engine {
 namespace {
 
-bool Mirrors(const Matrix4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0.0f; }
+bool Mirrors(const Matrix4& matrix) {
+    return glm::determinant(glm::mat3(matrix)) < 0.0f;
+}
 
-Vector3 Unit(const Vector3& vector) { return vector * (1.0f / std::sqrt(glm::dot(vector, vector) + 1e-30f)); }
+Vector3 Unit(const Vector3& vector) {
+    return vector * (1.0f / std::sqrt(glm::dot(vector, vector) + 1e-30f));
+}
 
 /// What turns normals: the inverse transpose but for a factor, and also defined when an axis is scaled to 0.
 glm::mat3 NormalMatrix(const Matrix4& matrix) {

@@ -40,7 +40,9 @@ std::pair<std::string_view, std::string_view> SourceOf(EShader shader) {
     return {"Toon", ""};
 }
 
-void Switch(GLenum capability, bool isOn) { (isOn ? glEnable : glDisable)(capability); }
+void Switch(GLenum capability, bool isOn) {
+    (isOn ? glEnable : glDisable)(capability);
+}
 
 /// None is solid, which also writes depth.
 void SetBlending(std::optional<BlendMode> mode) {

@@ -40,7 +40,8 @@ private:
     using Variant = std::tuple<std::string_view, std::string_view, bool>;
 
     /// Selects the shader and gives it the view and the texture. Null when it does not compile, which is logged once.
-    const Gl::Program* Use(std::string_view file, std::string_view option, const Texture* texture, const Vector3& origin);
+    const Gl::Program* Use(std::string_view file, std::string_view option, const Texture* texture,
+                           const Vector3& origin);
 
     RenderStats& _stats;
     CameraView _view;

@@ -24,7 +24,8 @@ void SceneryBatch::Add(const Mesh& mesh, const Matrix4& world) {
     std::map<std::pair<int, int>, Group> groups;
     for (std::size_t at = 0; at < mesh.indices.size(); at += 3) {
         Bounds triangle;
-        for (std::size_t corner = at; corner < at + 3; ++corner) triangle.Include(mesh.vertices[mesh.indices[corner]].position);
+        for (std::size_t corner = at; corner < at + 3; ++corner)
+            triangle.Include(mesh.vertices[mesh.indices[corner]].position);
         const Vector3 place = triangle.Center() * scale / PATCH_SIDE;
         Group& group = groups[{Math::RoundToInt(place.x), Math::RoundToInt(place.z)}];
         group.bounds.Include(Bounds{triangle.min - margin, triangle.max + margin});

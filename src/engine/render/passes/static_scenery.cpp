@@ -71,8 +71,8 @@ void StaticScenery::Merge(Cell& cell) {
     for (const Member& member : cell.members) {
         for (const Mesh& mesh : member.renderer->GetModel()->meshes) {
             const Surface surface = member.renderer->SurfaceOf(mesh);
-            const auto found =
-                std::ranges::find_if(cell.batches, [&](const SceneryBatch& batch) { return batch.Takes(surface, member.layer); });
+            const auto found = std::ranges::find_if(
+                cell.batches, [&](const SceneryBatch& batch) { return batch.Takes(surface, member.layer); });
             SceneryBatch& batch =
                 found != cell.batches.end() ? *found : cell.batches.emplace_back(surface, member.layer, cell.origin);
             batch.Add(mesh, member.renderer->GetTransform().WorldMatrix());

@@ -44,6 +44,22 @@ std::string EnumName(Enum value) {
     return std::to_string(static_cast<long long>(value));
 }
 
+/// Whether some member has that value; one cast from a number may have none.
+template <NamedEnum Enum>
+bool IsDefined(Enum value) {
+    for (const auto& member : EnumMembers<Enum>()) {
+        if (member.value == value) return true;
+    }
+    return false;
+}
+
+/// The member with that number.
+template <NamedEnum Enum>
+std::optional<Enum> EnumFromNumber(int number) {
+    const auto value = static_cast<Enum>(number);
+    return IsDefined(value) ? std::optional(value) : std::nullopt;
+}
+
 /// The member with exactly that name.
 template <NamedEnum Enum>
 std::optional<Enum> EnumFromName(std::string_view name) {

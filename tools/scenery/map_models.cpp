@@ -1,0 +1,122 @@
+#include "scenery/map_models.h"
+
+#include <fmt/format.h>
+
+#include "scenery/dressing.h"
+#include "scenery/ground_mesh.h"
+#include "scenery/ground_painter.h"
+
+namespace Scenery {
+namespace {
+
+constexpr int CELL_TILES = 12;
+constexpr float CELL_SIZE = CELL_TILES * TILE_SIZE;
+/// Texels for each unit where the dinosaur can walk, and elsewhere.
+constexpr float FINE_DENSITY = 11;
+constexpr float COARSE_DENSITY = 6;
+/// Texels painted beyond the floor, so that filtering finds the right colours at its rim.
+constexpr int MARGIN = 3;
+/// Rows at the top of a texture that stay white, for what is coloured by its vertices alone.
+constexpr int WHITE_ROWS = 2;
+
+constexpr glm::vec3 TO_CAMERA{0, 0.766f, -0.643f};
+/// No part of the screen shows a face that is turned further from the camera than this. The home zone keeps more,
+/// because the opening scene looks round it.
+constexpr float HIDDEN_FACING = -0.36f;
+constexpr float HIDDEN_FACING_AT_HOME = -0.8f;
+
+void AppendVisible(Mesh& target, Mesh mesh, float hiddenFacing) {
+    const std::vector<uint32_t> indices = std::exchange(mesh.indices, {});
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const auto corner = [&](size_t n) { return mesh.vertices[indices[i + n]].position; };
+        const glm::vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+        if (glm::dot(normal, TO_CAMERA) < hiddenFacing * glm::length(normal)) continue;
+        mesh.AddTriangle(indices[i], indices[i + 1], indices[i + 2]);
+    }
+    target.Append(mesh);
+}
+
+/// Paints the texture for a floor and maps the floor and the rest on to it.
+Modelling::Texture PaintFloor(const Terrain& terrain, const GroundPainter& painter, Mesh& floor, Mesh& rest) {
+    if (floor.vertices.empty()) return {};
+    float density = COARSE_DENSITY;
+    for (const Vertex& vertex : floor.vertices) {
+        if (terrain.Land()({vertex.position.x, vertex.position.z}) < 3) density = FINE_DENSITY;
+    }
+    const Modelling::Bounds bounds = floor.GetBounds();
+    const glm::vec2 origin = glm::vec2(bounds.min.x, bounds.min.z) - glm::vec2(MARGIN, MARGIN + WHITE_ROWS) / density;
+    const glm::ivec2 size = glm::ivec2(glm::ceil((glm::vec2(bounds.max.x, bounds.max.z) - origin) * density)) + MARGIN;
+
+    Modelling::Texture texture{size.x, size.y, std::vector(size.x * size.y, glm::vec3(1))};
+    for (int y = WHITE_ROWS; y < size.y; y++) {
+        for (int x = 0; x < size.x; x++) {
+            const glm::vec2 point = origin + (glm::vec2(x, y) + 0.5f) / density;
+            if (terrain.Liquid()(point) > -1) texture.pixels[y * size.x + x] = painter.ColorAt(point);
+        }
+    }
+    for (Vertex& vertex : floor.vertices) {
+        vertex.uv = (glm::vec2(vertex.position.x, vertex.position.z) - origin) * density / glm::vec2(size);
+    }
+    for (Vertex& vertex : rest.vertices) vertex.uv = {0.5f, 0.5f / static_cast<float>(size.y)};
+    return texture;
+}
+
+/// Writes one cell's models and returns the template's children that draw them.
+std::string WriteCell(const Terrain& terrain, const GroundPainter& painter, const std::vector<Placement>& placements,
+                      glm::ivec2 cell, const Output& output) {
+    std::vector<GroundMeshes> zones(terrain.Zones().size());
+    for (int tile = 0; tile < CELL_TILES * CELL_TILES; tile++) {
+        const glm::vec2 corner = glm::vec2(cell * CELL_TILES + glm::ivec2(tile % CELL_TILES, tile / CELL_TILES)) * TILE_SIZE;
+        const glm::vec2 middle = corner + TILE_SIZE / 2;
+        if (terrain.Land()(middle) < Terrain::SIGHT) AddTile(terrain, corner, zones[terrain.ZoneAt(middle)]);
+    }
+
+    std::string children;
+    const auto write = [&](const std::string& kind, const Mesh& mesh, const std::string& material, Modelling::Texture texture) {
+        if (mesh.indices.empty()) return;
+        const std::string name = fmt::format("{}_{}_{}", kind, cell.x, cell.y);
+        children += fmt::format("  - {{name: {}, components: {{{}}}}}\n", name,
+                                output.WriteModel("Map/" + name, mesh, material, std::move(texture)));
+    };
+    Mesh water, lava;
+    for (size_t zone = 0; zone < zones.size(); zone++) {
+        const float hiddenFacing = zone == 0 ? HIDDEN_FACING_AT_HOME : HIDDEN_FACING;
+        Mesh standing;
+        AppendVisible(standing, zones[zone].walls, hiddenFacing);
+        for (const Placement& placement : placements) {
+            const bool isHere = glm::ivec2(glm::floor(placement.position / CELL_SIZE)) == cell;
+            if (isHere && terrain.ZoneAt(placement.position) == zone) {
+                AppendVisible(standing, PlacedMesh(placement, terrain), hiddenFacing);
+            }
+        }
+        Modelling::Texture texture = PaintFloor(terrain, painter, zones[zone].floor, standing);
+        const ZonePlan& plan = terrain.Zones()[zone];
+        write(fmt::format("Zone{}", plan.id), standing.Append(zones[zone].floor), MaterialOf(plan), std::move(texture));
+        water.Append(zones[zone].water);
+        lava.Append(zones[zone].lava);
+    }
+    write("Water", water, "Materials/Water", {});
+    write("Lava", lava, "Materials/Lava", {});
+    return children;
+}
+
+}  // namespace
+
+void WriteMapModels(const Terrain& terrain, const Output& output) {
+    const std::vector<Placement> placements = Dress(terrain);
+    const GroundPainter painter(terrain, placements);
+    const glm::ivec2 first(glm::floor(terrain.Min() / CELL_SIZE));
+    const glm::ivec2 count = glm::ivec2(glm::ceil(terrain.Max() / CELL_SIZE)) - first;
+    std::vector<std::string> cells(count.x * count.y);
+    ForEachParallel(cells.size(), [&](size_t i) {
+        cells[i] = WriteCell(terrain, painter, placements, first + glm::ivec2(i % count.x, i / count.x), output);
+    });
+    output.WriteTemplate("Map/Scenery", fmt::format("name: Scenery\nrotation: [0, {}, 0]\nchildren:\n{}", MAP_YAW,
+                                                    fmt::join(cells, "")));
+}
+
+std::string MaterialOf(const ZonePlan& zone) {
+    return fmt::format("Map/Materials/Zone{}", zone.id);
+}
+
+}  // namespace Scenery

@@ -76,7 +76,7 @@ std::string WriteCell(const Terrain& terrain, const GroundPainter& painter, cons
         if (mesh.indices.empty()) return;
         const std::string name = fmt::format("{}_{}_{}", kind, cell.x, cell.y);
         children += fmt::format("  - {{name: {}, components: {{{}}}}}\n", name,
-                                output.WriteModel("Map/" + name, mesh, material, std::move(texture)));
+                                output.WriteModel("Map/" + name, mesh, "static: true, material: " + material, std::move(texture)));
     };
     Mesh water, lava;
     for (size_t zone = 0; zone < zones.size(); zone++) {
@@ -95,8 +95,8 @@ std::string WriteCell(const Terrain& terrain, const GroundPainter& painter, cons
         water.Append(zones[zone].water);
         lava.Append(zones[zone].lava);
     }
-    write("Water", water, "Materials/Water", {});
-    write("Lava", lava, "Materials/Lava", {});
+    write("Water", water, "Map/Materials/Water", {});
+    write("Lava", lava, "Map/Materials/Lava", {});
     return children;
 }
 

@@ -94,9 +94,9 @@ std::string ZoneText(const Terrain& terrain, size_t index, const Prop& cloud, co
     if (zone.gates.empty()) return text;
     // The game tints a zone through a renderer of its material; this one is buried.
     text += fmt::format("  - {{name: Ground, position: [0, -10, 0], components: {{{}}}}}\n  - {{name: Unlocked}}\n",
-                        output.WriteModel("Map/Swatch", cloud.mesh, MaterialOf(zone)));
+                        output.WriteModel("Map/Swatch", cloud.mesh, "material: " + MaterialOf(zone)));
     text += fmt::format("  - {{name: Fog, rotation: [0, {}, 0], components: {{{}}}}}\n", MAP_YAW,
-                        output.WriteModel(fmt::format("Map/Fog{}", zone.id), FogMesh(terrain, index, cloud), "Map/Materials/Cloud"));
+                        output.WriteModel(fmt::format("Map/Fog{}", zone.id), FogMesh(terrain, index, cloud), "static: true, material: Map/Materials/Cloud"));
     return text + fmt::format("  - {{name: FogEnd, position: [0, {}, 0]}}\n", -FOG_SINKS_BY) + GatesText(zone);
 }
 

@@ -28,11 +28,11 @@ Mesh Compact(const Mesh& mesh) {
 
 }  // namespace
 
-std::string Output::WriteModel(const std::string& name, const Mesh& mesh, const std::string& material,
+std::string Output::WriteModel(const std::string& name, const Mesh& mesh, const std::string& fields,
                                Modelling::Texture texture) const {
     const std::string path = "Models/Scenery/" + name;
     Modelling::WriteGlb({.name = name, .mesh = Compact(mesh), .texture = std::move(texture)}, _root / (path + ".glb"));
-    return fmt::format("MeshRenderer: {{_model: {}{}}}", path, material.empty() ? "" : ", _material: " + material);
+    return fmt::format("MeshRenderer: {{model: {}{}}}", path, fields.empty() ? "" : ", " + fields);
 }
 
 void Output::WriteTemplate(const std::string& path, const std::string& text) const {

@@ -13,8 +13,9 @@ class Output {
 public:
     explicit Output(std::filesystem::path root) : _root(std::move(root)) {}
 
-    /// Writes `Models/Scenery/<name>` and returns the template text of a component that draws it.
-    std::string WriteModel(const std::string& name, const Mesh& mesh, const std::string& material,
+    /// Writes `Models/Scenery/<name>` and returns the template text of a component that draws it, with
+    /// `fields` added to it.
+    std::string WriteModel(const std::string& name, const Mesh& mesh, const std::string& fields,
                            Modelling::Texture texture = {}) const;
     void WriteTemplate(const std::string& path, const std::string& text) const;
 

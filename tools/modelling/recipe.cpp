@@ -124,8 +124,12 @@ void Recipe::RejectUnreadKeys() const {
     }
 }
 
+std::string Recipe::Where() const {
+    return _source->fileName + ":" + std::to_string(std::max(_node.Mark().line, 0) + 1) + ": ";
+}
+
 void Recipe::Fail(const std::string& message) const {
-    throw RecipeError(_source->fileName + ":" + std::to_string(std::max(_node.Mark().line, 0) + 1) + ": " + message);
+    throw RecipeError(Where() + message);
 }
 
 }  // namespace Modelling

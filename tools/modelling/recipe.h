@@ -69,6 +69,8 @@ public:
 
     /// Fails on the first key at or below this node that nobody has read, which is how misspellings are caught.
     void RejectUnreadKeys() const;
+    /// "file:line: ", to lead a message.
+    std::string Where() const;
     [[noreturn]] void Fail(const std::string& message) const;
 
 private:

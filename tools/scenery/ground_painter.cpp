@@ -9,7 +9,7 @@ namespace {
 using Modelling::Rgb;
 
 /// Where the shadow of a point one unit up falls.
-constexpr glm::vec2 SHADOW_PER_HEIGHT{0.5f, 0.12f};
+constexpr glm::vec2 SHADOW_PER_HEIGHT{0.52f, 0.3f};
 constexpr float CONTACT_HEIGHT = 1.2f;
 constexpr float EDGE_SOFTNESS = 0.09f;
 constexpr float BORDER_WIDTH = 2.5f;

@@ -35,10 +35,10 @@ Field Reach(const Terrain& terrain, size_t lastOpenZone, float radius) {
     return reach;
 }
 
-void CheckRoom(const Terrain& terrain, const ZonePlan& zone) {
+void CheckRoom(const Terrain& terrain, const ZonePlan& zone, std::vector<std::string>& faults) {
     for (const Spot& spot : zone.spots) {
         const float room = -terrain.Walkable()(spot.position);
-        if (room < spot.radius * CLEAR_SHARE) spot.source.Fail(fmt::format("{} has only {:.1f} of room", spot.name, room));
+        if (room < spot.radius * CLEAR_SHARE) { faults.push_back(fmt::format("{}{} has only {:.1f} of room", spot.source.Where(), spot.name, room)); }
     }
     for (const Route& route : zone.routes) {
         for (size_t i = 0; i < route.points.size(); i++) {
@@ -46,7 +46,8 @@ void CheckRoom(const Terrain& terrain, const ZonePlan& zone) {
             for (float walked = 0; walked < glm::distance(from, to); walked++) {
                 const glm::vec2 point = from + glm::normalize(to - from) * walked;
                 if (terrain.Walkable()(point) < -BODY_RADIUS) continue;
-                route.source.Fail(fmt::format("{} meets a wall at [{:.0f}, {:.0f}]", route.name, point.x, point.y));
+                faults.push_back(fmt::format("{}{} meets a wall at [{:.0f}, {:.0f}]", route.source.Where(), route.name, point.x, point.y));
+ break;
             }
         }
     }
@@ -56,18 +57,20 @@ void CheckRoom(const Terrain& terrain, const ZonePlan& zone) {
 
 void CheckLayout(const Terrain& terrain) {
     const std::vector<ZonePlan>& zones = terrain.Zones();
+    std::vector<std::string> faults;
     for (size_t i = 0; i < zones.size(); i++) {
-        CheckRoom(terrain, zones[i]);
+        CheckRoom(terrain, zones[i], faults);
         const Field reach = Reach(terrain, i, BODY_RADIUS);
         for (const Spot& spot : zones[i].spots) {
-            if (reach(spot.position) == 0) spot.source.Fail(spot.name + " cannot be reached when its zone opens");
+            if (reach(spot.position) == 0) faults.push_back(spot.source.Where() + spot.name + " cannot be reached");
         }
         const Field leak = Reach(terrain, i, 0);
         for (size_t later = i + 1; later < zones.size(); later++) {
             if (leak(zones[later].spots.front().position) == 0) continue;
-            zones[later].source.Fail(fmt::format("this zone can be entered while only zone {} is open", zones[i].id));
+            faults.push_back(fmt::format("{}this zone can be entered as soon as zone {} opens", zones[later].source.Where(), zones[i].id));
         }
     }
+    if (!faults.empty()) throw Modelling::RecipeError(fmt::format("{}", fmt::join(faults, "\n")));
 }
 
 }  // namespace Scenery

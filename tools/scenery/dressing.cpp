@@ -85,10 +85,12 @@ private:
         const bool isDry = liquid > 1.2f && _terrain.Spill()(point) > 1.2f;
         switch (place) {
             case Scatter::Place::Floor: return isDry && walkable < 0 && path > 0.4f;
-            case Scatter::Place::Verge: return isDry && walkable > -1.8f && walkable < 0.6f && cliff < -0.3f && path > 0.4f;
+            case Scatter::Place::Verge:
+                return isDry && walkable > -1.8f && walkable < 0.6f && cliff < -0.3f && path > 0.4f;
             case Scatter::Place::Path: return isDry && walkable < 0 && path < 0;
             case Scatter::Place::Edge: return isDry && walkable > 0.6f && cliff < -0.3f;
-            case Scatter::Place::Wild: return liquid > 1 + footprint && walkable > 0.8f + footprint && IsLevel(cliff, footprint);
+            case Scatter::Place::Wild:
+                return liquid > 1 + footprint && walkable > 0.8f + footprint && IsLevel(cliff, footprint);
             case Scatter::Place::Shore: return liquid > 0.5f && liquid < 1.7f;
             case Scatter::Place::Water: return liquid < -1.2f && liquid > -9 && _terrain.Lava()(point) > 0;
         }
@@ -179,7 +181,8 @@ Mesh FogMesh(const Terrain& terrain, size_t zone, const Prop& cloud) {
             const float distance = fromEarlierZones(point);
             const float fromHiding = fromEarlierZones(point + glm::vec2(0, height * HIDDEN_PER_HEIGHT));
             if (distance > Terrain::SIGHT || std::min(distance, fromHiding + 2) < GLIMPSE) continue;
-            const float size = glm::mix(2.8f, 5.0f, glm::smoothstep(GLIMPSE, GLIMPSE + 7, distance)) + 1.4f * Chance(cell, 13);
+            const float size =
+                glm::mix(2.8f, 5.0f, glm::smoothstep(GLIMPSE, GLIMPSE + 7, distance)) + 1.4f * Chance(cell, 13);
             mesh.Append(Mesh(cloud.mesh).Scale(glm::vec3(size)).Move({point.x, height, point.y}));
         }
     }

@@ -108,7 +108,8 @@ std::vector<Loop> Field::Contours(float level) const {
         for (auto step = next.begin(); step != next.end();) {
             const auto [side, following] = *step;
             const glm::ivec2 low(side[0], side[1]), high(side[2], side[3]);
-            loop.push_back(glm::mix(PointOf(low), PointOf(high), (level - (*this)[low]) / ((*this)[high] - (*this)[low])));
+            loop.push_back(
+                glm::mix(PointOf(low), PointOf(high), (level - (*this)[low]) / ((*this)[high] - (*this)[low])));
             next.erase(step);
             step = next.find(following);
         }

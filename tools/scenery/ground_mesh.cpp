@@ -24,7 +24,7 @@ struct Corner {
 using Polygon = std::vector<Corner>;
 
 /// The part of the polygon where `sign` times the measure is at least `sign` times the limit.
-Polygon Cut(const Polygon& polygon, float Corner::*measure, float limit, float sign) {
+Polygon Cut(const Polygon& polygon, float Corner::* measure, float limit, float sign) {
     Polygon kept;
     for (size_t i = 0; i < polygon.size(); i++) {
         const Corner &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
@@ -38,14 +38,14 @@ Polygon Cut(const Polygon& polygon, float Corner::*measure, float limit, float s
     return kept;
 }
 
-Polygon Band(const Polygon& polygon, float Corner::*measure, float low, float high) {
+Polygon Band(const Polygon& polygon, float Corner::* measure, float low, float high) {
     return Cut(Cut(polygon, measure, low, 1), measure, high, -1);
 }
 
 /// Adds the part of the polygon where the measure is within `range`, rising over it through `heights`. The colour
 /// comes from a corner and its share of the range.
 template <typename ColorOf>
-void AddBand(Mesh& mesh, const Polygon& polygon, float Corner::*measure, glm::vec2 range, glm::vec2 heights,
+void AddBand(Mesh& mesh, const Polygon& polygon, float Corner::* measure, glm::vec2 range, glm::vec2 heights,
              ColorOf colorOf) {
     Mesh band;
     for (const Corner& corner : Band(polygon, measure, range.x, range.y)) {
@@ -58,13 +58,15 @@ void AddBand(Mesh& mesh, const Polygon& polygon, float Corner::*measure, glm::ve
 }
 
 void AddLand(const Terrain& terrain, const Polygon& triangle, GroundMeshes& meshes) {
-    const auto blend = [&](const Corner& corner, glm::vec3 Palette::*color) {
+    const auto blend = [&](const Corner& corner, glm::vec3 Palette::* color) {
         return terrain.Blend(corner.point, color, BORDER_WIDTH);
     };
     const auto white = [](const Corner&, float) { return glm::vec3(1); };
     const float bankDepth = Terrain::WATER_LEVEL * (BANK_TOP - BANK_FOOT) / BANK_TOP;
     AddBand(meshes.walls, triangle, &Corner::liquid, {BANK_FOOT, BANK_TOP}, {bankDepth, 0},
-            [&](const Corner& corner, float share) { return blend(corner, &Palette::shore) * glm::mix(0.6f, 0.88f, share); });
+            [&](const Corner& corner, float share) {
+                return blend(corner, &Palette::shore) * glm::mix(0.6f, 0.88f, share);
+            });
 
     const Polygon dry = Cut(triangle, &Corner::liquid, BANK_TOP, 1);
     const float facet = 0.93f + 0.1f * Chance(glm::ivec2(triangle[0].point + triangle[1].point + triangle[2].point), 1);
@@ -72,7 +74,7 @@ void AddLand(const Terrain& terrain, const Polygon& triangle, GroundMeshes& mesh
     for (const Terrain::Terrace& terrace : Terrain::TERRACES) {
         AddBand(meshes.floor, dry, &Corner::cliff, {levelFrom, terrace.start}, glm::vec2(level), white);
         // A face is two strata of rock under a rounded lip of turf.
-        const auto stratum = [&](glm::vec2 run, glm::vec2 rise, glm::vec3 Palette::*color, glm::vec2 brightness) {
+        const auto stratum = [&](glm::vec2 run, glm::vec2 rise, glm::vec3 Palette::* color, glm::vec2 brightness) {
             AddBand(meshes.walls, dry, &Corner::cliff, terrace.start + run * Terrain::Terrace::RUN,
                     terrace.bottom + rise * (terrace.top - terrace.bottom), [&](const Corner& corner, float share) {
                         return glm::min(blend(corner, color) * glm::mix(brightness.x, brightness.y, share), 1.0f);
@@ -87,7 +89,7 @@ void AddLand(const Terrain& terrain, const Polygon& triangle, GroundMeshes& mesh
     AddBand(meshes.floor, dry, &Corner::cliff, {levelFrom, FAR}, glm::vec2(level), white);
 }
 
-void AddLava(const Polygon& triangle, float Corner::*measure, float level, Mesh& mesh) {
+void AddLava(const Polygon& triangle, float Corner::* measure, float level, Mesh& mesh) {
     const auto colorOf = [&](const Corner& corner, float) {
         return glm::mix(Rgb(0xC89078), glm::vec3(1), glm::smoothstep(0.0f, 1.2f, -(corner.*measure)));
     };
@@ -97,9 +99,11 @@ void AddLava(const Polygon& triangle, float Corner::*measure, float level, Mesh&
 
 void AddWater(const Terrain& terrain, const Polygon& triangle, Mesh& mesh) {
     const glm::vec2 level(Terrain::WATER_LEVEL);
-    AddBand(mesh, triangle, &Corner::liquid, {-FOAM_WIDTH, 0.1f}, level, [](const Corner&, float) { return Rgb(0xEEFCFF); });
+    AddBand(mesh, triangle, &Corner::liquid, {-FOAM_WIDTH, 0.1f}, level,
+            [](const Corner&, float) { return Rgb(0xEEFCFF); });
     AddBand(mesh, triangle, &Corner::liquid, {-FAR, -FOAM_WIDTH}, level, [&](const Corner& corner, float) {
-        return glm::mix(terrain.Blend(corner.point, &Palette::shallows, 20), terrain.Blend(corner.point, &Palette::deep, 20),
+        return glm::mix(terrain.Blend(corner.point, &Palette::shallows, 20),
+                        terrain.Blend(corner.point, &Palette::deep, 20),
                         glm::smoothstep(0.0f, SHALLOWS_WIDTH, 1 - corner.liquid));
     });
 }

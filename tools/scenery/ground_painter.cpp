@@ -86,7 +86,8 @@ float ArenaMark(const Spot& arena, glm::vec2 point) {
     const glm::vec2 heel(0, -2), mirrored(std::abs(offset.x), offset.y);
     for (glm::vec2 toe : {glm::vec2(0, 4), glm::vec2(3.1f, 2.2f)}) {
         const float share = NearestShare(mirrored, heel, toe);
-        distance = std::min(distance, glm::distance(mirrored, glm::mix(heel, toe, share)) - glm::mix(1.4f, 0.3f, share));
+        distance =
+            std::min(distance, glm::distance(mirrored, glm::mix(heel, toe, share)) - glm::mix(1.4f, 0.3f, share));
     }
     return Inside(distance);
 }
@@ -134,7 +135,8 @@ glm::vec3 GroundPainter::ZoneColor(const ZonePlan& zone, glm::vec2 point) const 
     color = glm::mix(color, palette.dark, Inside(patch + 0.42f, 0.025f));
     color *= Brightness(palette.groundPattern, point);
 
-    const glm::vec3 wild = palette.wild * (1 + 0.06f * Inside(0.15f - patch, 0.025f) + 0.025f * _terrain.HeightAt(point));
+    const glm::vec3 wild =
+        palette.wild * (1 + 0.06f * Inside(0.15f - patch, 0.025f) + 0.025f * _terrain.HeightAt(point));
     color = glm::mix(color, wild, Inside(-0.4f - _terrain.Land()(point) + 0.45f * ragged));
     color *= 1 - 0.1f * Fleck(point, 1.2f, 0.3f, 40);
     color = glm::mix(color, palette.fleck, 0.8f * Fleck(point, 1.05f, 0.1f + 0.14f * patch, 44));
@@ -149,7 +151,8 @@ glm::vec3 GroundPainter::ZoneColor(const ZonePlan& zone, glm::vec2 point) const 
         surface *= 1 - 0.07f * Inside(-0.45f - path) - 0.035f * Inside(patch + 0.1f, 0.025f);
         if (!isPaved) surface *= 1 - 0.12f * Fleck(point, 1.3f, 0.3f, 48) + 0.07f * Fleck(point, 1.7f, 0.3f, 52);
         for (const Spot& spot : zone.spots) {
-            if (spot.look == Spot::Look::Arena) surface = glm::mix(surface, Rgb(0xB8402E), 0.45f * ArenaMark(spot, point));
+            if (spot.look == Spot::Look::Arena)
+                surface = glm::mix(surface, Rgb(0xB8402E), 0.45f * ArenaMark(spot, point));
         }
         color = glm::mix(color * (1 - 0.07f * Inside(path - 0.3f)), surface, Inside(path));
     }

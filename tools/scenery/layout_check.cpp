@@ -14,7 +14,8 @@ bool IsShut(const Terrain& terrain, size_t lastOpenZone, glm::vec2 point) {
     for (size_t i = lastOpenZone + 1; i < terrain.Zones().size(); i++) {
         for (const Gate& gate : terrain.Zones()[i].gates) {
             const glm::vec2 offset = point - gate.position;
-            if (glm::length(offset) < GATE_HALF_WIDTH && std::abs(glm::dot(offset, Direction(gate.heading))) < 1) return true;
+            if (glm::length(offset) < GATE_HALF_WIDTH && std::abs(glm::dot(offset, Direction(gate.heading))) < 1)
+                return true;
         }
     }
     return false;
@@ -38,7 +39,9 @@ Field Reach(const Terrain& terrain, size_t lastOpenZone, float radius) {
 void CheckRoom(const Terrain& terrain, const ZonePlan& zone, std::vector<std::string>& faults) {
     for (const Spot& spot : zone.spots) {
         const float room = -terrain.Walkable()(spot.position);
-        if (room < spot.radius * CLEAR_SHARE) { faults.push_back(fmt::format("{}{} has only {:.1f} of room", spot.source.Where(), spot.name, room)); }
+        if (room < spot.radius * CLEAR_SHARE) {
+            faults.push_back(fmt::format("{}{} has only {:.1f} of room", spot.source.Where(), spot.name, room));
+        }
     }
     for (const Route& route : zone.routes) {
         for (size_t i = 0; i < route.points.size(); i++) {
@@ -46,8 +49,9 @@ void CheckRoom(const Terrain& terrain, const ZonePlan& zone, std::vector<std::st
             for (float walked = 0; walked < glm::distance(from, to); walked++) {
                 const glm::vec2 point = from + glm::normalize(to - from) * walked;
                 if (terrain.Walkable()(point) < -BODY_RADIUS) continue;
-                faults.push_back(fmt::format("{}{} meets a wall at [{:.0f}, {:.0f}]", route.source.Where(), route.name, point.x, point.y));
- break;
+                faults.push_back(fmt::format("{}{} meets a wall at [{:.0f}, {:.0f}]", route.source.Where(), route.name,
+                                             point.x, point.y));
+                break;
             }
         }
     }
@@ -67,7 +71,8 @@ void CheckLayout(const Terrain& terrain) {
         const Field leak = Reach(terrain, i, 0);
         for (size_t later = i + 1; later < zones.size(); later++) {
             if (leak(zones[later].spots.front().position) == 0) continue;
-            faults.push_back(fmt::format("{}this zone can be entered as soon as zone {} opens", zones[later].source.Where(), zones[i].id));
+            faults.push_back(fmt::format("{}this zone can be entered as soon as zone {} opens",
+                                         zones[later].source.Where(), zones[i].id));
         }
     }
     if (!faults.empty()) throw Modelling::RecipeError(fmt::format("{}", fmt::join(faults, "\n")));

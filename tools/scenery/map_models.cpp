@@ -66,17 +66,20 @@ std::string WriteCell(const Terrain& terrain, const GroundPainter& painter, cons
                       glm::ivec2 cell, const Output& output) {
     std::vector<GroundMeshes> zones(terrain.Zones().size());
     for (int tile = 0; tile < CELL_TILES * CELL_TILES; tile++) {
-        const glm::vec2 corner = glm::vec2(cell * CELL_TILES + glm::ivec2(tile % CELL_TILES, tile / CELL_TILES)) * TILE_SIZE;
+        const glm::vec2 corner =
+            glm::vec2(cell * CELL_TILES + glm::ivec2(tile % CELL_TILES, tile / CELL_TILES)) * TILE_SIZE;
         const glm::vec2 middle = corner + TILE_SIZE / 2;
         if (terrain.Land()(middle) < Terrain::SIGHT) AddTile(terrain, corner, zones[terrain.ZoneAt(middle)]);
     }
 
     std::string children;
-    const auto write = [&](const std::string& kind, const Mesh& mesh, const std::string& material, Modelling::Texture texture) {
+    const auto write = [&](const std::string& kind, const Mesh& mesh, const std::string& material,
+                           Modelling::Texture texture) {
         if (mesh.indices.empty()) return;
         const std::string name = fmt::format("{}_{}_{}", kind, cell.x, cell.y);
-        children += fmt::format("  - {{name: {}, components: {{{}}}}}\n", name,
-                                output.WriteModel("Map/" + name, mesh, "static: true, material: " + material, std::move(texture)));
+        children += fmt::format(
+            "  - {{name: {}, components: {{{}}}}}\n", name,
+            output.WriteModel("Map/" + name, mesh, "static: true, material: " + material, std::move(texture)));
     };
     Mesh water, lava;
     for (size_t zone = 0; zone < zones.size(); zone++) {

@@ -96,14 +96,16 @@ std::string ZoneText(const Terrain& terrain, size_t index, const Prop& cloud, co
     text += fmt::format("  - {{name: Ground, position: [0, -10, 0], components: {{{}}}}}\n  - {{name: Unlocked}}\n",
                         output.WriteModel("Map/Swatch", cloud.mesh, "material: " + MaterialOf(zone)));
     text += fmt::format("  - {{name: Fog, rotation: [0, {}, 0], components: {{{}}}}}\n", MAP_YAW,
-                        output.WriteModel(fmt::format("Map/Fog{}", zone.id), FogMesh(terrain, index, cloud), "static: true, material: Map/Materials/Cloud"));
+                        output.WriteModel(fmt::format("Map/Fog{}", zone.id), FogMesh(terrain, index, cloud),
+                                          "static: true, material: Map/Materials/Cloud"));
     return text + fmt::format("  - {{name: FogEnd, position: [0, {}, 0]}}\n", -FOG_SINKS_BY) + GatesText(zone);
 }
 
 std::string SpotsText(const ZonePlan& zone) {
     std::string text = fmt::format("name: Spots{}\nchildren:\n", zone.id);
     for (const Spot& spot : zone.spots) {
-        text += fmt::format("  - {{name: {}, position: {}}}  # radius {}\n", spot.name, ToText(ToWorld(spot.position)), spot.radius);
+        text += fmt::format("  - {{name: {}, position: {}}}  # radius {}\n", spot.name, ToText(ToWorld(spot.position)),
+                            spot.radius);
     }
     for (const Route& route : zone.routes) {
         text += fmt::format("  - name: {}\n    children:\n", route.name);

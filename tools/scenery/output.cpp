@@ -18,8 +18,9 @@ Mesh Compact(const Mesh& mesh) {
     std::map<std::array<float, 12>, uint32_t> known;
     for (uint32_t index : mesh.indices) {
         const Vertex& v = mesh.vertices[index];
-        const auto [entry, isNew] = known.try_emplace({v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y,
-                                                       v.normal.z, v.color.r, v.color.g, v.color.b, v.alpha, v.uv.x, v.uv.y});
+        const auto [entry, isNew] =
+            known.try_emplace({v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, v.color.r,
+                               v.color.g, v.color.b, v.alpha, v.uv.x, v.uv.y});
         if (isNew) entry->second = compact.AddVertex(v);
         compact.indices.push_back(entry->second);
     }

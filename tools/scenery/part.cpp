@@ -53,7 +53,8 @@ Shape Lathe(const Recipe& part) {
         const auto row = static_cast<size_t>(zigzag.Vec2().x);
         if (row >= profile.size()) zigzag.Fail("the profile has no such point");
         for (int side = 0; side <= sides; side++) {
-            shape.mesh.vertices[row * shape.rowLength + side].position.y += zigzag.Vec2().y * (side % sides % 2 ? -1 : 1);
+            shape.mesh.vertices[row * shape.rowLength + side].position.y +=
+                zigzag.Vec2().y * (side % sides % 2 ? -1 : 1);
         }
     }
     return shape;
@@ -237,14 +238,18 @@ glm::vec3 Gradient(const std::vector<glm::vec3>& colors, float share) {
 glm::vec3 RidgeNormal(const Vertex& vertex, glm::vec3 face) {
     const glm::vec2 outward(vertex.position.x, vertex.position.z), facing(face.x, face.z);
     if (glm::length(outward) < 1e-3f) return face;
-    const glm::vec2 around = glm::normalize(outward) * glm::length(facing) * (glm::dot(outward, facing) < 0 ? -1.f : 1.f);
+    const glm::vec2 around =
+        glm::normalize(outward) * glm::length(facing) * (glm::dot(outward, facing) < 0 ? -1.f : 1.f);
     return {around.x, face.y, around.y};
 }
 
 Mesh Paint(const Shape& shape, const Recipe& part, const NamedColors& names) {
     const bool hasBands = static_cast<bool>(part["bands"]), hasStripes = static_cast<bool>(part["stripes"]);
     if ((hasBands || hasStripes) && shape.rowLength == 0) part.Fail("this shape takes neither bands nor stripes");
-    const std::vector<glm::vec3> colors = ReadColors(part[hasBands ? "bands" : hasStripes ? "stripes" : "color"], names);
+    const std::vector<glm::vec3> colors = ReadColors(part[hasBands     ? "bands"
+                                                          : hasStripes ? "stripes"
+                                                                       : "color"],
+                                                     names);
     const Modelling::Bounds bounds = shape.mesh.GetBounds();
     const float height = std::max(bounds.max.y - bounds.min.y, 1e-4f);
 
@@ -252,7 +257,9 @@ Mesh Paint(const Shape& shape, const Recipe& part, const NamedColors& names) {
     for (size_t i = 0; i < mesh.vertices.size(); i++) {
         Vertex& vertex = mesh.vertices[i];
         const uint32_t* corners = &shape.mesh.indices[i - i % 3];
-        const auto least = [&](auto place) { return std::min({place(corners[0]), place(corners[1]), place(corners[2])}); };
+        const auto least = [&](auto place) {
+            return std::min({place(corners[0]), place(corners[1]), place(corners[2])});
+        };
         if (hasBands) {
             vertex.color = colors[least([&](uint32_t index) { return index / shape.rowLength; }) % colors.size()];
         } else if (hasStripes) {
@@ -262,7 +269,8 @@ Mesh Paint(const Shape& shape, const Recipe& part, const NamedColors& names) {
         }
         if (shape.isFlat) {
             // Two tones of light alone would merge neighbouring facets.
-            vertex.color *= 0.94f + 0.035f * vertex.normal.y + 0.025f * std::sin(5 * vertex.normal.x + 3 * vertex.normal.z);
+            vertex.color *=
+                0.94f + 0.035f * vertex.normal.y + 0.025f * std::sin(5 * vertex.normal.x + 3 * vertex.normal.z);
         } else {
             vertex.normal = shape.hasRidges ? RidgeNormal(vertex, vertex.normal)
                                             : shape.mesh.vertices[shape.mesh.indices[i]].normal;
@@ -289,7 +297,8 @@ void AddDots(Mesh& mesh, const Recipe& dots, const NamedColors& names) {
         taken.push_back(center);
         Mesh dot = Modelling::Lathe({{size, 0.015f}, {0, size * 0.45f}}, 6).Paint(color);
         for (Vertex& vertex : dot.vertices) vertex.normal = UP;
-        mesh.Append(dot.Rotate(glm::degrees(glm::vec3(std::acos(normal.y), std::atan2(normal.x, normal.z), 0))).Move(center));
+        mesh.Append(
+            dot.Rotate(glm::degrees(glm::vec3(std::acos(normal.y), std::atan2(normal.x, normal.z), 0))).Move(center));
     }
 }
 

@@ -61,7 +61,7 @@ size_t Terrain::ZoneAt(glm::vec2 point) const {
     return nearest;
 }
 
-glm::vec3 Terrain::Blend(glm::vec2 point, glm::vec3 Palette::*color, float width) const {
+glm::vec3 Terrain::Blend(glm::vec2 point, glm::vec3 Palette::* color, float width) const {
     const float least = _landOf[ZoneAt(point)](point);
     glm::vec4 sum{0};
     for (size_t i = 0; i < _zones.size(); i++) {
@@ -103,7 +103,8 @@ float Terrain::PathDistance(glm::vec2 point) const {
 float Terrain::SpillDistance(glm::vec2 point) const {
     float distance = FAR;
     for (const Spot& spot : _zones[ZoneAt(point)].spots) {
-        if (spot.look == Spot::Look::Lava) distance = std::min(distance, glm::distance(point, spot.position) - spot.radius);
+        if (spot.look == Spot::Look::Lava)
+            distance = std::min(distance, glm::distance(point, spot.position) - spot.radius);
     }
     return distance + 0.5f * Noise(point, 2.5f, 5);
 }
@@ -111,11 +112,13 @@ float Terrain::SpillDistance(glm::vec2 point) const {
 float Terrain::CliffDepth(glm::vec2 point) const {
     // The cliff either stands at the edge of the ground or leaves room for a thicket in front of it.
     const float thicket = Noise(point, 17, 6) * 0.6f + 0.5f - _zones[ZoneAt(point)].cliffShare;
-    const float setback = 0.6f + 8 * glm::smoothstep(-0.1f, 0.1f, thicket) * glm::smoothstep(7.f, 15.f, GateDistance(point));
+    const float setback =
+        0.6f + 8 * glm::smoothstep(-0.1f, 0.1f, thicket) * glm::smoothstep(7.f, 15.f, GateDistance(point));
     float depth = std::min(_land(point) - setback, _liquid(point) - 2.4f);
     for (const ZonePlan& zone : _zones) {
         for (const Placement& prop : zone.props) {
-            if (prop.solidRadius > 0) depth = std::min(depth, glm::distance(point, prop.position) - prop.solidRadius - 1);
+            if (prop.solidRadius > 0)
+                depth = std::min(depth, glm::distance(point, prop.position) - prop.solidRadius - 1);
         }
     }
     return depth + std::max(depth - 2, 0.0f) * 0.45f * Noise(point, 7, 7);
@@ -144,7 +147,7 @@ float Terrain::GateDistance(glm::vec2 point) const {
     return distance;
 }
 
-float Terrain::StrokeDistance(std::vector<Stroke> ZonePlan::*strokes, glm::vec2 point) const {
+float Terrain::StrokeDistance(std::vector<Stroke> ZonePlan::* strokes, glm::vec2 point) const {
     float distance = FAR;
     for (const ZonePlan& zone : _zones) distance = std::min(distance, Distance(zone.*strokes, point, 2));
     return distance;

@@ -45,7 +45,7 @@ public:
     /// The index of the zone whose ground is nearest.
     size_t ZoneAt(glm::vec2 point) const;
     /// A palette colour that fades from one zone's into the next over `width`.
-    glm::vec3 Blend(glm::vec2 point, glm::vec3 Palette::*color, float width) const;
+    glm::vec3 Blend(glm::vec2 point, glm::vec3 Palette::* color, float width) const;
     float HeightAt(glm::vec2 point) const;
 
 private:
@@ -56,7 +56,7 @@ private:
     float CliffDepth(glm::vec2 point) const;
     float WalkableDistance(glm::vec2 point) const;
     float GateDistance(glm::vec2 point) const;
-    float StrokeDistance(std::vector<Stroke> ZonePlan::*strokes, glm::vec2 point) const;
+    float StrokeDistance(std::vector<Stroke> ZonePlan::* strokes, glm::vec2 point) const;
 
     std::vector<ZonePlan> _zones;
     glm::vec2 _min, _max;

@@ -120,6 +120,11 @@ public:
     /// Moves the clock, as a player might in the device's settings; it runs on from there.
     static void Set(DateTime now);
     static void Advance(TimeSpan span) { Set(Now() + span); }
+
+private:
+    friend class Runtime;
+    static void Start(std::string_view now, bool followsFrames);
+    static void FollowFrames(double realSeconds);
 };
 
 }  // namespace Engine

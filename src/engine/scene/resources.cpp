@@ -109,6 +109,12 @@ void Resources::Unload(const void* asset) {
     }
 }
 
+void Resources::UnloadUnused() {
+    for (auto& [type, loaded] : Global<ResourceState>().assets) {
+        std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+    }
+}
+
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {
     folder = WithoutLeadingSlash(folder);
     if (!StaysInside(folder)) return {};

@@ -61,6 +61,8 @@ public:
 
     /// Forgets an asset; it is freed when its last user lets go.
     static void Unload(const void* asset);
+    /// Frees every asset that nobody uses.
+    static void UnloadUnused();
 
     static std::optional<ResourceFile> Locate(std::string_view path, std::span<const std::string_view> extensions);
     /// The sorted resource paths of all files below `folder` whose whole extension is, say, ".yaml" or ".scene.yaml".

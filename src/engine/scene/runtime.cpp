@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -20,6 +21,7 @@ struct Suspension {
 Runtime::Runtime(RuntimeOptions options) {
     Log::Reset(options.logsToStandardError);
     Time::Start(options.isHeadless);
+    WallClock::Start(options.now, options.isHeadless);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     Application::Start(std::move(options));
     // Made now so that they outlive every state that holds a reference or a routine.
@@ -36,6 +38,7 @@ Runtime::~Runtime() {
 
 void Runtime::Step(double elapsed) {
     Time::BeginFrame(elapsed, !_isPaused && !IsSuspended());
+    WallClock::FollowFrames(Time::Real());
     Log::DeliverPending();
     if (_isPaused) return;
 

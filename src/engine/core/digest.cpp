@@ -1,0 +1,30 @@
+#include "engine/core/digest.h"
+
+#include <openssl/evp.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace Engine::Digest {
+namespace {
+
+std::string Compute(const EVP_MD* algorithm, std::string_view bytes) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int size = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, algorithm, nullptr) != 1) {
+        throw std::runtime_error("the system's cryptography library refused to compute a digest");
+    }
+    return {digest.begin(), digest.begin() + size};
+}
+
+}  // namespace
+
+std::string Md5(std::string_view bytes) {
+    return Compute(EVP_md5(), bytes);
+}
+
+std::string Sha256(std::string_view bytes) {
+    return Compute(EVP_sha256(), bytes);
+}
+
+}  // namespace Engine::Digest

@@ -1,0 +1,122 @@
+#include "engine/core/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+namespace Engine::Files {
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int value) : _value(value) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    ~Descriptor() {
+        if (IsOpen()) {
+            close(_value);
+        }
+    }
+
+    bool IsOpen() const { return _value >= 0; }
+    int Value() const { return _value; }
+
+private:
+    int _value;
+};
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+bool Report(const std::error_code& code, std::string* error) {
+    if (code && error != nullptr) {
+        *error = code.message();
+    }
+    return !code;
+}
+
+std::error_code ReadAll(const std::filesystem::path& path, std::string& bytes) {
+    // Opened without blocking, so that a pipe in a file's place cannot hang the game.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (!file.IsOpen() || fstat(file.Value(), &status) != 0) {
+        return LastError();
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
+    }
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    std::array<char, 16384> chunk{};
+    while (const ssize_t count = read(file.Value(), chunk.data(), chunk.size())) {
+        if (count > 0) {
+            bytes.append(chunk.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            return LastError();
+        }
+    }
+    return {};
+}
+
+std::error_code WriteAndSync(const Descriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        if (const ssize_t count = write(file.Value(), bytes.data(), bytes.size()); count >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            return LastError();
+        }
+    }
+    return fdatasync(file.Value()) == 0 ? std::error_code() : LastError();
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const std::filesystem::path& path, std::string* error) {
+    std::string bytes;
+    if (!Report(ReadAll(path, bytes), error)) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool Replace(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    // A unique name keeps two writers apart, and a short one fits however long the file's own name is.
+    std::string draftPath = path.parent_path() / ".draft-XXXXXX";
+    const Descriptor draft(mkostemp(draftPath.data(), O_CLOEXEC));
+    if (!draft.IsOpen()) {
+        return Report(LastError(), error);
+    }
+    std::error_code code = WriteAndSync(draft, bytes);
+    if (!code) {
+        std::filesystem::rename(draftPath, path, code);
+    }
+    if (code) {
+        unlink(draftPath.c_str());
+    }
+    return Report(code, error);
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+bool Delete(const std::filesystem::path& path, std::string* error) {
+    std::error_code code;
+    std::filesystem::remove(path, code);
+    return Report(code, error);
+}
+
+bool CreateFolder(const std::filesystem::path& path, std::string* error) {
+    std::error_code code;
+    std::filesystem::create_directories(path, code);
+    return Report(code, error);
+}
+
+}  // namespace Engine::Files

@@ -1,0 +1,94 @@
+#include "engine/core/preferences.h"
+
+#include "engine/core/application.h"
+#include "engine/core/files.h"
+#include "engine/core/global.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+
+namespace Engine {
+namespace {
+
+class Store {
+public:
+    Store() {
+        if (!Files::Exists(_file)) {
+            return;
+        }
+        std::string reason = "it is not a JSON object";
+        const std::optional<std::string> text = Files::Read(_file, &reason);
+        if (Json stored = text ? Json::Parse(*text, &reason) : Json(); stored.IsObject()) {
+            _values = std::move(stored);
+        } else {
+            Log::Warning(Text::Format("{0} is damaged, so the preferences start empty: {1}", _file.string(), reason));
+        }
+    }
+
+    const Json& Get(std::string_view key) const { return _values[key]; }
+
+    void Set(std::string_view key, Json value) {
+        if (_values[key] != value || _isUnsaved) {
+            _values.Set(key, std::move(value));
+            Save();
+        }
+    }
+
+    void Remove(std::string_view key) {
+        if (_values.Remove(key) || _isUnsaved) {
+            Save();
+        }
+    }
+
+    void Clear() {
+        _values = Json::Object();
+        Save();
+    }
+
+private:
+    void Save() {
+        std::string reason;
+        _isUnsaved = !Files::Replace(_file, _values.ToString(Json::Style::Indented) + '\n', &reason);
+        if (_isUnsaved) {
+            Log::Error(Text::Format("Cannot write {0}: {1}", _file.string(), reason));
+        }
+    }
+
+    std::filesystem::path _file = Application::Options().dataDir / "preferences.json";
+    Json _values = Json::Object();
+    bool _isUnsaved = false;
+};
+
+}  // namespace
+
+bool Preferences::HasKey(std::string_view key) {
+    return static_cast<bool>(Global<Store>().Get(key));
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    const Json& value = Global<Store>().Get(key);
+    return value.GetKind() == Json::Kind::Number ? value.AsInt(fallback) : fallback;
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Global<Store>().Set(key, value);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    const Json& value = Global<Store>().Get(key);
+    return value.GetKind() == Json::Kind::String ? value.AsText() : std::string(fallback);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Global<Store>().Set(key, value);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    Global<Store>().Remove(key);
+}
+
+void Preferences::DeleteAll() {
+    Global<Store>().Clear();
+}
+
+}  // namespace Engine

@@ -45,7 +45,7 @@ bool Report(const std::error_code& code, std::string* error) {
 std::error_code ReadAll(const std::filesystem::path& path, std::string& bytes) {
     // Opened without blocking, so that a pipe in a file's place cannot hang the game.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status {};
+    struct stat status{};
     if (!file.IsOpen() || fstat(file.Value(), &status) != 0) {
         return LastError();
     }

@@ -26,22 +26,14 @@ public:
     void Write(const Json& value) {
         switch (value.GetKind()) {
             case Json::Kind::Missing:
-            case Json::Kind::Null:
-                _text += "null";
-                break;
+            case Json::Kind::Null: _text += "null"; break;
             case Json::Kind::Bool:
             case Json::Kind::Number:
                 _text += _style == Json::Style::Quoted ? '"' + value.AsText() + '"' : value.AsText();
                 break;
-            case Json::Kind::String:
-                WriteString(value.AsText());
-                break;
-            case Json::Kind::Array:
-                WriteList('[', value.Items(), ']');
-                break;
-            case Json::Kind::Object:
-                WriteList('{', value.Members(), '}');
-                break;
+            case Json::Kind::String: WriteString(value.AsText()); break;
+            case Json::Kind::Array: WriteList('[', value.Items(), ']'); break;
+            case Json::Kind::Object: WriteList('{', value.Members(), '}'); break;
         }
     }
 

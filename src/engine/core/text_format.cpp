@@ -116,16 +116,12 @@ std::optional<Layout> ReadStandardFormat(std::string_view format) {
     const int decimals = count.value_or(2);
     switch (format.front()) {
         case 'D':
-        case 'd':
-            return Layout{.minWhole = std::max<int>(count.value_or(1), 1)};
+        case 'd': return Layout{.minWhole = std::max<int>(count.value_or(1), 1)};
         case 'F':
-        case 'f':
-            return Layout{.minDecimals = decimals, .maxDecimals = decimals};
+        case 'f': return Layout{.minDecimals = decimals, .maxDecimals = decimals};
         case 'N':
-        case 'n':
-            return Layout{.minDecimals = decimals, .maxDecimals = decimals, .isGrouped = true};
-        default:
-            return std::nullopt;
+        case 'n': return Layout{.minDecimals = decimals, .maxDecimals = decimals, .isGrouped = true};
+        default: return std::nullopt;
     }
 }
 

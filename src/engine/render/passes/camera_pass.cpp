@@ -50,11 +50,7 @@ void CameraPass::StreamGroups() {
         const auto firstIndex = static_cast<std::uint32_t>(_stream.indices.size());
         for (const auto& [renderer, mesh, bones] : group.instances) {
             const Matrix4 matrix = RelativeTo(_view.position, renderer->GetTransform().WorldMatrix());
-            if (bones.empty() || mesh->skin.empty()) {
-                _stream.Append(*mesh, matrix);
-            } else {
-                _stream.AppendPosed(*mesh, matrix, renderer->GetModel()->skeleton, bones);
-            }
+            _stream.Append(*mesh, matrix, renderer->GetModel()->skeleton, bones);
         }
         const auto indexCount = static_cast<std::uint32_t>(_stream.indices.size()) - firstIndex;
         const MeshBatch batch{group.surface, &_streamed, firstIndex, indexCount, _view.position};

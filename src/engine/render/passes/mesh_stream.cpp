@@ -33,8 +33,9 @@ void MeshStream::Append(const Mesh& mesh, const Matrix4& matrix) {
     for (const MeshVertex& vertex : mesh.vertices) vertices.push_back(Moved(vertex, matrix, normalMatrix));
 }
 
-void MeshStream::AppendPosed(const Mesh& mesh, const Matrix4& matrix, const Skeleton& skeleton,
+void MeshStream::Append(const Mesh& mesh, const Matrix4& matrix, const Skeleton& skeleton,
                              std::span<const Matrix4> bones) {
+    if (bones.empty() || mesh.skin.empty()) return Append(mesh, matrix);
     AppendIndices(mesh, matrix);
     _palette.resize(bones.size());
     for (std::size_t bone = 0; bone < bones.size(); ++bone) {

@@ -19,8 +19,8 @@ struct MeshStream {
 
     /// Adds the mesh with `matrix` applied. Its triangles keep their order.
     void Append(const Mesh& mesh, const Matrix4& matrix);
-    /// The same for a skinned mesh whose bones are at `bones`, in the model's space.
-    void AppendPosed(const Mesh& mesh, const Matrix4& matrix, const Skeleton& skeleton, std::span<const Matrix4> bones);
+    /// The same with the skeleton's bones at `bones`, in the model's space. With none, or no skin, it is not posed.
+    void Append(const Mesh& mesh, const Matrix4& matrix, const Skeleton& skeleton, std::span<const Matrix4> bones);
     void Clear();
 
 private:

@@ -1,0 +1,202 @@
+#include <fmt/format.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/outline.h"
+#include "engine/render/render_world.h"
+#include "engine/render/sample_model.h"
+#include "engine/render/skinned_renderer.h"
+#include "support/engine_fixture.h"
+#include "support/screenshot.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color32 SKY{0, 0, 255};
+constexpr Color32 RED{255, 0, 0};
+constexpr Color32 GREEN{0, 255, 0};
+
+MATCHER_P(IsAbout, expected, "") {
+    *result_listener << fmt::format("({}, {}, {}, {})", arg.r, arg.g, arg.b, arg.a);
+    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b),
+                     std::abs(arg.a - expected.a)}) <= 3;
+}
+
+/// Holds the flag at the end of its wave, and counts how often it is asked to.
+class Waver : public Component, public IPoseSource {
+public:
+    void WritePose(const Model& model, Pose& pose) override {
+        ++timesAsked;
+        model.FindClip("Wave")->Sample(1.0f, pose);
+    }
+
+    int timesAsked = 0;
+};
+
+/// A camera that looks along +z at the origin, and sees 10 units to each side of it.
+class DrawingTest : public Testing::EngineFixture {
+protected:
+    DrawingTest() {
+        Screen::SetSize({100, 100});
+        WriteAsset("Flag.glb", Testing::FlagGlb());
+        WriteAsset("Red.material.yaml", R"({shader: Unlit, _Color: "#ff0000"})");
+        camera = &Spawn<Camera>(R"({position: [0, 0, -10], components: {Camera: {fieldOfView: 90, background: "#0000ff"}}})");
+    }
+
+    MeshRenderer& Flag(Vector3 position, std::string_view fields = "material: Red", std::string_view type = "MeshRenderer") {
+        return Spawn<MeshRenderer>(fmt::format("{{position: [{}, {}, {}], components: {{{}: {{model: Flag, {}}}}}}}",
+                                               position.x, position.y, position.z, type, fields));
+    }
+
+    Color32 SeenAt(Vector3 point) const {
+        const Vector2Int pixel(camera->WorldToScreenPoint(point));
+        return Testing::Screenshot().At(pixel.x, pixel.y);
+    }
+
+    static RenderStats Cost() {
+        Global<RenderWorld>().DrawFrame();
+        return Global<RenderWorld>().Stats();
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(DrawingTest, ACameraMapsPointsWithSignedDepth) {
+    EXPECT_EQ(Camera::Main(), camera.Get());
+    EXPECT_LT(glm::distance(camera->WorldToScreenPoint({5, -5, 0}), Vector3(75, 25, 10)), 0.001f);
+    EXPECT_LT(glm::distance(camera->WorldToViewportPoint({5, 0, -20}), Vector3(0.25f, 0.5f, -10)), 0.001f);
+}
+
+TEST_F(DrawingTest, AMeshShowsItsFrontAlsoMirroredAndFarFromTheOrigin) {
+    Transform& flag = Flag({4, 4, 0}).GetTransform();
+    EXPECT_THAT(Testing::Screenshot().At(75, 75), IsAbout(RED));
+    flag.SetLocalScale({-1, 1, 1});
+    EXPECT_THAT(SeenAt({3, 5, 0}), IsAbout(RED));
+    const Bitmap nearOrigin = Testing::Screenshot();
+
+    const Vector3 farAway(10000, 0, 10000);
+    flag.SetPosition(flag.Position() + farAway);
+    camera->GetTransform().SetPosition(camera->GetTransform().Position() + farAway);
+    EXPECT_TRUE(std::ranges::equal(Testing::Screenshot().Pixels(), nearOrigin.Pixels()));
+
+    flag.SetEulerAngles({0, 180, 0});
+    EXPECT_THAT(SeenAt(farAway + Vector3(5, 5, 0)), IsAbout(SKY));
+}
+
+TEST_F(DrawingTest, ASharedMaterialChangesAllAndACopyOnlyItsOwner) {
+    MeshRenderer& left = Flag({-4, 0, 0}, "material: Red, static: true");
+    MeshRenderer& right = Flag({2, 0, 0}, "material: Red, static: true");
+    EXPECT_THAT(SeenAt({-3, 1, 0}), IsAbout(RED));
+
+    left.GetMaterial()->SetColor("_EmissionColor", {0, 1, 0, 1});
+    right.SharedMaterial()->SetMainColor({0, 1, 0, 1});
+    EXPECT_THAT(SeenAt({-3, 1, 0}), IsAbout(Color32(255, 255, 0)));
+    EXPECT_THAT(SeenAt({3, 1, 0}), IsAbout(GREEN));
+}
+
+TEST_F(DrawingTest, EveryShaderCompilesAndDrawsWithAndWithoutATexture) {
+    MeshRenderer& flag = Flag({0, 0, 0}, "outline: true");
+    for (const auto& [name, shader] : EnumMembers<EShader>()) {
+        flag.SetSharedMaterial(std::make_shared<Material>(shader));
+        EXPECT_GT(SeenAt({1, 1, 0}).r, 100) << name;
+        flag.SharedMaterial()->SetMainTexture(std::make_shared<Texture>(Bitmap(1, 1, RED)));
+        EXPECT_GT(SeenAt({1, 1, 0}).r, 100) << name;
+    }
+}
+
+TEST_F(DrawingTest, SceneryIsMergedCulledAndStillFollowsItsObjects) {
+    std::vector<MeshRenderer*> row;
+    for (int index = 0; index < 200; ++index) row.push_back(&Flag({index * 3, 0, 0}, "material: Red, static: true"));
+    EXPECT_EQ(Cost().batches, 1);
+    EXPECT_EQ(Cost().triangles, 4 * 2);
+
+    row[0]->GetObject().SetActive(false);
+    Destroy(&row[1]->GetObject());
+    row[199]->GetTransform().SetPosition({-5, 0, 0});
+    Step();
+    EXPECT_THAT(SeenAt({1, 1, 0}), IsAbout(SKY));
+    EXPECT_THAT(SeenAt({4, 1, 0}), IsAbout(SKY));
+    EXPECT_THAT(SeenAt({-4, 1, 0}), IsAbout(RED));
+
+    row[0]->GetObject().SetActive(true);
+    EXPECT_THAT(SeenAt({1, 1, 0}), IsAbout(RED));
+    camera->GetTransform().SetPosition({300, 0, -10});
+    EXPECT_THAT(SeenAt({301, 1, 0}), IsAbout(RED));
+}
+
+TEST_F(DrawingTest, ManyMovingMeshesAreOneBatchAndTheirOutlinesAnother) {
+    for (int index = 0; index < 100; ++index) Flag({0, 0, index});
+    EXPECT_EQ(Cost().batches, 1);
+
+    Outline* outline = Flag({0, 0, 0}).GetObject().AddComponent<Outline>();
+    EXPECT_EQ(Cost().outlineTriangles, 2);
+    outline->SetEnabled(false);
+    EXPECT_EQ(Cost().outlineTriangles, 0);
+}
+
+TEST_F(DrawingTest, ASkinnedModelIsPosedOnlyWhenSeenOrFollowed) {
+    MeshRenderer& flag = Flag({0, 0, 0}, "material: Red", "SkinnedRenderer");
+    flag.GetTransform().SetLocalScale(Vector3(3));
+    EXPECT_THAT(SeenAt({0.5f, 4, 0}), IsAbout(RED));
+    const Waver* waver = flag.GetObject().AddComponent<Waver>();
+    Step(3);
+    EXPECT_EQ(waver->timesAsked, 0);
+    EXPECT_THAT(SeenAt({0.5f, 4, 0}), IsAbout(SKY));
+
+    flag.GetTransform().SetPosition({100, 0, 0});
+    Cost();
+    EXPECT_EQ(waver->timesAsked, 1);
+
+    const Transform& socket = Spawn("components: {BoneSocket: {bone: Tip, offset: [0, 0, 1]}}", &flag.GetTransform()).GetTransform();
+    Step();
+    EXPECT_LT(glm::distance(socket.Position(), Vector3(109, 6, 0)), 0.001f);
+    EXPECT_NEAR(socket.EulerAngles().y, 90, 0.01);
+}
+
+TEST_F(DrawingTest, SeeThroughThingsGoByOrderThenDepthAndHideBehindSolids) {
+    WriteAsset("Dot.svg", R"(<svg width="400" height="400"><rect width="400" height="400" fill="#fff"/></svg>)");
+    Spawn(R"({position: [0, 0, 1], components: {SpriteRenderer: {sprite: Dot, color: "#ff000080"}}})");
+    Spawn(R"({position: [0, 0, 2], components: {SpriteRenderer: {sprite: Dot, color: "#00ff00"}}})");
+    EXPECT_THAT(SeenAt({1, 1, 1}), IsAbout(Color32(128, 127, 0)));
+    EXPECT_EQ(Cost().batches, 1);
+
+    Spawn(R"({position: [0, 0, 3], components: {SpriteRenderer: {sprite: Dot, color: "#00ff00", order: 1}}})");
+    EXPECT_THAT(SeenAt({1, 1, 1}), IsAbout(GREEN));
+    Flag({0, 0, 0});
+    EXPECT_THAT(SeenAt({1, 1, 0}), IsAbout(RED));
+}
+
+TEST_F(DrawingTest, ACameraWithATextureDrawsItsLayersOverNothing) {
+    camera->SetCullingMask(LayerMask::Of(0));
+    Flag({-4, 0, 0});
+    Flag({2, 2, 0}).GetObject().SetLayer(Layers::Find("Preview"));
+    const auto& portrait = Spawn<Camera>(R"({position: [0, 0, -10], components: {Camera:
+        {fieldOfView: 90, cullingMask: Preview, background: "#00000000", targetSize: [20, 20], order: -1}}})");
+    EXPECT_EQ(Camera::Main(), camera.Get());
+    EXPECT_THAT(SeenAt({3, 3, 0}), IsAbout(SKY));
+
+    const Bitmap& picture = portrait.TargetTexture()->Pixels();
+    EXPECT_THAT(picture.At(13, 13), IsAbout(RED));
+    EXPECT_EQ(picture.At(7, 11).a, 0);
+}
+
+TEST_F(DrawingTest, AnOverlayShowsATextureThatWasRewrittenAfterItWasDrawn) {
+    struct Banner : IOverlay {
+        void DrawOverlay(DrawList& list) override {
+            const auto corner = [](float x, float y) { return DrawVertex{{x * 100, y * 100, 0}, {x, y}, GREEN}; };
+            list.AddQuads({.texture = glyphs, .distanceField = true},
+                          std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+        }
+        std::shared_ptr<Texture> glyphs = std::make_shared<Texture>(4, 4);
+    } banner;
+    Global<RenderWorld>().Add(banner);
+    EXPECT_THAT(Testing::Screenshot().At(12, 62), IsAbout(SKY));
+
+    banner.glyphs->UpdateAlpha(0, 2, 2, 1, std::array<std::uint8_t, 2>{160, 100});
+    const Bitmap picture = Testing::Screenshot();
+    EXPECT_THAT(picture.At(12, 62), IsAbout(GREEN));
+    EXPECT_THAT(picture.At(37, 62), IsAbout(SKY));
+    Global<RenderWorld>().Remove(banner);
+}
+
+}  // namespace
+}  // namespace Engine

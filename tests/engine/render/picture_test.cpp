@@ -1,0 +1,71 @@
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/render/texture.h"
+#include "support/engine_fixture.h"
+
+namespace Engine {
+namespace {
+
+using PictureTest = Testing::EngineFixture;
+
+constexpr Color32 RED{255, 0, 0};
+
+TEST_F(PictureTest, AnSvgGivesItsSizeBorderAndPixelsFromTheBottomUp) {
+    WriteAsset("Panel.svg", R"(<svg stroke-width="3" width="40" height="20" viewBox="0 0 20 10"
+        data-border="1 2 3 4"><rect width="20" height="5" fill="#f00"/></svg>)");
+    const Asset<Sprite> sprite = Resources::Load<Sprite>("Panel");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Size(), Vector2(40, 20));
+    EXPECT_EQ(sprite->Border(), (SpriteBorder{1, 2, 3, 4}));
+    EXPECT_EQ(sprite->Picture()->Pixels().At(39, 10), RED);
+    EXPECT_EQ(sprite->Picture()->Pixels().At(39, 9).a, 0);
+}
+
+TEST_F(PictureTest, APngKeepsEveryPixel) {
+    Bitmap original(3, 2, {1, 2, 3, 4});
+    original.At(2, 0) = RED;
+    const std::vector<std::uint8_t> png = original.ToPng();
+    WriteAsset("Dots.png", std::string(png.begin(), png.end()));
+
+    const Asset<Texture> texture = Resources::Load<Texture>("Dots");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 3);
+    EXPECT_TRUE(std::ranges::equal(texture->Pixels().Pixels(), original.Pixels()));
+}
+
+TEST_F(PictureTest, ABadFileIsNamedAndGivesNone) {
+    const std::pair<std::string, std::string> files[] = {
+        {"Sizeless.svg", "<svg/>"},
+        {"Huge.svg", R"(<svg width="1e9" height="1"/>)"},
+        {"Border.svg", R"(<svg viewBox="0 0 4 4" data-border="1 2"/>)"},
+        {"Fake.png", "hello"},
+    };
+    for (const auto& [file, content] : files) {
+        WriteAsset(file, content);
+        ExpectError(file);
+        EXPECT_FALSE(Resources::Load<Sprite>(file.substr(0, file.find('.')))) << file;
+    }
+}
+
+TEST_F(PictureTest, TheAtlasKeepsPicturesApartAndOpensPagesAsItFills) {
+    SpriteAtlas atlas;
+    std::vector<Sprite::Region> regions;
+    std::set<const Texture*> pages;
+    for (int index = 0; index < 80; ++index) {
+        const Bitmap picture(100 + index * 37 % 400, 60 + index * 91 % 400, {static_cast<std::uint8_t>(index), 0, 0});
+        regions.push_back(atlas.Pack(picture).value());
+        pages.insert(regions.back().texture.get());
+    }
+    for (int index = 0; index < 80; ++index) {
+        const auto& [page, uv] = regions[index];
+        for (const Vector2 corner : {uv.Min(), uv.Max()}) {
+            const Vector2Int texel(corner * static_cast<float>(SpriteAtlas::PAGE_SIZE));
+            EXPECT_EQ(page->Pixels().At(texel.x, texel.y).r, index);
+        }
+    }
+    EXPECT_THAT(pages.size(), testing::AllOf(testing::Gt(1u), testing::Le(3u)));
+    EXPECT_FALSE(atlas.Pack(Bitmap(SpriteAtlas::LARGEST_SIDE + 1, 1)));
+}
+
+}  // namespace
+}  // namespace Engine

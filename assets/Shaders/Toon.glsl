@@ -15,8 +15,8 @@ void main() {
 #else
 void main() {
     vec3 albedo = Drain(vColor * Texel().rgb) * (_BaseColor.rgb * _Color.rgb);
-    vec3 light = mix(_SColor.rgb, vec3(1.0), LightBand(vFacing.x)) * (0.924 + 0.1 * vFacing.x);
-    float rim = smoothstep(0.58, 0.72, vFacing.y) * _Rim;
+    vec3 light = mix(_SColor.rgb, vec3(1.0), LightBand(vFacing.x)) * (0.87 + 0.17 * max(vFacing.x, 0.2));
+    float rim = smoothstep(0.66, 0.78, vFacing.y) * _Rim;
     oColor = vec4(albedo * light + (albedo * 0.6 + 0.4) * rim + _EmissionColor.rgb, 1.0);
 }
 #endif

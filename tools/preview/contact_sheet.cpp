@@ -23,7 +23,9 @@ ContactSheet::ContactSheet() {
     DebugLabels::OnCollect().Add(this, &ContactSheet::AppendCaptions);
 }
 
-ContactSheet::~ContactSheet() { Global<RenderWorld>().Remove(*this); }
+ContactSheet::~ContactSheet() {
+    Global<RenderWorld>().Remove(*this);
+}
 
 Bitmap ContactSheet::Compose(const std::vector<Shot>& shots, int columns) {
     Vector2Int cell(0);
@@ -48,7 +50,9 @@ Bitmap ContactSheet::Compose(const std::vector<Shot>& shots, int columns) {
 
 void ContactSheet::DrawOverlay(DrawList& list) {
     if (!_grid) return;
-    const auto corner = [](float x, float y) { return DrawVertex{Vector3(Vector2(x, y) * Vector2(Screen::Size()), 0.0f), {x, y}}; };
+    const auto corner = [](float x, float y) {
+        return DrawVertex{Vector3(Vector2(x, y) * Vector2(Screen::Size()), 0.0f), {x, y}};
+    };
     list.AddQuads({.texture = _grid}, std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
 }
 

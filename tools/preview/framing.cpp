@@ -14,7 +14,8 @@ void CollectPoints(const SceneObject& root, std::vector<Vector3>& points) {
         if (!renderer->IsEnabled() || !renderer->GetModel()) continue;
         const Model& model = *renderer->GetModel();
         const std::span<const Matrix4> bones = renderer->PoseBones();
-        for (const Mesh& mesh : model.meshes) stream.Append(mesh, renderer->GetTransform().WorldMatrix(), model.skeleton, bones);
+        for (const Mesh& mesh : model.meshes)
+            stream.Append(mesh, renderer->GetTransform().WorldMatrix(), model.skeleton, bones);
     }
     for (const MeshVertex& vertex : stream.vertices) points.push_back(vertex.position);
 }

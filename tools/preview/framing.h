@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/scene/scene_object.h"
 #include "engine/core/math.h"
+#include "engine/scene/scene_object.h"
 
 namespace Preview {
 

@@ -9,7 +9,9 @@
 #include "preview/stage.h"
 
 // Graphics drivers keep memory until the process ends, which must not fail a sanitized build that bakes thumbnails.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
 
 namespace {
 
@@ -23,7 +25,8 @@ struct Subject {
 
 /// A data folder that lasts for this run.
 struct ScratchFolder {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / fmt::format("tarnwick-preview-{}", getpid());
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / fmt::format("tarnwick-preview-{}", getpid());
 
     ~ScratchFolder() {
         std::error_code ignored;
@@ -39,7 +42,8 @@ std::vector<Subject> ListSubjects(const std::vector<std::string>& arguments) {
         } else if (argument.ends_with('/')) {
             std::set<std::string> paths;
             for (const char* extension : {".yaml", ".glb", ".svg", ".png"}) {
-                const std::vector<std::string> found = Resources::List(argument.substr(0, argument.size() - 1), extension);
+                const std::vector<std::string> found =
+                    Resources::List(argument.substr(0, argument.size() - 1), extension);
                 paths.insert(found.begin(), found.end());
             }
             if (paths.empty()) throw std::runtime_error("there is nothing to show below " + argument);
@@ -73,7 +77,8 @@ void Run(const PreviewOptions& options) {
     if (!options.eachFolder.empty()) return SaveEach(shots, options.eachFolder);
 
     for (const auto& [caption, picture, stats] : shots) {
-        fmt::print("{}: {} triangles ({} outlined), {} batches\n", caption, stats.triangles, stats.outlineTriangles, stats.batches);
+        fmt::print("{}: {} triangles ({} outlined), {} batches\n", caption, stats.triangles, stats.outlineTriangles,
+                   stats.batches);
     }
     (shots.size() == 1 ? shots[0].picture : sheet.Compose(shots, options.columns)).SavePng(options.output);
 }

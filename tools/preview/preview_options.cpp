@@ -21,7 +21,8 @@ std::variant<PreviewOptions, int> PreviewOptions::Parse(int argc, char** argv) {
     std::vector<std::string> places;
 
     CLI::App app("Draws models, templates, scenes and pictures into a PNG file.");
-    app.add_option("subjects", options.subjects, "Resource paths, folders (ending in /) or .glb files; NAME=PATH names one")
+    app.add_option("subjects", options.subjects,
+                   "Resource paths, folders (ending in /) or .glb files; NAME=PATH names one")
         ->required();
     app.add_option("-o,--output", options.output, "The picture, or the captioned sheet when there are several");
     app.add_option("--each", options.eachFolder, "Write FOLDER/NAME.png for each subject instead");
@@ -43,7 +44,8 @@ std::variant<PreviewOptions, int> PreviewOptions::Parse(int argc, char** argv) {
     app.add_option("--material", options.material, "Replaces the material of every mesh renderer");
     app.add_flag("!--no-outline", options.isOutlined, "Draw a bare model without its outline");
     app.add_option("--clip", options.clip, "The model's clip to pose it with");
-    app.add_option("--frames", options.frames, "Pictures across the clip, or else across --time")->check(CLI::PositiveNumber);
+    app.add_option("--frames", options.frames, "Pictures across the clip, or else across --time")
+        ->check(CLI::PositiveNumber);
     app.add_option("--time", options.time, "Seconds into the clip, or else to run before the picture");
 
     try {

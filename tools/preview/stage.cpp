@@ -101,7 +101,8 @@ SceneObject& Stage::SetUp(const std::string& path) {
     if (const SceneObject* original = Resources::LoadTemplate(path)) return *ShowTemplate(*original);
 
     SceneObject& subject = *CreateObject(path);
-    if (Asset<Model> model = path.ends_with(".glb") ? Model::Load({path, ".glb", path}) : Resources::Load<Model>(path)) {
+    if (Asset<Model> model =
+            path.ends_with(".glb") ? Model::Load({path, ".glb", path}) : Resources::Load<Model>(path)) {
         MeshRenderer* renderer = subject.AddComponent<SkinnedRenderer>();
         renderer->SetModel(std::move(model));
         renderer->SetOutlined(_options.isOutlined);
@@ -120,13 +121,16 @@ SceneObject& Stage::SetUp(const std::string& path) {
 void Stage::Dress(SceneObject& subject) const {
     constexpr float FACE_SHOWING_TURN = 180.0f;
     const auto* skinned = subject.GetComponentInChildren<SkinnedRenderer>();
-    const bool isCreature = _options.places.empty() && skinned && skinned->GetModel() && !skinned->GetModel()->clips.empty();
-    if (_options.turn || isCreature) subject.GetTransform().SetEulerAngles({0.0f, _options.turn.value_or(FACE_SHOWING_TURN), 0.0f});
+    const bool isCreature =
+        _options.places.empty() && skinned && skinned->GetModel() && !skinned->GetModel()->clips.empty();
+    if (_options.turn || isCreature)
+        subject.GetTransform().SetEulerAngles({0.0f, _options.turn.value_or(FACE_SHOWING_TURN), 0.0f});
 
     if (_options.material.empty()) return;
     const Asset<Material> material = Resources::Load<Material>(_options.material);
     if (!material) throw std::runtime_error("there is no material at " + _options.material);
-    for (MeshRenderer* renderer : subject.GetComponentsInChildren<MeshRenderer>()) renderer->SetSharedMaterial(material);
+    for (MeshRenderer* renderer : subject.GetComponentsInChildren<MeshRenderer>())
+        renderer->SetSharedMaterial(material);
 }
 
 Vector2Int Stage::SizeFor(const SceneObject& subject) const {
@@ -163,7 +167,8 @@ Shot Stage::Take(const std::string& caption, const Viewpoint& viewpoint) const {
         Camera& camera = *CreateObject("PreviewCamera")->AddComponent<Camera>();
         camera.SetBackground(_options.background);
         camera.SetFieldOfView(_options.fieldOfView);
-        const float distance = _options.places.empty() ? glm::length(viewpoint.position) : _options.distance.value_or(PLAYING_DISTANCE);
+        const float distance =
+            _options.places.empty() ? glm::length(viewpoint.position) : _options.distance.value_or(PLAYING_DISTANCE);
         camera.SetClipPlanes(distance / 50.0f, distance * 8.0f + 50.0f);
         camera.GetTransform().SetPosition(viewpoint.position);
         camera.GetTransform().SetRotation(viewpoint.rotation);

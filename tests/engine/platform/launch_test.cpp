@@ -59,7 +59,8 @@ protected:
 
 TEST_F(LaunchTest, TheOptionsReachTheRuntime) {
     const RuntimeOptions options =
-        Headless({"--assets", "/", "--assets", In(""), "--dev", "--seed", "42", "--now", "2031-03-01T09:00:00"}).runtime;
+        Headless({"--assets", "/", "--assets", In(""), "--dev", "--seed", "42", "--now", "2031-03-01T09:00:00"})
+            .runtime;
     EXPECT_THAT(options.assetDirs, testing::ElementsAre("/", In("")));
     EXPECT_TRUE(options.isDevelopmentBuild && options.isHeadless);
     EXPECT_EQ(options.screenSize, Vector2Int(100, 200));

@@ -39,10 +39,12 @@ protected:
         Screen::SetSize({100, 100});
         WriteAsset("Flag.glb", Testing::FlagGlb());
         WriteAsset("Red.material.yaml", R"({shader: Unlit, _Color: "#ff0000"})");
-        camera = &Spawn<Camera>(R"({position: [0, 0, -10], components: {Camera: {fieldOfView: 90, background: "#0000ff"}}})");
+        camera = &Spawn<Camera>(
+            R"({position: [0, 0, -10], components: {Camera: {fieldOfView: 90, background: "#0000ff"}}})");
     }
 
-    MeshRenderer& Flag(Vector3 position, std::string_view fields = "material: Red", std::string_view type = "MeshRenderer") {
+    MeshRenderer& Flag(Vector3 position, std::string_view fields = "material: Red",
+                       std::string_view type = "MeshRenderer") {
         return Spawn<MeshRenderer>(fmt::format("{{position: [{}, {}, {}], components: {{{}: {{model: Flag, {}}}}}}}",
                                                position.x, position.y, position.z, type, fields));
     }
@@ -146,7 +148,8 @@ TEST_F(DrawingTest, ASkinnedModelIsPosedOnlyWhenSeenOrFollowed) {
     Cost();
     EXPECT_EQ(waver->timesAsked, 1);
 
-    const Transform& socket = Spawn("components: {BoneSocket: {bone: Tip, offset: [0, 0, 1]}}", &flag.GetTransform()).GetTransform();
+    const Transform& socket =
+        Spawn("components: {BoneSocket: {bone: Tip, offset: [0, 0, 1]}}", &flag.GetTransform()).GetTransform();
     Step();
     EXPECT_LT(glm::distance(socket.Position(), Vector3(109, 6, 0)), 0.001f);
     EXPECT_NEAR(socket.EulerAngles().y, 90, 0.01);

@@ -13,7 +13,9 @@ std::string BytesOf(const std::vector<T>& values) {
     return {reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T)};
 }
 
-std::string Word(std::size_t value) { return BytesOf<std::uint32_t>({static_cast<std::uint32_t>(value)}); }
+std::string Word(std::size_t value) {
+    return BytesOf<std::uint32_t>({static_cast<std::uint32_t>(value)});
+}
 
 }  // namespace
 
@@ -24,8 +26,9 @@ std::string FlagGlb(const std::string& from, const std::string& to) {
     std::string buffer;
     std::vector<std::string> accessors;
     const auto add = [&](const std::string& bytes, int componentType, const char* type, int count) {
-        accessors.push_back(fmt::format(R"({{"bufferView":0,"byteOffset":{},"componentType":{},"type":"{}","count":{}}})",
-                                        buffer.size(), componentType, type, count));
+        accessors.push_back(
+            fmt::format(R"({{"bufferView":0,"byteOffset":{},"componentType":{},"type":"{}","count":{}}})",
+                        buffer.size(), componentType, type, count));
         buffer += bytes;
     };
     add(BytesOf<float>({0, 0, 0, -2, 0, 0, -2, 2, 0, 0, 2, 0}), FLOATS, "VEC3", 4);
@@ -44,12 +47,14 @@ std::string FlagGlb(const std::string& from, const std::string& to) {
         "meshes":[{"primitives":[{"attributes":{"POSITION":0,"NORMAL":1,"JOINTS_0":2,"WEIGHTS_0":3},"indices":4}]}],
         "animations":[{"name":"Wave","samplers":[{"input":5,"output":6},{"input":5,"output":7}],"channels":[
             {"sampler":0,"target":{"node":0,"path":"translation"}},{"sampler":1,"target":{"node":0,"path":"rotation"}}]}],)";
-    json += fmt::format(R"("accessors":[{}],"bufferViews":[{{"buffer":0,"byteLength":{}}}],"buffers":[{{"byteLength":{}}}]}})",
-                        fmt::join(accessors, ","), buffer.size(), buffer.size());
+    json += fmt::format(
+        R"("accessors":[{}],"bufferViews":[{{"buffer":0,"byteLength":{}}}],"buffers":[{{"byteLength":{}}}]}})",
+        fmt::join(accessors, ","), buffer.size(), buffer.size());
     if (!from.empty()) json.replace(json.find(from), from.size(), to);
     json.resize((json.size() + 3) / 4 * 4, ' ');
 
-    const std::string chunks = Word(json.size()) + "JSON" + json + Word(buffer.size()) + std::string("BIN\0", 4) + buffer;
+    const std::string chunks =
+        Word(json.size()) + "JSON" + json + Word(buffer.size()) + std::string("BIN\0", 4) + buffer;
     return "glTF" + Word(2) + Word(12 + chunks.size()) + chunks;
 }
 

@@ -34,7 +34,7 @@ void MeshStream::Append(const Mesh& mesh, const Matrix4& matrix) {
 }
 
 void MeshStream::Append(const Mesh& mesh, const Matrix4& matrix, const Skeleton& skeleton,
-                             std::span<const Matrix4> bones) {
+                        std::span<const Matrix4> bones) {
     if (bones.empty() || mesh.skin.empty()) return Append(mesh, matrix);
     AppendIndices(mesh, matrix);
     _palette.resize(bones.size());

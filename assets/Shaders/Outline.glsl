@@ -10,11 +10,15 @@ const float PLAYING_MAGNIFICATION = 0.063;
 
 void main() {
     vColor = mix(aColor.rgb * _Color.rgb * _BaseColor.rgb * 0.4, _OutlineColor.rgb, _OutlineColor.a);
-    Emit(SwayedPosition());
+    vec3 position = SwayedPosition();
+    Emit(position);
 
     // Lines grow as the camera closes in, but more slowly than the model does.
     float closeness = uLens.y / (gl_Position.w * PLAYING_MAGNIFICATION);
     float width = _OutlineWidth / 960.0 * clamp(pow(max(closeness, 0.01), 0.6), 0.7, 5.0);
+
+    // Pushed back along the line of sight, or the back of a thin leaf would cover its front.
+    Emit(position * (1.0 + 2.0 * width / uLens.y));
     vec2 outwards = (uViewProjection * vec4(aHullNormal, 0.0)).xy / uLens;
     outwards /= max(length(outwards), 0.35);
     gl_Position.xy += outwards * vec2(uLens.x / uLens.y, 1.0) * width * gl_Position.w;

@@ -11,6 +11,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/runtime.h"
+#include "support/finger.h"
 #include "support/temporary_folder.h"
 
 namespace Testing {
@@ -58,6 +59,8 @@ protected:
 
     /// Applied at the next launch.
     Engine::RuntimeOptions options;
+    /// Presses, drags and scrolls the UI through real input.
+    Finger finger{[this] { Step(); }};
 
 private:
     TemporaryFolder _folder;

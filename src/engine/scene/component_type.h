@@ -35,6 +35,8 @@ struct ComponentType {
     std::unique_ptr<Component> (*create)() = nullptr;  ///< Null for an abstract class.
     std::vector<FieldInfo> fields;                     ///< The inherited ones first.
     std::vector<MethodInfo> methods;
+    /// From the class's `NEEDS_RECT`: in a template its object gets a rectangle without asking for one.
+    bool needsRect = false;
 
     /// The type that content calls `name`, or null.
     static const ComponentType* Find(std::string_view name);

@@ -68,6 +68,7 @@ ComponentType Describe(std::string_view name) {
     static_assert(std::is_same_v<typename T::ListedType, T>, "The class lacks its ENGINE_COMPONENT");
     const ComponentType& base = T::BaseComponent::StaticType();
     ComponentType type{name, &base, nullptr, base.fields, base.methods};
+    type.needsRect = requires { T::NEEDS_RECT; };
     if constexpr (std::is_default_constructible_v<T>) {
         type.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
     }

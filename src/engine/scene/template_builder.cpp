@@ -79,6 +79,13 @@ void ApplyRect(RectTransform& rect, const ContentNode& node) {
     }
 }
 
+bool NeedsRect(const Blueprint& blueprint) {
+    return blueprint.Setting("rect") || std::ranges::any_of(blueprint.components, [](const auto& described) {
+               const ComponentType* type = ComponentType::Find(described.entry->Key());
+               return type && type->needsRect;
+           });
+}
+
 void ApplyPose(Transform& transform, const Blueprint& blueprint) {
     if (auto* rect = dynamic_cast<RectTransform*>(&transform)) {
         if (!blueprint.Setting("rect")) SetAnchors(*rect, {0, 0}, {1, 1});
@@ -125,7 +132,7 @@ void TemplateBuilder::Build(std::string_view path, std::string_view extension, S
 }
 
 void TemplateBuilder::BuildObject(const Blueprint& blueprint, SceneObject* parent) {
-    const bool isRect = blueprint.Setting("rect") || (parent && parent->GetComponent<RectTransform>());
+    const bool isRect = NeedsRect(blueprint) || (parent && parent->GetComponent<RectTransform>());
     SceneObject& object = Global<SceneGraph>().CreateDormant(blueprint.name, isRect);
     if (parent) {
         SceneGraph::Nest(object, *parent);

@@ -35,9 +35,9 @@ public:
     bool IsOverlayRoot() const { return _mode == ECanvasMode::Overlay && &Root() == this; }
     bool IsDepthTested() const { return _depthTest; }
 
-    /// Gives an overlay root its size, scale and place; any other canvas is left alone.
-    void FitScreen();
-    void PassDown(InheritedState& state) const override;
+    /// Fits an overlay root to the screen again if that changed or the canvas was moved.
+    void KeepOnScreen();
+    void PassDown(InheritedState& state, CanvasSurvey& survey) const override;
     void OnFieldsChanged() override { FitScreen(); }
 
 private:
@@ -45,12 +45,15 @@ private:
     void OnEnable() override { RefreshWorldDrawable(); }
     void OnDisable() override { RefreshWorldDrawable(); }
     void OnParentChanged() override;
+    void FitScreen();
     void RefreshWorldDrawable();
 
     ECanvasMode _mode = ECanvasMode::Overlay;
     std::optional<int> _order;
     bool _depthTest = true;
     bool _coversScreen = false;
+    Vector2Int _fittedScreen{0};
+    std::uint32_t _fittedPose = 0;
     std::unique_ptr<WorldCanvasDrawable> _worldDrawable;
 
     ENGINE_COMPONENT(Canvas, UIElement, _mode, _order, _depthTest)

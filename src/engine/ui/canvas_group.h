@@ -20,7 +20,7 @@ public:
     /// False if a group on the object or above it is not interactable.
     static bool AllowsInteraction(const SceneObject& object);
 
-    void PassDown(InheritedState& state) const override;
+    void PassDown(InheritedState& state, CanvasSurvey& survey) const override;
 
 private:
     float _alpha = 1;

@@ -11,7 +11,7 @@ public:
     const Insets& Padding() const { return _padding; }
     void SetPadding(const Insets& padding) { _padding = padding; }
 
-    void PassDown(InheritedState& state) const override;
+    void PassDown(InheritedState& state, CanvasSurvey& survey) const override;
 
 private:
     Insets _padding;

@@ -25,7 +25,7 @@ public:
     void OnPointerDown(const PointerData& pointer) override;
     void OnPointerUp(const PointerData& pointer) override;
     bool TakesHits() const override { return true; }
-    void PassDown(InheritedState& state) const override;
+    void PassDown(InheritedState& state, CanvasSurvey& survey) const override;
 
 protected:
     void OnDisable() override { _isPressed = false; }

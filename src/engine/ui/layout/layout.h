@@ -9,6 +9,8 @@ namespace Engine {
 /// Axis 0 is horizontal and 1 vertical. Widths are settled before heights, since wrapped text depends on its width.
 class Layout : public Component {
 public:
+    static constexpr bool NEEDS_RECT = true;
+
     /// Lays out the object and everything active below it now, whether or not it is active itself.
     static void Rebuild(const RectTransform& root);
     /// Asks for the layouts on this one object to run again.

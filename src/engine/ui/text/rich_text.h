@@ -16,7 +16,7 @@ struct StyledCharacter {
 };
 
 /// Decodes UTF-8 and applies `<color=#RRGGBB[AA]|name>` and `<size=N|N%|+N|-N>`, which nest.
-/// Anything else between angle brackets is ordinary text, and a damaged byte becomes a question mark.
+/// Anything else between angle brackets is ordinary text.
 std::vector<StyledCharacter> ParseRichText(std::string_view text, float baseSize);
 
 }  // namespace Engine

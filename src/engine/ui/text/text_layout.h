@@ -14,6 +14,8 @@ class Font;
 /// Styled characters broken into lines. Positions are measured from the top left of the block, y up.
 struct TextLayout {
     static constexpr float NO_WRAP = std::numeric_limits<float>::infinity();
+    /// A box that was given a text's own size must hold it, whatever rounding it went through.
+    static constexpr float TOLERANCE = 0.05f;
 
     struct Options {
         float wrapWidth = NO_WRAP;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/bounds.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/drawing/canvas_survey.h"
+
+namespace Engine {
+
+/// Turns canvases into few batches of triangles in world space, and keeps them until something visible changes.
+class CanvasBatcher {
+public:
+    /// Only on a flat screen is it known what overlaps what, so only there are graphics regrouped.
+    explicit CanvasBatcher(bool isFlat) : _isFlat(isFlat) {}
+
+    /// False if the triangles are still those of the last call.
+    bool Update(std::span<const Canvas* const> roots, bool depthTest);
+
+    const DrawList& Triangles() const { return _triangles; }
+    const Bounds& GetBounds() const { return _bounds; }
+
+private:
+    struct Batch {
+        DrawState state;
+        std::vector<DrawVertex> corners;
+        std::vector<Bounds> parts;  ///< One box for each graphic.
+    };
+
+    bool HasChanged() const;
+    void Add(const CanvasSurvey::Item& item);
+    void Clip(int innermost);
+    Batch& BatchFor(const DrawState& state, const Bounds& bounds);
+
+    bool _isFlat;
+    CanvasSurvey _survey;
+    CanvasSurvey _previous;
+    std::vector<Batch> _batches;  ///< Only the first `_batchCount` are in use; the rest keep their memory.
+    std::size_t _batchCount = 0;
+    std::vector<DrawVertex> _corners;
+    std::vector<DrawVertex> _clipped;
+    DrawList _triangles;
+    Bounds _bounds;
+};
+
+}  // namespace Engine

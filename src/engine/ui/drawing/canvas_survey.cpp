@@ -1,0 +1,99 @@
+#include "engine/ui/drawing/canvas_survey.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/scene/component_type.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+
+namespace Engine {
+namespace {
+
+/// Many times faster than a `dynamic_cast`, and this is asked of every visible component in every frame.
+bool IsUIElement(const Component& component) {
+    const ComponentType* wanted = &UIElement::StaticType();
+    for (const ComponentType* type = &component.GetType(); type; type = type->base) {
+        if (type == wanted) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+ClipBox ClipBox::Around(const Rect& rect, const Matrix4& toWorld) {
+    const Vector3 right = toWorld[0];
+    const Vector3 up = toWorld[1];
+    const Vector3 normal = glm::cross(right, up);
+    ClipBox box;
+    if (rect.width <= 0 || rect.height <= 0 || Math::SqrLength(normal) == 0) {
+        box.planes.fill({0, 0, 0, -1});
+        return box;
+    }
+    const Vector3 inFromLeft = glm::normalize(glm::cross(up, glm::normalize(normal)));
+    const Vector3 inFromBottom = glm::normalize(glm::cross(glm::normalize(normal), right));
+    const Vector3 low = toWorld * Vector4(rect.Min(), 0, 1);
+    const Vector3 high = toWorld * Vector4(rect.Max(), 0, 1);
+    const auto plane = [](Vector3 inwards, Vector3 point) { return Vector4(inwards, -glm::dot(inwards, point)); };
+    box.planes = {plane(inFromLeft, low), plane(inFromBottom, low), plane(-inFromLeft, high),
+                  plane(-inFromBottom, high)};
+    return box;
+}
+
+bool ClipBox::Contains(Vector3 point) const {
+    return std::ranges::all_of(planes, [&](const Vector4& plane) { return glm::dot(plane, Vector4(point, 1)) >= 0; });
+}
+
+Matrix4 InheritedState::Displace(const Matrix4& toWorld) const {
+    if (zoom == 1) return toWorld;
+    return {toWorld[0] * zoom, toWorld[1] * zoom, toWorld[2] * zoom, Vector4(Vector3(toWorld[3]) * zoom + shift, 1)};
+}
+
+void CanvasSurvey::Take(std::span<const Canvas* const> roots, EPurpose purpose) {
+    _purpose = purpose;
+    _items.clear();
+    _clips.clear();
+    for (const Canvas* root : roots) Visit(root->GetTransform(), {});
+    const auto order = [](const Item& item) { return item.state.order; };
+    if (!std::ranges::is_sorted(_items, {}, order)) std::ranges::stable_sort(_items, {}, order);
+}
+
+void CanvasSurvey::AddClip(ClipBox box, InheritedState& state) {
+    box.outer = state.clip;
+    state.clip = static_cast<int>(_clips.size());
+    _clips.push_back(box);
+}
+
+void CanvasSurvey::Visit(const Transform& node, InheritedState state) {
+    const SceneObject& object = node.GetObject();
+    if (!object.IsActiveInScene()) return;
+
+    _nodeElements.clear();
+    for (const auto& component : object.Components()) {
+        if (IsUIElement(*component)) _nodeElements.push_back(static_cast<UIElement*>(component.get()));
+    }
+    for (const UIElement* element : _nodeElements) element->PassDown(state, *this);
+
+    const bool isDrawing = !IsForHits();
+    if (!state.isShown || (isDrawing ? state.tint.a <= 0 : !state.blocksHits)) return;
+    for (UIElement* element : _nodeElements) {
+        const bool counts = isDrawing ? element->AsGraphic() != nullptr : element->TakesHits();
+        if (counts && element->IsEnabled()) _items.push_back({element, node.WorldVersion(), state});
+    }
+    for (const Transform* child : node.Children()) Visit(*child, state);
+}
+
+UIElement* CanvasSurvey::FindAt(Vector2 pixel) const {
+    const Vector3 point(pixel, 0);
+    for (const Item& item : _items | std::views::reverse) {
+        const Matrix4& toWorld = item.element->GetTransform().WorldMatrix();
+        bool isInside = ClipBox::Around(item.element->LocalRect(), toWorld).Contains(point);
+        for (int clip = item.state.clip; isInside && clip != ClipBox::NONE; clip = _clips[clip].outer) {
+            isInside = _clips[clip].Contains(point);
+        }
+        if (isInside) return item.element;
+    }
+    return nullptr;
+}
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#include "engine/ui/ui_system.h"
+
+#include "engine/core/application.h"
+#include "engine/core/global.h"
+#include "engine/render/debug_labels.h"
+#include "engine/render/render_world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/drawing/ui_mesh.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/text_mesh.h"
+
+namespace Engine {
+namespace {
+
+void DrawDebugLabels(DrawList& list) {
+    for (const DebugLabel& label : DebugLabels::Collect()) {
+        Rect box = label.area;
+        box.y = static_cast<float>(Screen::Height()) - box.y - box.height;
+        const TextLayout layout = TextLayout::Arrange(ParseRichText(label.text, label.fontSize), Font::Default(), {});
+        UIMesh mesh;
+        BuildTextMesh(mesh, layout, Font::Default(), {box, EAlignment::TopLeft, label.color, {.shadow = 0}});
+        list.AddQuads(mesh.state, mesh.corners);
+    }
+}
+
+}  // namespace
+
+UISystem::UISystem() : System(ESystemOrder::UI) {
+    Global<RenderWorld>().Add(*this);
+}
+
+UISystem::~UISystem() {
+    Global<RenderWorld>().Remove(*this);
+}
+
+void UISystem::Add(Canvas& canvas) {
+    _canvases.emplace_back(&canvas);
+}
+
+SceneObject* UISystem::HitTest(Vector2 pixel) {
+    _hitSurvey.Take(PrepareRoots(), CanvasSurvey::EPurpose::Hits);
+    const UIElement* element = _hitSurvey.FindAt(pixel);
+    return element ? &element->GetObject() : nullptr;
+}
+
+void UISystem::BeginFrame() {
+    std::erase(_canvases, nullptr);
+    for (Canvas* canvas : _canvases) canvas->KeepOnScreen();
+    _dispatcher.Dispatch();
+}
+
+void UISystem::DrawOverlay(DrawList& list) {
+    if (_batcher.Update(PrepareRoots(), false)) ++_rebuildCount;
+    list.Append(_batcher.Triangles());
+    DrawDebugLabels(list);
+}
+
+std::vector<const Canvas*> UISystem::PrepareRoots() {
+    std::vector<const Canvas*> roots;
+    for (Canvas* canvas : _canvases) {
+        if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsOverlayRoot()) continue;
+        canvas->KeepOnScreen();
+        roots.push_back(canvas);
+    }
+    Layout::RebuildStale();
+    return roots;
+}
+
+}  // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/system.h"
+#include "engine/render/drawable.h"
+#include "engine/ui/drawing/canvas_batcher.h"
+#include "engine/ui/pointer_dispatcher.h"
+
+namespace Engine {
+
+/// The overlay canvases' share of the frame: it keeps them on the screen, hands them the pointer and draws them, with
+/// the debug labels on top. A run that draws nothing builds no triangles.
+class UISystem final : public System, public IOverlay {
+public:
+    UISystem();
+    ~UISystem() override;
+
+    /// A canvas is forgotten when it is destroyed.
+    void Add(Canvas& canvas);
+
+    /// The front object that takes hits at a pixel, measured from the lower left; null if there is none.
+    SceneObject* HitTest(Vector2 pixel);
+    /// How often the overlay's triangles had to be made anew.
+    int RebuildCount() const { return _rebuildCount; }
+
+    void BeginFrame() override;
+    void DrawOverlay(DrawList& list) override;
+
+private:
+    /// The active overlay roots in the order in which they woke, fitted and laid out.
+    std::vector<const Canvas*> PrepareRoots();
+
+    std::vector<Ref<Canvas>> _canvases;
+    PointerDispatcher _dispatcher;
+    CanvasSurvey _hitSurvey;
+    CanvasBatcher _batcher{true};
+    int _rebuildCount = 0;
+};
+
+}  // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/scene_object.h"
 #include "engine/core/ref.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/pointer_handlers.h"
 
 namespace Engine {

@@ -79,8 +79,9 @@ void Widget::CallNamedMethods() {
 }
 
 IWidgetListener* Widget::FindListener() const {
-    return dynamic_cast<IWidgetListener*>(FindUpwards(
-        GetObject(), [this](Component& each) { return dynamic_cast<IWidgetListener*>(&each) && each.RefersTo(*this); }));
+    return dynamic_cast<IWidgetListener*>(FindUpwards(GetObject(), [this](Component& each) {
+        return dynamic_cast<IWidgetListener*>(&each) && each.RefersTo(*this);
+    }));
 }
 
 }  // namespace Engine

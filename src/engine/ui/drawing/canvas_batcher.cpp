@@ -95,7 +95,8 @@ CanvasBatcher::Batch& CanvasBatcher::BatchFor(const DrawState& state, const Boun
     for (std::size_t i = _batchCount; i-- > 0;) {
         Batch& batch = _batches[i];
         if (batch.state == state) earliest = &batch;
-        if (!_isFlat || std::ranges::any_of(batch.parts, [&](const Bounds& part) { return Touch(part, bounds); })) break;
+        if (!_isFlat || std::ranges::any_of(batch.parts, [&](const Bounds& part) { return Touch(part, bounds); }))
+            break;
     }
     if (earliest) return *earliest;
 

@@ -1,0 +1,169 @@
+#include "engine/render/debug_labels.h"
+#include "engine/render/render_world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_mask.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using namespace Engine;
+using Testing::IsNear;
+
+/// What some triangles cover, in units from the middle of the screen.
+struct Coverage {
+    float area = 0;
+    Vector2 centroid{0};
+
+    explicit Coverage(const DrawList& list) {
+        for (std::size_t i = 0; i < list.Indices().size(); i += 3) {
+            const auto corner = [&](std::size_t k) {
+                return (list.Vertices()[list.Indices()[i + k]].position - Vector3(270, 480, 0)) * 2.0f;
+            };
+            const float part = glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+            area += part;
+            centroid += Vector2(corner(0) + corner(1) + corner(2)) * part / 3.0f;
+        }
+        if (area > 0) centroid /= area;
+    }
+};
+
+class UIDrawingTest : public Testing::UIFixture {
+protected:
+    UIDrawingTest() {
+        WriteAsset("Panel.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96"
+            data-border="32 32 32 32"><rect x="4" y="4" width="88" height="88" rx="26" fill="#fff" stroke="#223"
+            stroke-width="8"/></svg>)");
+    }
+
+    static int CountPixels(const Bitmap& picture, const Rect& area, Color32 color) {
+        const Bitmap part = picture.Crop(area.x, area.y, area.width, area.height);
+        return static_cast<int>(std::ranges::count(part.Pixels(), color));
+    }
+};
+
+TEST_F(UIDrawingTest, OverlayCanvasFitsAnyScreenWhereverItsParentIs) {
+    SceneObject& root = Spawn(R"({position: [10000, 0, 10000], scale: 3, children: [
+        {name: Screen, active: false, components: {Canvas: {}}, children: [{name: Corner, rect: topRight}]}]})");
+    EXPECT_THAT(At<RectTransform>("Screen").Size(), IsNear(1080, 1920));
+    At("Screen").SetActive(true);
+
+    Screen::SetSize({540, 1260});
+    Step();
+    EXPECT_THAT(At<RectTransform>("Screen").Size(), IsNear(1080, 2520));
+    root.GetTransform().SetPosition({5, 5, 5});
+    Step();
+    EXPECT_THAT(At("Corner").GetTransform().Position(), IsNear(540, 1260));
+}
+
+TEST_F(UIDrawingTest, FillsCoverTheirShareOnTheRightSide) {
+    const struct {
+        const char* fields;
+        float area;
+        Vector2 centroid;
+    } CASES[] = {
+        {"amount: 0.25", 2500, {-37.5f, 0}},
+        {"amount: 0.25, fill: Down, sprite: Panel", 2500, {0, 37.5f}},
+        {"amount: 0.25, fill: Clockwise", 2500, {25, 25}},
+        {"amount: 0.75, fill: Clockwise", 7500, {25 / 3.0f, -25 / 3.0f}},
+        {"amount: 0.5, fill: CounterClockwise, startAngle: 90", 5000, {0, 25}},
+        {"amount: 0, fill: Clockwise", 0, {0, 0}},
+    };
+    for (const auto& [fields, area, centroid] : CASES) {
+        SceneObject& screen =
+            SpawnScreen(fmt::format("{{name: A, rect: {{}}, components: {{Image: {{{}}}}}}}", fields));
+        const Coverage coverage(DrawOverlay());
+        EXPECT_NEAR(coverage.area, area, 1) << fields;
+        EXPECT_THAT(coverage.centroid, IsNear(centroid.x, centroid.y)) << fields;
+        screen.SetActive(false);
+    }
+}
+
+TEST_F(UIDrawingTest, SlicedBordersKeepTheirSizeUntilTheyNoLongerFit) {
+    SpawnScreen("{name: Panel, rect: {size: [400, 200]}, components: {Image: {sprite: Panel}}}");
+    auto& image = At<Image>("Panel");
+    const auto cornerSize = [&] { return image.GetMesh().corners[2].position - image.GetMesh().corners[0].position; };
+    EXPECT_THAT(cornerSize(), IsNear(32, 32));
+    image.GetRectTransform().SetSize({400, 20});
+    EXPECT_THAT(cornerSize(), IsNear(10, 10));
+    image.SetNativeSize();
+    EXPECT_THAT(image.GetRectTransform().Size(), IsNear(96, 96));
+}
+
+TEST_F(UIDrawingTest, NestedMasksIntersectAndHonourPadding) {
+    SpawnScreen(R"({name: Outer, rect: {size: 200}, components: {RectMask: {}}, children: [
+        {name: Inner, rect: {size: 200, pos: [100, 0]}, components: {RectMask: {padding: [0, 150, 0, 0]}}, children: [
+            {name: Sheet, rect: {size: 900}, components: {Image: {}}}]}]})");
+    EXPECT_NEAR(Coverage(DrawOverlay()).area, 5000, 1);
+    EXPECT_THAT(Coverage(DrawOverlay()).centroid, IsNear(50, -75));
+    At<RectMask>("Inner").SetPadding({.right = 250});
+    EXPECT_TRUE(DrawOverlay().Empty());
+}
+
+TEST_F(UIDrawingTest, GraphicsShareBatchesUnlessThatWouldChangeWhatIsOnTop) {
+    constexpr const char* CARD = R"({{name: Card{0}, rect: {{pos: [0, {0}]}}, components: {{Image: {{sprite: Panel}}}},
+        children: [{{name: Name, components: {{Text: {{text: A}}}}}}]}},)";
+    const auto card = [&](int y) { return fmt::format(fmt::runtime(CARD), y); };
+    SpawnScreen(card(0) + card(200) + card(400));
+    EXPECT_EQ(DrawOverlay().Batches().size(), 2u);
+    At<RectTransform>("Card200").SetAnchoredPosition({10, 10});
+    EXPECT_EQ(DrawOverlay().Batches().size(), 4u);
+}
+
+TEST_F(UIDrawingTest, TrianglesAreRemadeAfterEveryVisibleChangeAndOnlyThen) {
+    SpawnScreen(R"({name: Group, components: {CanvasGroup: {}}, children: [
+        {name: Back, rect: {}, components: {Image: {}, Button: {}}}, {name: Name, components: {Text: {text: A}}}]})");
+    const auto remakes = [&] {
+        const int before = Global<UISystem>().RebuildCount();
+        DrawOverlay();
+        return Global<UISystem>().RebuildCount() != before;
+    };
+    const std::function<void()> CHANGES[] = {
+        [] {},
+        [] { At<Label>("Name").SetText("B"); },
+        [] { At<Image>("Back").SetAlpha(0.5f); },
+        [] { At<CanvasGroup>("Group").SetAlpha(0.5f); },
+        [] { At("Group").GetTransform().SetLocalScale(Vector3(2)); },
+        [] { At("Back").GetTransform().SetAsLastSibling(); },
+        [] { At<Label>("Name").SetEnabled(false); },
+        [this] { finger.Down({270, 480}); },
+    };
+    for (const auto& change : CHANGES) {
+        change();
+        EXPECT_TRUE(remakes()) << &change - CHANGES;
+        Step();
+        EXPECT_FALSE(remakes()) << &change - CHANGES;
+    }
+    EXPECT_EQ(DrawOverlay().Vertices()[0].color.a, 64);
+
+    EXPECT_LT(Coverage(DrawOverlay()).area, 0.9f * 200 * 200) << "A held button is drawn smaller";
+    finger.Up();
+    StepSeconds(0.5);
+    EXPECT_NEAR(Coverage(DrawOverlay()).area, 200 * 200, 1);
+}
+
+TEST_F(UIDrawingTest, OutlinedTextReachesTheScreenFromMasksTheWorldAndDebugLabels) {
+    Spawn(R"({children: [{name: Eye, position: [0, 0, -20], components: {Camera: {}}},
+        {name: Sign, position: [0, -4, 0], scale: 0.01,
+         components: {Canvas: {mode: World}, Text: {text: "0:30", size: 150, color: "#00ff00"}}}]})");
+    SpawnScreen(R"({name: Window, rect: {size: [400, 400]}, components: {RectMask: {}}, children: [
+        {name: Words, rect: {}, components: {Text: {text: "Rex <color=red>공룡</color> Rex Rex", size: 150,
+                                                    outlineColor: "#0000ff"}}}]})");
+    DebugLabels::OnCollect().Add(
+        this, [](std::vector<DebugLabel>& labels) { labels.push_back({{0, 0, 200, 50}, "60 FPS", {1, 0, 1, 1}, 40}); });
+    Step();
+    const Bitmap picture = Global<RenderWorld>().Screenshot();
+
+    constexpr Rect WHOLE{0, 0, 540, 960};
+    constexpr Rect WINDOW{170, 380, 200, 200};
+    for (const Color32 color : {Color32(255, 0, 0), Color32(0, 0, 255), Color32(255, 255, 255)}) {
+        EXPECT_GT(CountPixels(picture, WINDOW, color), 200);
+        EXPECT_EQ(CountPixels(picture, WINDOW, color), CountPixels(picture, WHOLE, color));
+    }
+    EXPECT_GT(CountPixels(picture, {0, 0, 540, 300}, {0, 255, 0}), 200);
+    EXPECT_GT(CountPixels(picture, {0, 910, 200, 50}, {255, 0, 255}), 200);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/render/render_world.h"
 #include "engine/render/texture.h"
+#include "engine/ui/ui_system.h"
 
 namespace Preview {
 
@@ -20,6 +21,7 @@ constexpr Color32 PAPER{36, 38, 48};
 
 ContactSheet::ContactSheet() {
     Global<RenderWorld>().Add(*this);
+    Global<UISystem>();  // It draws the captions.
     DebugLabels::OnCollect().Add(this, &ContactSheet::AppendCaptions);
 }
 

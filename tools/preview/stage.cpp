@@ -7,6 +7,7 @@
 #include "engine/render/render_world.h"
 #include "engine/render/skinned_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "preview/framing.h"
 
 namespace Preview {
@@ -43,11 +44,9 @@ HeldClip& HoldClip(SceneObject& subject, const std::string& name) {
 
 SceneObject* ShowTemplate(const SceneObject& original) {
     SceneObject* canvas = nullptr;
-    const ComponentType* canvasType = ComponentType::Find("Canvas");
-    const auto isCanvas = [&](const auto& component) { return &component->GetType() == canvasType; };
-    if (canvasType && original.GetComponent<RectTransform>() && std::ranges::none_of(original.Components(), isCanvas)) {
+    if (original.GetComponent<RectTransform>() && !original.GetComponent<Canvas>()) {
         canvas = CreateRectObject(original.Name());
-        canvas->AddComponent(canvasType->create());
+        canvas->AddComponent<Canvas>();
     }
     SceneObject* copy = Instantiate(original, canvas ? &canvas->GetTransform() : nullptr);
     copy->SetActive(true);
@@ -135,7 +134,7 @@ void Stage::Dress(SceneObject& subject) const {
 
 Vector2Int Stage::SizeFor(const SceneObject& subject) const {
     if (_options.size) return *_options.size;
-    if (_options.usesOwnCamera || !_options.places.empty() || subject.GetComponent<RectTransform>()) return PHONE_SIZE;
+    if (_options.usesOwnCamera || !_options.places.empty() || subject.GetComponent<Canvas>()) return PHONE_SIZE;
     return _isSheet ? SHEET_CELL_SIZE : PORTRAIT_SIZE;
 }
 

@@ -25,8 +25,8 @@ public:
     void SetModel(Asset<Model> model);
     bool IsOutlined() const { return _outline; }
     void SetOutlined(bool isOutlined);
-    /// Whether it is scenery, which is merged with its neighbours. It may still be switched or moved, but each time
-    /// the neighbourhood is merged anew.
+    /// Whether it is scenery, which is merged with its neighbours. It may be switched on and off; once it moves,
+    /// it is drawn like anything else that does.
     bool IsStatic() const { return _static; }
 
     Surface SurfaceOf(const Mesh& mesh) const;

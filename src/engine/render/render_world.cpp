@@ -105,6 +105,7 @@ Painter& RenderWorld::GetPainter() {
 
 void RenderWorld::DrawCamera(const Camera& camera) {
     if (!_pass) _pass = std::make_unique<CameraPass>(GetPainter());
+    for (MeshRenderer* renderer : _scenery->ReleaseMoved()) _moving.push_back(renderer);
     _pass->Draw(camera.View(), _moving, *_scenery, _drawables);
 }
 

@@ -30,7 +30,6 @@ bool StaticScenery::Remove(MeshRenderer& renderer) {
 }
 
 void StaticScenery::Collect(const Frustum& frustum, LayerMask layers, std::vector<MeshBatch>& batches) {
-    ReleaseMovedMembers();
     for (MeshRenderer* renderer : std::exchange(_unplaced, {})) Place(*renderer);
 
     for (auto& [place, cell] : _cells) {
@@ -42,16 +41,17 @@ void StaticScenery::Collect(const Frustum& frustum, LayerMask layers, std::vecto
     }
 }
 
-void StaticScenery::ReleaseMovedMembers() {
-    for (auto& [place, cell] : _cells) {
-        const std::size_t released = std::erase_if(cell.members, [&](const Member& member) {
-            const bool hasMoved = member.renderer->GetTransform().WorldVersion() != member.worldVersion ||
-                                  member.renderer->GetObject().Layer() != member.layer;
-            if (hasMoved) Add(*member.renderer);
-            return hasMoved;
-        });
-        if (released > 0) cell.batches.clear();
+std::vector<MeshRenderer*> StaticScenery::ReleaseMoved() {
+    std::vector<MeshRenderer*> moved;
+    for (const auto& [place, cell] : _cells) {
+        for (const auto& [renderer, worldVersion, layer] : cell.members) {
+            if (renderer->GetTransform().WorldVersion() != worldVersion || renderer->GetObject().Layer() != layer) {
+                moved.push_back(renderer);
+            }
+        }
     }
+    for (MeshRenderer* renderer : moved) Remove(*renderer);
+    return moved;
 }
 
 void StaticScenery::Place(MeshRenderer& renderer) {

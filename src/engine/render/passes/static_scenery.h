@@ -10,12 +10,14 @@
 namespace Engine {
 
 /// The static renderers, sorted into square cells. A cell is merged into one batch per surface when it first comes
-/// into sight, and again after one of its renderers has come, gone or moved.
+/// into sight, and again after one of its renderers has come or gone.
 class StaticScenery {
 public:
     void Add(MeshRenderer& renderer);
     /// False when it was not here.
     bool Remove(MeshRenderer& renderer);
+    /// Removes and returns the renderers that have moved, or changed layer, since they were first drawn.
+    std::vector<MeshRenderer*> ReleaseMoved();
     /// Appends the batches that a camera sees. They are valid until the next change or call.
     void Collect(const Frustum& frustum, LayerMask layers, std::vector<MeshBatch>& batches);
 
@@ -34,7 +36,6 @@ private:
         std::list<SceneryBatch> batches;  ///< None until it is merged.
     };
 
-    void ReleaseMovedMembers();
     void Place(MeshRenderer& renderer);
     static void Merge(Cell& cell);
 

@@ -21,6 +21,7 @@ using namespace Engine;
 
 constexpr int SWEEP_FRAMES = 6;
 constexpr int REST_FRAMES = 20;
+constexpr float SMALLEST_BACKDROP = 600;
 
 bool IsAtEndOf(const SceneObject& object, const std::vector<std::string_view>& names) {
     if (object.Name() != names.back()) return false;
@@ -74,19 +75,20 @@ std::string WhyUnpressable(const SceneObject& object, Vector2 pixel) {
     if (std::string reason = WhyUnreachable(object, pixel); !reason.empty()) return reason;
     const SceneObject* pressed = PointerDispatcher::FindPressTarget(Global<UISystem>().HitTest(pixel));
     if (!pressed) return "nothing answers a press there";
-    if (pressed != &object && object.GetComponent<IPressHandler>()) {
+    const auto* own = object.GetComponent<IPressHandler>();
+    if (pressed != &object && own && own->WantsPress()) {
         return fmt::format("the press goes to '{}' instead", pressed->Path());
     }
     const auto* widget = pressed->GetComponent<Widget>();
     return widget && !widget->IsUsable() ? "it is not interactable" : "";
 }
 
-/// The middle of the target, or else another spot on it: a backdrop's middle is usually under its popup.
+/// The middle of the target, or else another spot on a large one: a backdrop's middle is usually under its popup.
 Vector2 FindSpot(const UITarget& target, std::string (*why)(const SceneObject&, Vector2)) {
     const Vector2 center = target.Center();
     const SceneObject& object = target.GetObject();
-    if (why(object, center).empty()) return center;
     const Rect rect = object.GetRectTransform().LocalRect();
+    if (std::min(rect.width, rect.height) < SMALLEST_BACKDROP || why(object, center).empty()) return center;
     for (const float y : {0.5f, 0.05f, 0.95f}) {
         for (const float x : {0.5f, 0.05f, 0.95f}) {
             const Vector2 spot = object.GetTransform().TransformPoint({rect.Min() + rect.Size() * Vector2(x, y), 0});

@@ -50,7 +50,7 @@ SceneObject* HitTest(Vector2 pixel) {
 }  // namespace
 
 SceneObject* PointerDispatcher::FindPressTarget(SceneObject* hit) {
-    return FindUpwards<IPressHandler>(hit, [](const IPressHandler&) { return true; });
+    return FindUpwards<IPressHandler>(hit, [](const IPressHandler& handler) { return handler.WantsPress(); });
 }
 
 void PointerDispatcher::Dispatch() {

@@ -16,6 +16,8 @@ struct PointerData {
 /// For a component that answers presses.
 class IPressHandler {
 public:
+    /// False leaves presses to a handler further up.
+    virtual bool WantsPress() const { return true; }
     virtual void OnPointerDown(const PointerData&) {}
     /// Goes to the pressed object, wherever the pointer is by then. Also sent when a drag elsewhere takes over.
     virtual void OnPointerUp(const PointerData&) {}

@@ -19,6 +19,7 @@ public:
     void SetRange(float min, float max);
 
     bool TakesHits() const override { return _interactable; }
+    bool WantsPress() const override { return _interactable; }
     bool WantsDrag(Vector2) const override { return IsUsable(); }
     void OnPointerDown(const PointerData& pointer) override { OnDrag(pointer); }
     void OnDrag(const PointerData& pointer) override;

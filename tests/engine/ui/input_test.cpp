@@ -68,10 +68,11 @@ TEST_F(UIInputTest, AClickReachesTheNearestViewThatHoldsTheWidget) {
     SpawnScreen(R"({name: Outer, components: {NotingView: {widgets: [Far, Near, Switch]}}, children: [
         {name: Inner, components: {NotingView: {widgets: [Near]}}, children: [
             {name: Far, rect: {pos: [-300, 0]}, components: {Button: {calls: [Wave]}}},
-            {name: Near, rect: {}, components: {Button: {}}, children: [{name: Icon, components: {Image: {}}}]},
+            {name: Near, rect: {}, components: {Button: {}},
+             children: [{name: Gauge, components: {Image: {}, Slider: {}}}]},
             {name: Switch, rect: {pos: [300, 0]}, components: {Toggle: {whenOn: Tick}}, children: [{name: Tick}]}]}]})");
     EXPECT_FALSE(At("Tick").IsActiveSelf());
-    for (const char* name : {"Far", "Icon", "Switch"}) finger.Press(name);
+    for (const char* name : {"Far", "Gauge", "Switch"}) finger.Press(name);
     At<Button>("Near").OnClick.Raise();
 
     EXPECT_THAT(At<NotingView>("Outer").notes, ElementsAre("Far", "on"));

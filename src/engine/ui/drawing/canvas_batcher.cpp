@@ -8,6 +8,8 @@
 namespace Engine {
 namespace {
 
+constexpr std::size_t RUN_LENGTH = 16;
+
 bool Touch(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
@@ -21,6 +23,11 @@ Bounds BoundsOf(std::span<const DrawVertex> corners) {
     return bounds;
 }
 
+void Tint(std::span<DrawVertex> corners, Color tint) {
+    if (tint == Color::White()) return;
+    for (DrawVertex& corner : corners) corner.color = corner.color.ToColor() * tint;
+}
+
 /// The least and the greatest distance of a box from a plane.
 Vector2 DistanceRange(const Bounds& bounds, const Vector4& plane) {
     const float middle = glm::dot(plane, Vector4(bounds.Center(), 1));
@@ -29,6 +36,22 @@ Vector2 DistanceRange(const Bounds& bounds, const Vector4& plane) {
 }
 
 }  // namespace
+
+void CanvasBatcher::Batch::AddPart(const Bounds& part) {
+    if (parts.size() % RUN_LENGTH == 0) runs.emplace_back();
+    runs.back().Include(part);
+    parts.push_back(part);
+}
+
+bool CanvasBatcher::Batch::Touches(const Bounds& bounds) const {
+    for (std::size_t run = runs.size(); run-- > 0;) {
+        if (!Touch(runs[run], bounds)) continue;
+        for (std::size_t i = run * RUN_LENGTH; i < std::min(parts.size(), (run + 1) * RUN_LENGTH); ++i) {
+            if (Touch(parts[i], bounds)) return true;
+        }
+    }
+    return false;
+}
 
 bool CanvasBatcher::Update(std::span<const Canvas* const> roots, bool depthTest) {
     std::swap(_survey, _previous);
@@ -58,12 +81,11 @@ void CanvasBatcher::Add(const CanvasSurvey::Item& item) {
     if (mesh.corners.empty()) return;
 
     const Matrix4 toWorld = item.state.Displace(graphic.GetTransform().WorldMatrix());
-    const bool isTinted = item.state.tint != Color::White();
     _corners = mesh.corners;
-    for (DrawVertex& corner : _corners) {
-        corner.position = toWorld * Vector4(corner.position, 1);
-        if (isTinted) corner.color = corner.color.ToColor() * item.state.tint;
-    }
+    for (DrawVertex& corner : _corners) corner.position = toWorld * Vector4(corner.position, 1);
+    const Color tint = item.state.tint;
+    Tint(std::span(_corners).first(mesh.underlayCorners), tint.WithAlpha(UIMesh::UnderlayAlpha(tint.a)));
+    Tint(std::span(_corners).subspan(mesh.underlayCorners), tint);
     Clip(item.state.clip);
     if (_corners.empty()) return;
 
@@ -72,7 +94,7 @@ void CanvasBatcher::Add(const CanvasSurvey::Item& item) {
     if (_isFlat) bounds.min.z = bounds.max.z = 0;
     Batch& batch = BatchFor(mesh.state, bounds);
     batch.corners.insert(batch.corners.end(), _corners.begin(), _corners.end());
-    batch.parts.push_back(bounds);
+    batch.AddPart(bounds);
 }
 
 void CanvasBatcher::Clip(int innermost) {
@@ -95,8 +117,7 @@ CanvasBatcher::Batch& CanvasBatcher::BatchFor(const DrawState& state, const Boun
     for (std::size_t i = _batchCount; i-- > 0;) {
         Batch& batch = _batches[i];
         if (batch.state == state) earliest = &batch;
-        if (!_isFlat || std::ranges::any_of(batch.parts, [&](const Bounds& part) { return Touch(part, bounds); }))
-            break;
+        if (!_isFlat || batch.Touches(bounds)) break;
     }
     if (earliest) return *earliest;
 
@@ -105,6 +126,7 @@ CanvasBatcher::Batch& CanvasBatcher::BatchFor(const DrawState& state, const Boun
     batch.state = state;
     batch.corners.clear();
     batch.parts.clear();
+    batch.runs.clear();
     return batch;
 }
 

@@ -26,6 +26,10 @@ private:
         DrawState state;
         std::vector<DrawVertex> corners;
         std::vector<Bounds> parts;  ///< One box for each graphic.
+        std::vector<Bounds> runs;   ///< One box for each run of parts; neighbours in the hierarchy lie close together.
+
+        void AddPart(const Bounds& part);
+        bool Touches(const Bounds& bounds) const;
     };
 
     bool HasChanged() const;

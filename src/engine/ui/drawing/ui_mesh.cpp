@@ -44,6 +44,7 @@ void ClipQuad(std::span<const DrawVertex> quad, const Vector4& plane, std::vecto
 void UIMesh::Clear() {
     state = {};
     corners.clear();
+    underlayCorners = 0;
 }
 
 void UIMesh::AddQuad(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const DrawVertex& d) {

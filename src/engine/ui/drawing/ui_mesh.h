@@ -11,6 +11,11 @@ namespace Engine {
 struct UIMesh {
     DrawState state;
     std::vector<DrawVertex> corners;  ///< Four to a quadrilateral, in order around its edge.
+    /// How many of the first corners belong to layers that the rest cover, such as outlines.
+    std::size_t underlayCorners = 0;
+
+    /// Covered layers must fade faster than their cover, or they would show through and muddy it.
+    static float UnderlayAlpha(float alpha) { return alpha * alpha * alpha; }
 
     void Clear();
     void AddQuad(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const DrawVertex& d);

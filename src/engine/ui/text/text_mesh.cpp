@@ -49,13 +49,14 @@ void BuildTextMesh(UIMesh& mesh, const TextLayout& layout, Font& font, const Tex
     };
     const TextStyle& style = paint.style;
     const auto outlineColor = [&](const StyledCharacter& character) {
-        return style.outlineColor.WithAlpha(style.outlineColor.a * faceColor(character).a);
+        return style.outlineColor.WithAlpha(style.outlineColor.a * UIMesh::UnderlayAlpha(faceColor(character).a));
     };
 
     if (style.outline > 0) {
         if (style.shadow != 0) addLayer(style.weight + style.outline, style.shadow, outlineColor);
         addLayer(style.weight + style.outline, 0, outlineColor);
     }
+    mesh.underlayCorners = mesh.corners.size();
     addLayer(style.weight, 0, faceColor);
 }
 

@@ -10,7 +10,7 @@ struct TextStyle {
     static constexpr float OUTLINE = 0.085f;
     static constexpr Color OUTLINE_COLOR{0.16f, 0.12f, 0.2f, 1};
     static constexpr float SHADOW = 0.06f;
-    static constexpr float WEIGHT = 0.012f;
+    static constexpr float WEIGHT = 0.016f;
 
     float outline = OUTLINE;
     Color outlineColor = OUTLINE_COLOR;

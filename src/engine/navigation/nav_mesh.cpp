@@ -1,0 +1,102 @@
+#include "engine/navigation/nav_mesh.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int MAX_TILES = 1024;
+constexpr int MAX_POLYGONS_PER_TILE = 4096;
+constexpr int MAX_SEARCH_NODES = 4096;
+constexpr float FARTHEST_SEARCH = 2048.0f;
+
+}  // namespace
+
+NavMesh::NavMesh(float cellSize, float clearance)
+    : _baker(cellSize, clearance),
+      _mesh(std::make_unique<dtNavMesh>()),
+      _query(std::make_unique<dtNavMeshQuery>()),
+      _filter(std::make_unique<dtQueryFilter>()) {
+    const dtNavMeshParams params{{}, _baker.TileSize(), _baker.TileSize(), MAX_TILES, MAX_POLYGONS_PER_TILE};
+    _mesh->init(&params);
+    _query->init(_mesh.get(), MAX_SEARCH_NODES);
+}
+
+NavMesh::~NavMesh() = default;
+
+std::map<NavMesh::TileKey, NavGeometry> NavMesh::SortIntoTiles(const NavGeometry& geometry) const {
+    const auto forTilesUnder = [this](const GroundPolygon& polygon, auto visit) {
+        if (polygon.size() < 3) return;
+        Vector2 low = polygon.front();
+        Vector2 high = low;
+        for (const Vector2& point : polygon) {
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        const glm::ivec2 first(glm::floor((low - _baker.Border()) / _baker.TileSize()));
+        const glm::ivec2 last(glm::floor((high + _baker.Border()) / _baker.TileSize()));
+        for (int z = first.y; z <= last.y; ++z) {
+            for (int x = first.x; x <= last.x; ++x) visit(TileKey(x, z));
+        }
+    };
+
+    std::map<TileKey, NavGeometry> tiles;
+    for (const GroundPolygon& polygon : geometry.ground) {
+        forTilesUnder(polygon, [&](TileKey key) { tiles[key].ground.push_back(polygon); });
+    }
+    for (const GroundPolygon& polygon : geometry.obstacles) {
+        forTilesUnder(polygon, [&](TileKey key) {
+            if (const auto tile = tiles.find(key); tile != tiles.end()) tile->second.obstacles.push_back(polygon);
+        });
+    }
+    return tiles;
+}
+
+void NavMesh::Rebuild(const NavGeometry& geometry) {
+    std::map<TileKey, NavGeometry> wanted = SortIntoTiles(geometry);
+    bool hasChanged = std::erase_if(_tiles, [&](const auto& entry) {
+        const auto& [key, tile] = entry;
+        const auto match = wanted.find(key);
+        if (match != wanted.end() && match->second == tile.geometry) return false;
+        _mesh->removeTile(_mesh->getTileRefAt(key.first, key.second, 0), nullptr, nullptr);
+        return true;
+    }) > 0;
+
+    for (auto& [key, tileGeometry] : wanted) {
+        if (_tiles.contains(key)) continue;
+        hasChanged = true;
+        Tile& tile = _tiles[key];
+        tile.data = _baker.Bake(key.first, key.second, tileGeometry);
+        tile.geometry = std::move(tileGeometry);
+        if (tile.data.empty()) continue;
+        if (dtStatusFailed(_mesh->addTile(tile.data.data(), static_cast<int>(tile.data.size()), 0, 0, nullptr))) {
+            Log::Error("The walkable ground is too large for the navigation mesh.");
+            break;
+        }
+    }
+    if (hasChanged) ++_revision;
+}
+
+std::optional<NavPoint> NavMesh::Nearest(const Vector3& position, float maxDistance) const {
+    if (_tiles.empty()) return std::nullopt;
+    const float limit = std::min(maxDistance, FARTHEST_SEARCH);
+    const Vector3 below(position.x, 0.0f, position.z);
+    // Most points are on the mesh already, so the search starts small.
+    for (float reach = std::min(0.5f, limit);; reach = std::min(reach * 4.0f, limit)) {
+        const Vector3 extents(reach, 1.0f, reach);
+        NavPoint point;
+        _query->findNearestPoly(&below.x, &extents.x, _filter.get(), &point.polygon, &point.position.x);
+        if (point.polygon != 0 && glm::distance(point.position, below) <= reach) {
+            return glm::distance(point.position, position) <= maxDistance ? std::optional(point) : std::nullopt;
+        }
+        if (!(reach < limit)) return std::nullopt;
+    }
+}
+
+}  // namespace Engine

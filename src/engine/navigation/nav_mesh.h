@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/navigation/tile_baker.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtQueryFilter;
+
+namespace Engine {
+
+/// A place on the navigation mesh.
+struct NavPoint {
+    Vector3 position{0.0f};
+    unsigned polygon = 0;
+};
+
+/// The walkable part of a flat world, in tiles that are baked again when their geometry changes.
+class NavMesh {
+public:
+    NavMesh(float cellSize, float clearance);
+    ~NavMesh();
+
+    /// Makes the mesh match the geometry, baking only the tiles in which it differs from last time.
+    void Rebuild(const NavGeometry& geometry);
+    /// Counts the rebuilds that changed something; points and paths from before one are stale.
+    int Revision() const { return _revision; }
+    /// The nearest walkable point within a distance, which may be infinite.
+    std::optional<NavPoint> Nearest(const Vector3& position, float maxDistance) const;
+
+private:
+    friend class NavPath;
+
+    using TileKey = std::pair<int, int>;
+
+    struct Tile {
+        NavGeometry geometry;
+        std::vector<unsigned char> data;  ///< Detour works in this buffer for as long as it has the tile.
+    };
+
+    std::map<TileKey, NavGeometry> SortIntoTiles(const NavGeometry& geometry) const;
+
+    TileBaker _baker;
+    std::map<TileKey, Tile> _tiles;
+    std::unique_ptr<dtNavMesh> _mesh;
+    std::unique_ptr<dtNavMeshQuery> _query;
+    std::unique_ptr<dtQueryFilter> _filter;
+    int _revision = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/fields.h"
+#include "engine/core/system.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/scene/layers.h"
+
+class dtProximityGrid;
+
+namespace Engine {
+
+class NavAgent;
+class NavGround;
+
+/// The contents of Settings/Navigation.
+struct NavSettings {
+    LayerMask obstacleLayers;
+    float cellSize = 0.5f;
+    float clearance = 0.5f;
+
+    ENGINE_FIELDS(NavSettings, obstacleLayers, cellSize, clearance)
+};
+
+/// Keeps the navigation mesh in line with the scene, and moves the agents.
+class NavWorld : public System {
+public:
+    NavWorld();
+    ~NavWorld() override;
+
+    void Add(NavGround& ground);
+    void Remove(NavGround& ground);
+    void Add(NavAgent& agent) { _agents.push_back(&agent); }
+    void Remove(NavAgent& agent) { std::erase(_agents, &agent); }
+
+    /// The mesh, baked first wherever ground or obstacles have changed.
+    const NavMesh& CurrentMesh();
+
+private:
+    /// An agent that takes up room, as it stood before this frame's walking.
+    struct Bystander {
+        const NavAgent* agent;
+        Vector3 position;
+    };
+
+    void AfterUpdate() override;
+    NavGeometry GatherGeometry() const;
+    void GatherCrowd();
+    Vector3 SidestepOf(const NavAgent& agent) const;
+
+    NavSettings _settings;
+    NavMesh _mesh;
+    std::vector<NavGround*> _grounds;
+    std::vector<NavAgent*> _agents;
+    std::optional<double> _bakeTime;  ///< When the mesh is next due.
+    std::vector<Bystander> _crowd;
+    std::unique_ptr<dtProximityGrid> _crowdGrid;
+    float _widestRadius = 0.0f;
+};
+
+}  // namespace Engine

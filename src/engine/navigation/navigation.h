@@ -1,0 +1,35 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "engine/navigation/tile_baker.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+/// Walkable ground, as polygons of local (x, z) points. It is read when enabled, not when it moves.
+class NavGround : public Component {
+public:
+    /// Appends the polygons as they lie in the world.
+    void AppendPolygons(std::vector<GroundPolygon>& polygons) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::vector<GroundPolygon> _polygons;
+
+    ENGINE_COMPONENT(NavGround, Component, _polygons)
+};
+
+/// Asks where one can walk. See docs/physics.md.
+class Navigation {
+public:
+    /// The nearest point of the navigation mesh, if one lies within `maxDistance`.
+    static std::optional<Vector3> SamplePosition(Vector3 position,
+                                                 float maxDistance = std::numeric_limits<float>::infinity());
+};
+
+}  // namespace Engine

@@ -1,0 +1,129 @@
+#include "engine/navigation/tile_baker.h"
+
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace Engine {
+
+namespace {
+
+constexpr float CELL_HEIGHT = 0.5f;
+constexpr int HEADROOM_CELLS = 4;
+constexpr int SMALLEST_ISLAND_CELLS = 8;
+constexpr int MERGED_REGION_CELLS = 400;
+constexpr float OUTLINE_ERROR_CELLS = 1.0f;
+
+/// A square of cells, each walkable or not.
+class Grid {
+public:
+    Grid(const Vector2& corner, float cellSize, int side)
+        : _corner(corner), _cellSize(cellSize), _side(side), _cells(static_cast<std::size_t>(side * side)) {}
+
+    bool IsWalkable(int x, int z) const { return _cells[static_cast<std::size_t>(z * _side + x)] != 0; }
+
+    /// Sets the cells whose centres lie inside a polygon, which may be concave.
+    void Fill(const GroundPolygon& polygon, bool isWalkable) {
+        std::vector<float> crossings;
+        for (int z = 0; z < _side; ++z) {
+            const float line = _corner.y + (static_cast<float>(z) + 0.5f) * _cellSize;
+            crossings.clear();
+            for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+                const Vector2& a = polygon[i];
+                const Vector2& b = polygon[j];
+                if ((a.y > line) != (b.y > line)) crossings.push_back(a.x + (line - a.y) / (b.y - a.y) * (b.x - a.x));
+            }
+            std::ranges::sort(crossings);
+            const auto row = _cells.begin() + z * _side;
+            for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+                std::fill(row + FirstCellPast(crossings[i]), row + FirstCellPast(crossings[i + 1]), isWalkable);
+            }
+        }
+    }
+
+private:
+    int FirstCellPast(float x) const {
+        return static_cast<int>(std::clamp(std::ceil((x - _corner.x) / _cellSize - 0.5f), 0.0f, float(_side)));
+    }
+
+    Vector2 _corner;
+    float _cellSize;
+    int _side;
+    std::vector<unsigned char> _cells;
+};
+
+template <typename T>
+std::unique_ptr<T, void (*)(T*)> Own(T* object, void (*release)(T*)) {
+    return {object, release};
+}
+
+std::vector<unsigned char> ToDetourTile(rcPolyMesh& mesh, int tileX, int tileZ) {
+    std::fill_n(mesh.flags, mesh.npolys, 1);
+    for (int i = 0; i < mesh.nverts; ++i) mesh.verts[i * 3 + 1] = 0;
+
+    dtNavMeshCreateParams params{};
+    params.verts = mesh.verts;
+    params.vertCount = mesh.nverts;
+    params.polys = mesh.polys;
+    params.polyAreas = mesh.areas;
+    params.polyFlags = mesh.flags;
+    params.polyCount = mesh.npolys;
+    params.nvp = mesh.nvp;
+    params.tileX = tileX;
+    params.tileY = tileZ;
+    std::copy_n(mesh.bmin, 3, params.bmin);
+    std::copy_n(mesh.bmax, 3, params.bmax);
+    params.walkableHeight = HEADROOM_CELLS * CELL_HEIGHT;
+    params.walkableClimb = CELL_HEIGHT;
+    params.cs = mesh.cs;
+    params.ch = mesh.ch;
+
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size)) return {};
+    const auto owner = Own<void>(data, dtFree);
+    return {data, data + size};
+}
+
+}  // namespace
+
+TileBaker::TileBaker(float cellSize, float clearance)
+    : _cellSize(cellSize), _clearanceCells(static_cast<int>(std::ceil(clearance / cellSize))) {}
+
+std::vector<unsigned char> TileBaker::Bake(int tileX, int tileZ, const NavGeometry& geometry) const {
+    const int side = TILE_CELLS + 2 * BorderCells();
+    const Vector2 low = Vector2(tileX, tileZ) * TileSize() - Border();
+    const Vector2 high = low + static_cast<float>(side) * _cellSize;
+    Grid grid(low, _cellSize, side);
+    for (const GroundPolygon& polygon : geometry.ground) grid.Fill(polygon, true);
+    for (const GroundPolygon& polygon : geometry.obstacles) grid.Fill(polygon, false);
+
+    rcContext context(false);
+    const float min[] = {low.x, 0.0f, low.y};
+    const float max[] = {high.x, HEADROOM_CELLS * CELL_HEIGHT, high.y};
+    const auto field = Own(rcAllocHeightfield(), rcFreeHeightField);
+    if (!rcCreateHeightfield(&context, *field, side, side, min, max, _cellSize, CELL_HEIGHT)) return {};
+    for (int z = 0; z < side; ++z) {
+        for (int x = 0; x < side; ++x) {
+            if (grid.IsWalkable(x, z)) rcAddSpan(&context, *field, x, z, 0, 1, RC_WALKABLE_AREA, 1);
+        }
+    }
+
+    const auto compact = Own(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
+    const auto contours = Own(rcAllocContourSet(), rcFreeContourSet);
+    const auto mesh = Own(rcAllocPolyMesh(), rcFreePolyMesh);
+    const bool isBuilt =
+        rcBuildCompactHeightfield(&context, HEADROOM_CELLS, 1, *field, *compact) && compact->spanCount > 0 &&
+        rcErodeWalkableArea(&context, _clearanceCells, *compact) &&
+        rcBuildRegionsMonotone(&context, *compact, BorderCells(), SMALLEST_ISLAND_CELLS, MERGED_REGION_CELLS) &&
+        rcBuildContours(&context, *compact, OUTLINE_ERROR_CELLS, 0, *contours) && contours->nconts > 0 &&
+        rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *mesh);
+    return isBuilt ? ToDetourTile(*mesh, tileX, tileZ) : std::vector<unsigned char>();
+}
+
+}  // namespace Engine

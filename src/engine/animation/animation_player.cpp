@@ -10,7 +10,9 @@ namespace Engine {
 
 ENGINE_REGISTER(AnimationPlayer)
 
-void AnimationPlayer::OnEnable() { Global<AnimationWorld>().Add(*this); }
+void AnimationPlayer::OnEnable() {
+    Global<AnimationWorld>().Add(*this);
+}
 
 void AnimationPlayer::OnDisable() {
     Global<AnimationWorld>().Remove(*this);

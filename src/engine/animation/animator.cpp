@@ -125,7 +125,8 @@ bool Animator::Prepare() {
     _knownDeactivations = GetObject().Deactivations();
     _values.resize(Controller()->parameters.size());
     for (std::size_t i = 0; i < _values.size(); ++i) {
-        if (_values[i].setInFrame != Time::Frame()) _values[i] = {Controller()->parameters[i].initial};
+        const bool isKept = _values[i].setInFrame == Time::Frame() && GetObject().IsActiveInScene();
+        if (!isKept) _values[i] = {Controller()->parameters[i].initial};
     }
     _clipLengths.clear();
     _overlays.clear();

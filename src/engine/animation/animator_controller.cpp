@@ -180,18 +180,12 @@ private:
 
 bool AnimatorController::Condition::Holds(double value) const {
     switch (test) {
-        case ETest::Equal:
-            return value == operand;
-        case ETest::NotEqual:
-            return value != operand;
-        case ETest::Less:
-            return value < operand;
-        case ETest::LessOrEqual:
-            return value <= operand;
-        case ETest::Greater:
-            return value > operand;
-        case ETest::GreaterOrEqual:
-            break;
+        case ETest::Equal: return value == operand;
+        case ETest::NotEqual: return value != operand;
+        case ETest::Less: return value < operand;
+        case ETest::LessOrEqual: return value <= operand;
+        case ETest::Greater: return value > operand;
+        case ETest::GreaterOrEqual: break;
     }
     return value >= operand;
 }
@@ -219,8 +213,12 @@ Asset<AnimatorController> AnimatorController::Parse(const ContentNode& node) {
     return controller;
 }
 
-int AnimatorController::FindParameter(AnimatorName name) const { return IndexOfHash(parameters, name.hash); }
+int AnimatorController::FindParameter(AnimatorName name) const {
+    return IndexOfHash(parameters, name.hash);
+}
 
-int AnimatorController::FindState(AnimatorName name) const { return IndexOfHash(states, name.hash); }
+int AnimatorController::FindState(AnimatorName name) const {
+    return IndexOfHash(states, name.hash);
+}
 
 }  // namespace Engine

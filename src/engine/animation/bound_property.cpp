@@ -23,9 +23,13 @@ Component* FindTarget(SceneObject& object, const PropertyAddress& address) {
     return nullptr;
 }
 
-Vector4 FromFlag(bool flag) { return Vector4(flag ? 1.0f : 0.0f); }
+Vector4 FromFlag(bool flag) {
+    return Vector4(flag ? 1.0f : 0.0f);
+}
 
-bool ToFlag(Vector4 value) { return value.x >= 0.5f; }
+bool ToFlag(Vector4 value) {
+    return value.x >= 0.5f;
+}
 
 /// True if that changed the field.
 template <class T>
@@ -39,31 +43,24 @@ BoundProperty::BoundProperty(SceneObject& root, const PropertyAddress& address) 
     if (SceneObject* object = address.path == "." ? &root : root.Find(address.path)) {
         _target = FindTarget(*object, address);
     }
-    if (_target && address.kind == EKind::Field) _field = address.component->FindField(address.field)->address(*_target);
+    if (_target && address.kind == EKind::Field)
+        _field = address.component->FindField(address.field)->address(*_target);
 }
 
 Vector4 BoundProperty::Read() const {
     const Transform& transform = _target->GetTransform();
     switch (_address.kind) {
-        case EKind::Position:
-            return {transform.LocalPosition(), 0.0f};
-        case EKind::Offset:
-            return {Placement() == _writtenPlacement ? _written : Math::ZERO, 0.0f};
+        case EKind::Position: return {transform.LocalPosition(), 0.0f};
+        case EKind::Offset: return {Placement() == _writtenPlacement ? _written : Math::ZERO, 0.0f};
         case EKind::Rotation:
             // Angles read back from a rotation need not be the ones that made it.
             return {transform.LocalRotation() == _writtenRotation ? _written : transform.LocalEulerAngles(), 0.0f};
-        case EKind::Scale:
-            return {transform.LocalScale(), 0.0f};
-        case EKind::AnchoredPosition:
-            return {_target->GetRectTransform().AnchoredPosition(), 0.0f, 0.0f};
-        case EKind::Size:
-            return {_target->GetRectTransform().SizeDelta(), 0.0f, 0.0f};
-        case EKind::Active:
-            return FromFlag(_target->GetObject().IsActiveSelf());
-        case EKind::Enabled:
-            return FromFlag(_target->IsEnabled());
-        case EKind::Field:
-            break;
+        case EKind::Scale: return {transform.LocalScale(), 0.0f};
+        case EKind::AnchoredPosition: return {_target->GetRectTransform().AnchoredPosition(), 0.0f, 0.0f};
+        case EKind::Size: return {_target->GetRectTransform().SizeDelta(), 0.0f, 0.0f};
+        case EKind::Active: return FromFlag(_target->GetObject().IsActiveSelf());
+        case EKind::Enabled: return FromFlag(_target->IsEnabled());
+        case EKind::Field: break;
     }
     return ReadField();
 }
@@ -71,41 +68,28 @@ Vector4 BoundProperty::Read() const {
 void BoundProperty::Write(Vector4 value) {
     Transform& transform = _target->GetTransform();
     switch (_address.kind) {
-        case EKind::Position:
-            return transform.SetLocalPosition(value);
-        case EKind::Offset:
-            return WriteOffset(value);
+        case EKind::Position: return transform.SetLocalPosition(value);
+        case EKind::Offset: return WriteOffset(value);
         case EKind::Rotation:
             transform.SetLocalEulerAngles(_written = value);
             _writtenRotation = transform.LocalRotation();
             return;
-        case EKind::Scale:
-            return transform.SetLocalScale(value);
-        case EKind::AnchoredPosition:
-            return _target->GetRectTransform().SetAnchoredPosition(value);
-        case EKind::Size:
-            return _target->GetRectTransform().SetSizeDelta(value);
-        case EKind::Active:
-            return _target->GetObject().SetActive(ToFlag(value));
-        case EKind::Enabled:
-            return _target->SetEnabled(ToFlag(value));
-        case EKind::Field:
-            return WriteField(value);
+        case EKind::Scale: return transform.SetLocalScale(value);
+        case EKind::AnchoredPosition: return _target->GetRectTransform().SetAnchoredPosition(value);
+        case EKind::Size: return _target->GetRectTransform().SetSizeDelta(value);
+        case EKind::Active: return _target->GetObject().SetActive(ToFlag(value));
+        case EKind::Enabled: return _target->SetEnabled(ToFlag(value));
+        case EKind::Field: return WriteField(value);
     }
 }
 
 Vector4 BoundProperty::ReadField() const {
     switch (_address.value) {
-        case EValue::Flag:
-            return FromFlag(*static_cast<const bool*>(_field));
-        case EValue::Number:
-            return Vector4(*static_cast<const float*>(_field));
-        case EValue::Vector2:
-            return {*static_cast<const Vector2*>(_field), 0.0f, 0.0f};
-        case EValue::Vector3:
-            return {*static_cast<const Vector3*>(_field), 0.0f};
-        case EValue::Color:
-            break;
+        case EValue::Flag: return FromFlag(*static_cast<const bool*>(_field));
+        case EValue::Number: return Vector4(*static_cast<const float*>(_field));
+        case EValue::Vector2: return {*static_cast<const Vector2*>(_field), 0.0f, 0.0f};
+        case EValue::Vector3: return {*static_cast<const Vector3*>(_field), 0.0f};
+        case EValue::Color: break;
     }
     const Color& color = *static_cast<const Color*>(_field);
     return {color.r, color.g, color.b, color.a};
@@ -114,16 +98,11 @@ Vector4 BoundProperty::ReadField() const {
 void BoundProperty::WriteField(Vector4 value) {
     const auto assign = [&] {
         switch (_address.value) {
-            case EValue::Flag:
-                return Assign(_field, ToFlag(value));
-            case EValue::Number:
-                return Assign(_field, value.x);
-            case EValue::Vector2:
-                return Assign(_field, Vector2(value));
-            case EValue::Vector3:
-                return Assign(_field, Vector3(value));
-            case EValue::Color:
-                break;
+            case EValue::Flag: return Assign(_field, ToFlag(value));
+            case EValue::Number: return Assign(_field, value.x);
+            case EValue::Vector2: return Assign(_field, Vector2(value));
+            case EValue::Vector3: return Assign(_field, Vector3(value));
+            case EValue::Color: break;
         }
         return Assign(_field, Color{value.r, value.g, value.b, value.a});
     };

@@ -30,7 +30,9 @@ PropertyTrack ParseActivation(const ContentNode& entry) {
     PropertyTrack track{.place = entry.Place()};
     track.address = {.kind = PropertyAddress::EKind::Active, .value = PropertyAddress::EValue::Flag};
     track.address.path = entry.Key();
-    const auto addKey = [&](float time, float value) { track.keys.push_back({time, Vector4(value), FindEase("step")}); };
+    const auto addKey = [&](float time, float value) {
+        track.keys.push_back({time, Vector4(value), FindEase("step")});
+    };
     addKey(0.0f, 0.0f);
     for (const Span& span : ParseSpans(entry)) {
         addKey(span.start, 1.0f);

@@ -26,7 +26,9 @@ void TimelinePlayer::Play() {
     Evaluate();
 }
 
-void TimelinePlayer::Pause() { _isPlaying = false; }
+void TimelinePlayer::Pause() {
+    _isPlaying = false;
+}
 
 void TimelinePlayer::Stop() {
     Pause();

@@ -58,7 +58,9 @@ float NavAgent::RemainingDistance() {
     return _hasPath ? _path->Length(Global<NavWorld>().CurrentMesh()) : 0.0f;
 }
 
-void NavAgent::OnEnable() { Global<NavWorld>().Add(*this); }
+void NavAgent::OnEnable() {
+    Global<NavWorld>().Add(*this);
+}
 
 void NavAgent::OnDisable() {
     Global<NavWorld>().Remove(*this);

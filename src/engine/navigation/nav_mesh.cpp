@@ -61,12 +61,12 @@ std::map<NavMesh::TileKey, NavGeometry> NavMesh::SortIntoTiles(const NavGeometry
 void NavMesh::Rebuild(const NavGeometry& geometry) {
     std::map<TileKey, NavGeometry> wanted = SortIntoTiles(geometry);
     bool hasChanged = std::erase_if(_tiles, [&](const auto& entry) {
-        const auto& [key, tile] = entry;
-        const auto match = wanted.find(key);
-        if (match != wanted.end() && match->second == tile.geometry) return false;
-        _mesh->removeTile(_mesh->getTileRefAt(key.first, key.second, 0), nullptr, nullptr);
-        return true;
-    }) > 0;
+                          const auto& [key, tile] = entry;
+                          const auto match = wanted.find(key);
+                          if (match != wanted.end() && match->second == tile.geometry) return false;
+                          _mesh->removeTile(_mesh->getTileRefAt(key.first, key.second, 0), nullptr, nullptr);
+                          return true;
+                      }) > 0;
 
     for (auto& [key, tileGeometry] : wanted) {
         if (_tiles.contains(key)) continue;

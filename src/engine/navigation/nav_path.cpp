@@ -17,7 +17,9 @@ constexpr float SHORT_CUT_RANGE = 30.0f;
 
 }  // namespace
 
-NavPath::NavPath() : _corridor(std::make_unique<dtPathCorridor>()) { _corridor->init(MAX_POLYGONS + 1); }
+NavPath::NavPath() : _corridor(std::make_unique<dtPathCorridor>()) {
+    _corridor->init(MAX_POLYGONS + 1);
+}
 
 NavPath::~NavPath() = default;
 
@@ -45,7 +47,9 @@ void NavPath::Plan(const NavMesh& mesh, const NavPoint& start, const NavPoint& g
     _straightenedIn = 0;
 }
 
-Vector3 NavPath::End() const { return glm::make_vec3(_corridor->getTarget()); }
+Vector3 NavPath::End() const {
+    return glm::make_vec3(_corridor->getTarget());
+}
 
 NavPath::Leg NavPath::NextLeg(const NavMesh& mesh) {
     std::array<Vector3, CORNERS_AHEAD> corners;

@@ -17,9 +17,13 @@ void NavGround::AppendPolygons(std::vector<GroundPolygon>& polygons) const {
     }
 }
 
-void NavGround::OnEnable() { Global<NavWorld>().Add(*this); }
+void NavGround::OnEnable() {
+    Global<NavWorld>().Add(*this);
+}
 
-void NavGround::OnDisable() { Global<NavWorld>().Remove(*this); }
+void NavGround::OnDisable() {
+    Global<NavWorld>().Remove(*this);
+}
 
 std::optional<Vector3> Navigation::SamplePosition(Vector3 position, float maxDistance) {
     const std::optional<NavPoint> point = Global<NavWorld>().CurrentMesh().Nearest(position, maxDistance);

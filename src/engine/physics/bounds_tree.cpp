@@ -40,7 +40,9 @@ void BoundsTree::Move(Leaf leaf, const Vector3& center, const Vector3& reach) {
     _tree->update(leaf, volume, SLACK);
 }
 
-void BoundsTree::Remove(Leaf leaf) { _tree->remove(leaf); }
+void BoundsTree::Remove(Leaf leaf) {
+    _tree->remove(leaf);
+}
 
 void BoundsTree::Collect(const Vector3& center, const Vector3& reach, std::vector<Key>& keys) const {
     if (_tree->empty()) return;

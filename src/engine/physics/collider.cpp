@@ -21,9 +21,13 @@ void Collider::OnFieldsChanged() {
     if (_id != NOT_IN_WORLD) Global<PhysicsWorld>().MarkEdited(_id);
 }
 
-void Collider::OnEnable() { _id = Global<PhysicsWorld>().Add(*this); }
+void Collider::OnEnable() {
+    _id = Global<PhysicsWorld>().Add(*this);
+}
 
-void Collider::OnDisable() { Global<PhysicsWorld>().Remove(std::exchange(_id, NOT_IN_WORLD)); }
+void Collider::OnDisable() {
+    Global<PhysicsWorld>().Remove(std::exchange(_id, NOT_IN_WORLD));
+}
 
 void BoxCollider::SetCenter(Vector3 center) {
     _center = center;

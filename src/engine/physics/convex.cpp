@@ -13,11 +13,13 @@ constexpr int MAX_RAY_ADVANCES = 24;
 
 /// The empty space between two shapes.
 struct Gap {
-    float width = 0.0f;     ///< 0 or less when they overlap.
+    float width = 0.0f;    ///< 0 or less when they overlap.
     Vector3 normal{0.0f};  ///< From the second towards the first.
 };
 
-float RadiusOf(const Convex& convex) { return convex.kind == Convex::Kind::Box ? 0.0f : convex.halfSize.x; }
+float RadiusOf(const Convex& convex) {
+    return convex.kind == Convex::Kind::Box ? 0.0f : convex.halfSize.x;
+}
 
 Gap Measure(const Convex& first, const Convex& second) {
     BulletShape firstShape(first);
@@ -28,8 +30,7 @@ Gap Measure(const Convex& first, const Convex& second) {
                                    ToBullet(first.center - second.center), result)) {
         return {};
     }
-    return {result.distance - RadiusOf(first) - RadiusOf(second),
-            first.rotation * FromBullet(result.normal)};
+    return {result.distance - RadiusOf(first) - RadiusOf(second), first.rotation * FromBullet(result.normal)};
 }
 
 /// The part of a box that lies near a point. Single precision cannot measure against all of a huge one.

@@ -54,7 +54,9 @@ btDefaultCollisionConstructionInfo SmallPools() {
 }
 
 /// Bullet takes the share of speed lost in a second, a drag is the rate of that loss.
-float DampingOf(float drag) { return 1.0f - std::exp(-drag); }
+float DampingOf(float drag) {
+    return 1.0f - std::exp(-drag);
+}
 
 }  // namespace
 

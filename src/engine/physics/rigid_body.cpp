@@ -34,7 +34,9 @@ void RigidBody::SetAngularVelocity(Vector3 velocity) {
     WakeUp();
 }
 
-void RigidBody::AddImpulse(Vector3 impulse) { SetVelocity(_velocity + impulse / std::max(_mass, LEAST_MASS)); }
+void RigidBody::AddImpulse(Vector3 impulse) {
+    SetVelocity(_velocity + impulse / std::max(_mass, LEAST_MASS));
+}
 
 void RigidBody::AddAngularImpulse(Vector3 impulse) {
     _angularImpulse += impulse;
@@ -57,11 +59,17 @@ void RigidBody::OnFieldsChanged() {
     for (Collider* collider : GetObject().GetComponents<Collider>()) collider->OnFieldsChanged();
 }
 
-void RigidBody::OnEnable() { WakeUp(); }
+void RigidBody::OnEnable() {
+    WakeUp();
+}
 
-void RigidBody::OnDisable() { Sleep(); }
+void RigidBody::OnDisable() {
+    Sleep();
+}
 
-void RigidBody::Halt() { _velocity = _angularVelocity = _angularImpulse = Math::ZERO; }
+void RigidBody::Halt() {
+    _velocity = _angularVelocity = _angularImpulse = Math::ZERO;
+}
 
 BodyState RigidBody::TakeState() {
     return {.mass = std::max(_mass, LEAST_MASS),

@@ -93,7 +93,9 @@ void TriggerTracker::Queue(int id) {
     if (!std::exchange(_members[id].isQueued, true)) _queue.push_back(id);
 }
 
-bool TriggerTracker::Hears(int id, int other) const { return _members[id].heard.Contains(_colliders[other].layer); }
+bool TriggerTracker::Hears(int id, int other) const {
+    return _members[id].heard.Contains(_colliders[other].layer);
+}
 
 std::vector<int> TriggerTracker::PartnersOf(int id) const {
     std::vector<int> partners;

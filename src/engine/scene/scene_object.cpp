@@ -40,6 +40,7 @@ void SceneObject::RefreshActivity(bool isLeaving) {
 void SceneObject::MarkActivity(bool isParentActive, std::vector<Component*>& changed) {
     const bool isActive = isParentActive && _isActiveSelf && !_isTemplate && !_isLeaving;
     if (std::exchange(_isActiveInScene, isActive) == isActive) return;
+    if (!isActive) ++_deactivations;
     for (const auto& component : _components) {
         if (!isActive) component->StopAllRoutines();
         if (component.get() != _transform) changed.push_back(component.get());

@@ -34,6 +34,8 @@ public:
     bool IsActiveInScene() const { return _isActiveInScene; }
     /// Wakes, enables or disables the components concerned before it returns.
     void SetActive(bool isActive);
+    /// Counts the times it has ceased to be active in the scene, which a disabled component cannot otherwise notice.
+    unsigned Deactivations() const { return _deactivations; }
     bool IsTemplate() const { return _isTemplate; }
 
     Transform& GetTransform() const { return *_transform; }
@@ -117,6 +119,7 @@ private:
     std::size_t _slot = 0;
     int _layer = 0;
     int _startOrder = 0;
+    unsigned _deactivations = 0;
     bool _isActiveSelf = true;
     bool _isActiveInScene = false;
     bool _isTemplate = false;

@@ -3,6 +3,7 @@
 #include <DetourNavMeshQuery.h>
 #include <DetourPathCorridor.h>
 
+#include <algorithm>
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -13,6 +14,7 @@ namespace {
 constexpr int MAX_POLYGONS = 512;
 constexpr int MAX_CORNERS = 128;
 constexpr int CORNERS_AHEAD = 3;
+constexpr int POLYGONS_PER_STRIDE = 16;
 constexpr float SHORT_CUT_RANGE = 30.0f;
 
 }  // namespace
@@ -44,6 +46,7 @@ void NavPath::Plan(const NavMesh& mesh, const NavPoint& start, const NavPoint& g
     if (_isPartial) query.closestPointOnPoly(polygons[count - 1], &goal.position.x, &end.x, nullptr);
     _corridor->reset(start.polygon, &start.position.x);
     _corridor->setCorridor(&end.x, polygons.data(), count);
+    _goal = goal;
     _straightenedIn = 0;
 }
 
@@ -80,8 +83,13 @@ float NavPath::Length(const NavMesh& mesh) const {
 }
 
 NavPoint NavPath::Advance(const NavMesh& mesh, const Vector3& position) {
+    std::array<dtPolyRef, POLYGONS_PER_STRIDE> ahead{};
+    std::copy_n(_corridor->getPath(), std::min(_corridor->getPathCount(), POLYGONS_PER_STRIDE), ahead.begin());
     _corridor->movePosition(&position.x, mesh._query.get(), mesh._filter.get());
-    return {glm::make_vec3(_corridor->getPos()), _corridor->getFirstPoly()};
+    const NavPoint place{glm::make_vec3(_corridor->getPos()), _corridor->getFirstPoly()};
+    // Walking along an edge may end in the polygon beside the corridor, which would then lead back the way it came.
+    if (std::ranges::find(ahead, place.polygon) == ahead.end()) Plan(mesh, place, _goal);
+    return place;
 }
 
 }  // namespace Engine

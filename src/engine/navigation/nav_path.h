@@ -33,6 +33,7 @@ public:
 
 private:
     std::unique_ptr<dtPathCorridor> _corridor;
+    NavPoint _goal;
     bool _isPartial = false;
     unsigned _straightenedIn = 0;  ///< The polygon from which a short cut was last looked for.
 };

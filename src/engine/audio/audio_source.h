@@ -71,10 +71,11 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnApplicationPause(bool isPaused) override;
 
     void Advance(double seconds);
     /// Passes the present settings to the sound card.
-    void Mix(const Matrix4& worldToListener, double seconds);
+    void Mix(const Transform* listener, double seconds);
     float DopplerShift(float distance, double seconds);
 
     Asset<AudioClip> _clip;
@@ -92,6 +93,7 @@ private:
     float _maxDistance = 500.0f;
 
     bool _isPlaying = false;
+    bool _isFresh = false;  ///< Started in this frame, and so not yet heard.
     double _delay = 0;
     double _position = 0;  ///< Seconds into the clip.
     float _lastDistance = -1.0f;

@@ -1,0 +1,78 @@
+#include "data/save/file_save_util.h"
+
+#include "engine/core/application.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "foundation/text/string_extensions.h"
+
+namespace Quillane::FileSaveUtil {
+
+using Engine::Log;
+using Engine::Text::Format;
+
+namespace {
+
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+bool HasName(std::string_view fileName, std::string_view operation) {
+    if (fileName.empty()) Log::Error(Format("[Quillane.Core.FileSaveUtil.{0}] 파일명이 비어있습니다.", operation));
+    return !fileName.empty();
+}
+
+void WarnNoData() {
+    Log::Warning("[Quillane.Core.FileSaveUtil.Save] 저장할 정보가 비어있습니다.");
+}
+
+void ReportFailure(std::string_view operation, std::string_view fileName, std::string_view reason) {
+    Log::Error(Format("[FileSaveUtil - {0}] {1}: {2}", operation, fileName, reason));
+}
+
+/// None for a name that would lead anywhere but to a file directly in the folder.
+std::optional<std::filesystem::path> PathOf(std::string_view fileName, bool useEncodeFileName, std::string_view operation) {
+    const std::string name = useEncodeFileName ? StringExtensions::EncodeToBase64(fileName) : std::string(fileName);
+    if (name == "." || name == ".." || name.find('/') != std::string::npos || name.find('\0') != std::string::npos) {
+        ReportFailure(operation, fileName, "not a plain file name");
+        return std::nullopt;
+    }
+    return Engine::Application::PersistentDataPath() / name;
+}
+
+}  // namespace
+
+void Save(std::string_view fileName, std::string_view data, bool useEncodeFileName, bool useEncodeData) {
+    if (!HasName(fileName, "Save")) return;
+    if (data.empty()) WarnNoData();
+    SaveBytes(fileName, useEncodeData ? StringExtensions::EncodeToBase64(data) : std::string(data), useEncodeFileName);
+}
+
+std::string Load(std::string_view fileName, bool useEncodeFileName, bool useEncodeData) {
+    std::string text = LoadBytes(fileName, useEncodeFileName).value_or("");
+    if (text.starts_with(BYTE_ORDER_MARK)) text.erase(0, BYTE_ORDER_MARK.size());
+    try {
+        return useEncodeData ? StringExtensions::DecodeFromBase64(text) : text;
+    } catch (const std::exception& failure) {
+        ReportFailure("Load", fileName, failure.what());
+        return {};
+    }
+}
+
+void SaveBytes(std::string_view fileName, std::optional<std::string_view> data, bool useEncodeFileName) {
+    if (!HasName(fileName, "Save")) return;
+    if (!data) return WarnNoData();
+    const auto path = PathOf(fileName, useEncodeFileName, "Save");
+    std::string error;
+    if (path && !Engine::Files::Replace(*path, *data, &error)) ReportFailure("Save", fileName, error);
+}
+
+std::optional<std::string> LoadBytes(std::string_view fileName, bool useEncodeFileName) {
+    if (!HasName(fileName, "Load")) return std::nullopt;
+    const auto path = PathOf(fileName, useEncodeFileName, "Load");
+    if (!path || !Engine::Files::Exists(*path)) return std::nullopt;
+    std::string error;
+    auto bytes = Engine::Files::Read(*path, &error);
+    if (!bytes) ReportFailure("Load", fileName, error);
+    return bytes;
+}
+
+}  // namespace Quillane::FileSaveUtil

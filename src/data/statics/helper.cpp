@@ -1,0 +1,125 @@
+#include "data/statics/helper.h"
+
+#include <stdexcept>
+
+#include "data/settings/build_setting.h"
+#include "engine/core/application.h"
+#include "engine/core/files.h"
+#include "engine/core/global.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/platform/http.h"
+#include "engine/scene/resources.h"
+
+namespace Quillane {
+
+using Engine::Global;
+using Engine::Log;
+using Engine::Resources;
+using Engine::Text::Format;
+
+namespace {
+
+constexpr std::string_view SEP = "/";
+constexpr std::string_view VERSION = "versions";
+constexpr std::string_view DATA = "data";
+constexpr std::string_view POST_FIX = ".json";
+constexpr float REQUEST_BUDGET = 15.0f;
+
+struct HelperState {
+    std::unique_ptr<IParser> parser;
+    Engine::Json staticVersionSet;
+};
+
+IParser& CurrentParser() {
+    const auto& parser = Global<HelperState>().parser;
+    if (!parser) throw std::logic_error("Helper::Init must come before a load");
+    return *parser;
+}
+
+/// Leaves `body` empty if the request fails or outlasts the budget.
+Engine::Routine Co_Get(std::string url, std::optional<std::string>* body) {
+    const Engine::HttpCall call = Engine::Http::Send(Engine::HttpRequest::Get(std::move(url)));
+    for (float budget = REQUEST_BUDGET; !call.IsDone() && budget > 0; budget -= Engine::Time::UnscaledDelta()) {
+        co_await Engine::NextFrame();
+    }
+    if (call.IsDone() && call.Response().Succeeded()) *body = call.Response().body;
+}
+
+void KeepIndexCopy(std::string_view text) {
+    const std::filesystem::path path = Engine::Application::PersistentDataPath() / "versions.txt";
+    std::string error;
+    if (Engine::Files::Replace(path, text, &error)) {
+        Log::Info("path " + path.string());
+    } else {
+        Log::Warning(Format("{0}: {1}", path.string(), error));
+    }
+}
+
+}  // namespace
+
+void Helper::Init(std::unique_ptr<IParser> parser) {
+    Global<HelperState>() = {std::move(parser), {}};
+}
+
+void Helper::Load(const LoadingListener& callback) {
+    const bool isSuccess = LoadFromResources();
+    if (callback) callback(isSuccess);
+}
+
+bool Helper::LoadFromResources() {
+    const auto text = Resources::LoadText(Format("text{0}statics{0}{1}", SEP, VERSION));
+    if (!text) return false;
+    const auto index = Engine::Json::Parse(*text);
+    if (!index.IsObject()) {
+        Log::Error(Format("Static - {0}을 읽을 수 없습니다.", VERSION));
+        return false;
+    }
+    Global<HelperState>().staticVersionSet = index;
+
+    bool isSuccess = true;
+    for (const auto& [name, version] : index.Members()) {
+        const auto table = LoadData(name, version.AsInt());
+        if (table && !CurrentParser().ParseStatic(name, *table)) isSuccess = false;
+    }
+    return isSuccess;
+}
+
+std::optional<std::string> Helper::LoadData(std::string_view fileName, int version) {
+    return Resources::LoadText(Format("text{0}statics{0}{1}_{2}", SEP, fileName, version));
+}
+
+Engine::Routine Helper::Co_LoadFromServer(LoadingListener callback) {
+    std::optional<std::string> reply;
+    if (!BuildSetting::FIREBASE_URL().empty()) co_await Co_Get(Format("{0}{1}{2}{3}", URL(), SEP, VERSION, POST_FIX), &reply);
+    const auto index = Engine::Json::Parse(reply.value_or(""));
+    if (!reply || !index.IsObject()) {
+        Load(callback);
+        co_return;
+    }
+    Global<HelperState>().staticVersionSet = index;
+    KeepIndexCopy(*reply);
+
+    bool isSuccess = true;
+    for (const auto& [name, version] : index.Members()) {
+        // The names come from outside, and go into a path and an address.
+        if (!CurrentParser().IsKnown(name)) continue;
+        auto table = LoadData(name, version.AsInt());
+        if (!table) co_await Co_Get(Format("{0}{1}{2}{1}{3}{4}", URL(), SEP, name, DATA, POST_FIX), &table);
+        if (!table) Log::Error(Format("Static - {0}을 받지 못했습니다.", name));
+        if (!table || !CurrentParser().ParseStatic(name, *table)) isSuccess = false;
+    }
+    if (callback) callback(isSuccess);
+}
+
+std::string Helper::URL() {
+    return Format("{0}{1}{2}", BuildSetting::FIREBASE_URL(), SEP, BuildSetting::CODE());
+}
+
+std::string Helper::staticVersions() {
+    return Global<HelperState>().staticVersionSet.ToString(Engine::Json::Style::Plain);
+}
+
+}  // namespace Quillane

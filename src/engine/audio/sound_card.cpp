@@ -1,0 +1,84 @@
+#include "engine/audio/sound_card.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+/// The library would otherwise cap each voice at 1. Its limiter keeps the sum from clipping.
+constexpr float MAX_GAIN = 16.0f;
+
+ALenum SampleLayout(const WaveFormat& format) {
+    if (format.channels == 1) return format.bitsPerSample == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16;
+    return format.bitsPerSample == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16;
+}
+
+}  // namespace
+
+std::shared_ptr<SoundCard> SoundCard::Open() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) return nullptr;
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context) {
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    alcMakeContextCurrent(context);
+    // Each source works out its own gain, since it may be positional only in part.
+    alDistanceModel(AL_NONE);
+    return std::make_shared<SoundCard>(device, context);
+}
+
+SoundCard::~SoundCard() {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(_context);
+    alcCloseDevice(_device);
+}
+
+void SoundCard::SetPaused(bool isPaused) {
+    if (isPaused) {
+        alcDevicePauseSOFT(_device);
+    } else {
+        alcDeviceResumeSOFT(_device);
+    }
+}
+
+SoundBuffer::SoundBuffer(std::shared_ptr<SoundCard> card, const WaveFormat& format, std::string_view samples)
+    : _card(std::move(card)) {
+    alGenBuffers(1, &_name);
+    alBufferData(_name, SampleLayout(format), samples.data(), static_cast<ALsizei>(samples.size()), format.sampleRate);
+}
+
+SoundBuffer::~SoundBuffer() {
+    alDeleteBuffers(1, &_name);
+}
+
+Voice::Voice(std::shared_ptr<SoundBuffer> buffer, double position, const Settings& settings)
+    : _buffer(std::move(buffer)) {
+    alGenSources(1, &_name);
+    alSourcei(_name, AL_BUFFER, static_cast<ALint>(_buffer->_name));
+    alSourcei(_name, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcef(_name, AL_MAX_GAIN, MAX_GAIN);
+    alSourcef(_name, AL_SEC_OFFSET, static_cast<float>(position));
+    Apply(settings);
+    alSourcePlay(_name);
+}
+
+Voice::~Voice() {
+    alDeleteSources(1, &_name);
+}
+
+void Voice::Apply(const Settings& settings) {
+    alSourcef(_name, AL_GAIN, settings.gain);
+    alSourcef(_name, AL_PITCH, settings.pitch);
+    alSourcei(_name, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+    alSource3f(_name, AL_POSITION, settings.pan, 0.0f, -std::sqrt(1.0f - settings.pan * settings.pan));
+}
+
+}  // namespace Engine

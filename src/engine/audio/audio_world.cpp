@@ -19,7 +19,7 @@ AudioWorld::AudioWorld() : System(ESystemOrder::Audio), _lastTime(Time::Real()) 
 }
 
 void AudioWorld::Add(AudioSource& source) {
-    if (std::ranges::find(_sources, &source) == _sources.end()) _sources.emplace_back(&source);
+    if (std::ranges::find(_sources, &source, &Ref<AudioSource>::Get) == _sources.end()) _sources.emplace_back(&source);
 }
 
 void AudioWorld::Add(AudioListener& listener) {

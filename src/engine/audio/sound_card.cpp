@@ -32,20 +32,23 @@ std::shared_ptr<SoundCard> SoundCard::Open() {
     alcMakeContextCurrent(context);
     // Each source works out its own gain, since it may be positional only in part.
     alDistanceModel(AL_NONE);
-    return std::make_shared<SoundCard>(device, context);
+    return std::make_shared<SoundCard>();
 }
 
 SoundCard::~SoundCard() {
+    ALCcontext* context = alcGetCurrentContext();
+    ALCdevice* device = alcGetContextsDevice(context);
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(_context);
-    alcCloseDevice(_device);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
 }
 
 void SoundCard::SetPaused(bool isPaused) {
+    ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
     if (isPaused) {
-        alcDevicePauseSOFT(_device);
+        alcDevicePauseSOFT(device);
     } else {
-        alcDeviceResumeSOFT(_device);
+        alcDeviceResumeSOFT(device);
     }
 }
 

@@ -5,9 +5,6 @@
 
 #include "engine/audio/audio_clip.h"
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace Engine {
 
 /// The open output device. Buffers and voices share it, so it closes after the last of them.
@@ -16,17 +13,14 @@ public:
     /// None on a machine without one.
     static std::shared_ptr<SoundCard> Open();
 
-    SoundCard(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {}
+    /// Takes over the context that `Open` has made current.
+    SoundCard() = default;
     ~SoundCard();
     SoundCard(const SoundCard&) = delete;
     SoundCard& operator=(const SoundCard&) = delete;
 
     /// Holds every voice where it is.
     void SetPaused(bool isPaused);
-
-private:
-    ALCdevice* _device;
-    ALCcontext* _context;
 };
 
 /// Samples that the card can play.

@@ -78,7 +78,8 @@ bool AudioManager::IsPlayingBGM() {
     return music && music->IsPlaying();
 }
 
-AudioPlayInfo AudioManager::PlayBGM(std::string_view resourcePath, float volume, float pitch, bool loop, float delay, bool force) {
+AudioPlayInfo AudioManager::PlayBGM(std::string_view resourcePath, float volume, float pitch, bool loop, float delay,
+                                    bool force) {
     const auto entry = Instance()._cachedAudio->GetClipInfo(resourcePath, false);
     return Counted(entry.get(), PlayBGM(entry ? entry->Clip() : nullptr, volume, pitch, loop, delay, force));
 }
@@ -95,20 +96,24 @@ void AudioManager::StopBGMList() {
     Instance().OnStopBGMList();
 }
 
-AudioPlayInfo AudioManager::PlaySFX(std::string_view resourcePath, float volume, float pitch, bool loop, float delay, const PlayOption3D& option3D) {
+AudioPlayInfo AudioManager::PlaySFX(std::string_view resourcePath, float volume, float pitch, bool loop, float delay,
+                                    const PlayOption3D& option3D) {
     return PlaySFX(AudioKey(), resourcePath, volume, pitch, loop, delay, option3D);
 }
 
-AudioPlayInfo AudioManager::PlaySFX(const Clip& clip, float volume, float pitch, bool loop, float delay, const PlayOption3D& option3D) {
+AudioPlayInfo AudioManager::PlaySFX(const Clip& clip, float volume, float pitch, bool loop, float delay,
+                                    const PlayOption3D& option3D) {
     return PlaySFX(AudioKey(), clip, volume, pitch, loop, delay, option3D);
 }
 
-AudioPlayInfo AudioManager::PlaySFX(const AudioKey& key, std::string_view resourcePath, float volume, float pitch, bool loop, float delay, const PlayOption3D& option3D) {
+AudioPlayInfo AudioManager::PlaySFX(const AudioKey& key, std::string_view resourcePath, float volume, float pitch,
+                                    bool loop, float delay, const PlayOption3D& option3D) {
     const auto entry = Instance()._cachedAudio->GetClipInfo(resourcePath, false);
     return Counted(entry.get(), PlaySFX(key, entry ? entry->Clip() : nullptr, volume, pitch, loop, delay, option3D));
 }
 
-AudioPlayInfo AudioManager::PlaySFX(const AudioKey& key, const Clip& clip, float volume, float pitch, bool loop, float delay, const PlayOption3D& option3D) {
+AudioPlayInfo AudioManager::PlaySFX(const AudioKey& key, const Clip& clip, float volume, float pitch, bool loop,
+                                    float delay, const PlayOption3D& option3D) {
     return Instance().OnPlaySFX(key, clip, {volume, pitch, loop, delay}, option3D);
 }
 
@@ -134,7 +139,8 @@ void AudioManager::ClearAudio_All() {
 }
 
 void AudioManager::SetListener_Position(Engine::Vector3 worldPosition) {
-    if (const Engine::AudioListener* listener = Instance()._listener) listener->GetTransform().SetPosition(worldPosition);
+    if (const Engine::AudioListener* listener = Instance()._listener)
+        listener->GetTransform().SetPosition(worldPosition);
 }
 
 void AudioManager::SetListener_AutoPositioning(Engine::Transform* target) {
@@ -222,7 +228,8 @@ void AudioManager::OnStopBGMList() {
     if (_bgm) _bgm->Stop();
 }
 
-AudioPlayInfo AudioManager::OnPlaySFX(const AudioKey& key, const Clip& clip, const Playback& playback, const PlayOption3D& option3D) {
+AudioPlayInfo AudioManager::OnPlaySFX(const AudioKey& key, const Clip& clip, const Playback& playback,
+                                      const PlayOption3D& option3D) {
     AudioSource* source = clip ? GetSource(false) : nullptr;
     if (!source) return {};
     (option3D == PlayOption3D::Empty() ? PlayOption3D::GenerateDefaultOption() : option3D).ApplyOption(source);
@@ -252,7 +259,8 @@ Engine::Routine AudioManager::CoroutinePlayBGMList(std::vector<std::string> reso
 
 Engine::Routine AudioManager::CoroutineListener_AutoPositioning(Engine::Ref<Engine::Transform> target) {
     if (!_listener || !target) {
-        Log::Warning(Format("[AudioManager - CoroutineListener_AutoPositioning] {0} is null !", _listener ? "Target" : "Listener"));
+        Log::Warning(Format("[AudioManager - CoroutineListener_AutoPositioning] {0} is null !",
+                            _listener ? "Target" : "Listener"));
     }
     while (_listener && target) {
         _listener->GetTransform().SetPosition(target->Position());

@@ -30,7 +30,8 @@ void AudioPlayList::AddPlayDict(const AudioKey& key, AudioPlayInfo playInfo) {
 }
 
 void AudioPlayList::UpdatePlayDict() {
-    for (auto& [key, sounds] : _dict) std::erase_if(sounds, [](const AudioPlayInfo& info) { return !info.IsPlaying(); });
+    for (auto& [key, sounds] : _dict)
+        std::erase_if(sounds, [](const AudioPlayInfo& info) { return !info.IsPlaying(); });
 }
 
 void AudioPlayList::StopAudio_All() {

@@ -20,7 +20,8 @@ constexpr int MIN_CLEAR_TARGET = 8;
 
 }  // namespace
 
-ClipInfo::ClipInfo(std::string path, Engine::Asset<Engine::AudioClip> clip) : _path(std::move(path)), _clip(std::move(clip)) {}
+ClipInfo::ClipInfo(std::string path, Engine::Asset<Engine::AudioClip> clip)
+    : _path(std::move(path)), _clip(std::move(clip)) {}
 
 void ClipInfo::Chain(Engine::AudioSource& source) {
     UpdateChain();
@@ -29,7 +30,9 @@ void ClipInfo::Chain(Engine::AudioSource& source) {
 }
 
 void ClipInfo::UpdateChain() {
-    std::erase_if(_chain, [this](const Engine::AudioSource* source) { return !source || !source->IsPlaying() || source->Clip() != _clip; });
+    std::erase_if(_chain, [this](const Engine::AudioSource* source) {
+        return !source || !source->IsPlaying() || source->Clip() != _clip;
+    });
 }
 
 bool ClipInfo::HasValidChain() {
@@ -45,7 +48,8 @@ void ClipInfo::Finalized() {
 }
 
 CacheAudio::CacheAudio(int autoClearCondition, int autoClearTargetCount)
-    : _autoClearCondition(std::max(MIN_CLEAR_CONDITION, autoClearCondition)), _autoClearTargetCount(std::max(MIN_CLEAR_TARGET, autoClearTargetCount)) {}
+    : _autoClearCondition(std::max(MIN_CLEAR_CONDITION, autoClearCondition)),
+      _autoClearTargetCount(std::max(MIN_CLEAR_TARGET, autoClearTargetCount)) {}
 
 bool CacheAudio::Cache(std::string_view resourcePath, bool preloadData) {
     auto entry = _dict.find(resourcePath);
@@ -56,7 +60,8 @@ bool CacheAudio::Cache(std::string_view resourcePath, bool preloadData) {
             return false;
         }
         if (Count() >= _autoClearCondition - 1) ClearAudio_BasedOnPriority(_autoClearTargetCount - 1);
-        entry = _dict.emplace(resourcePath, std::make_shared<ClipInfo>(std::string(resourcePath), std::move(clip))).first;
+        entry =
+            _dict.emplace(resourcePath, std::make_shared<ClipInfo>(std::string(resourcePath), std::move(clip))).first;
     }
     if (const auto& clip = entry->second->Clip(); clip && preloadData) clip->LoadAudioData();
     return true;

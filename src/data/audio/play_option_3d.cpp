@@ -31,7 +31,9 @@ bool PlayOption3D::ApplyOption(Engine::AudioSource* source) const {
 }
 
 bool PlayOption3D::operator==(const PlayOption3D& other) const {
-    return glm::distance(WorldPosition, other.WorldPosition) < SAME_PLACE && SpatialBlend == other.SpatialBlend && DopplerLevel == other.DopplerLevel && Spread == other.Spread && RolloffMode == other.RolloffMode && MinDistance == other.MinDistance && MaxDistance == other.MaxDistance;
+    return glm::distance(WorldPosition, other.WorldPosition) < SAME_PLACE && SpatialBlend == other.SpatialBlend &&
+           DopplerLevel == other.DopplerLevel && Spread == other.Spread && RolloffMode == other.RolloffMode &&
+           MinDistance == other.MinDistance && MaxDistance == other.MaxDistance;
 }
 
 }  // namespace Quillane

@@ -17,7 +17,8 @@ Condition::CountSource& Condition::GetCountFromEventCollector() {
     return Engine::Global<ConditionState>().countSource;
 }
 
-Condition::Condition(EGlobalEventType type, int param, int fulfillmentCount) : _type(type), _param(param), _fulfillmentCount(fulfillmentCount) {}
+Condition::Condition(EGlobalEventType type, int param, int fulfillmentCount)
+    : _type(type), _param(param), _fulfillmentCount(fulfillmentCount) {}
 
 void Condition::SetProgression() {
     const CountSource& source = GetCountFromEventCollector();

@@ -17,14 +17,16 @@ EIngameObjectType PoolOf(EDropItemType type, EDropItemSize size) {
 
 }  // namespace
 
-DropItemObjInfo::DropItemObjInfo(EDropItemType type, EDropItemSize size, int count) : _type(PoolOf(type, size)), _count(count) {}
+DropItemObjInfo::DropItemObjInfo(EDropItemType type, EDropItemSize size, int count)
+    : _type(PoolOf(type, size)), _count(count) {}
 
 DropItemInfo::DropItemInfo(EDropItemType type, int totalValue, std::vector<DropItemObjInfo> objInfos)
     : _type(type), _totalValue(totalValue), _objInfos(std::move(objInfos)) {
     std::int64_t pieces = 0;
     for (const DropItemObjInfo& info : _objInfos) pieces += info.Count();
     if (pieces < 1) {
-        Engine::Log::Error(Engine::Text::Format("Total item count is less than 1. Item type: {0}, Total value: {1}", type, totalValue));
+        Engine::Log::Error(Engine::Text::Format("Total item count is less than 1. Item type: {0}, Total value: {1}",
+                                                type, totalValue));
         return;
     }
     _valuePerItem = static_cast<int>(totalValue / pieces);

@@ -62,7 +62,9 @@ void AbilityData::ParseJson() {
     if (!Engine::IsDefined(_categoryType)) return reportUndefined(ability_category, "EAbilityCategory");
     _thumbnail = Resources::Load<Engine::Sprite>(thumbnail_path);
     if (!_thumbnail) {
-        return log.Error("ID({0}), thumbnail_path({1})는 유효하지 않은 경로입니다. 시트나 프로젝트 내 폴더를 확인해주세요.", id, thumbnail_path);
+        return log.Error(
+            "ID({0}), thumbnail_path({1})는 유효하지 않은 경로입니다. 시트나 프로젝트 내 폴더를 확인해주세요.", id,
+            thumbnail_path);
     }
     _unitType = static_cast<EStatUnit>(value_unit_type);
     if (!Engine::IsDefined(_unitType)) reportUndefined(value_unit_type, "EStatUnit");
@@ -87,7 +89,10 @@ void AbilityCostData::ParseJson() {
     if (!Engine::IsDefined(_currencyType)) {
         COST_LOG.Error("({0})은 ECurrencyType에 정의되지 않았습니다.", currency_type);
     } else if (!Global<AbilityLookups>().costsByGroup[group][level].try_emplace(_currencyType, this).second) {
-        COST_LOG.Error("Group({0}) 데이터들중, Level({1})인 데이터들중에서, currency_type({2})이 동일한 데이터가 존재합니다. 시트를 확인해주세요.", group, level, currency_type);
+        COST_LOG.Error(
+            "Group({0}) 데이터들중, Level({1})인 데이터들중에서, currency_type({2})이 동일한 데이터가 존재합니다. "
+            "시트를 확인해주세요.",
+            group, level, currency_type);
     }
 }
 

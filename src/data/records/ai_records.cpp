@@ -32,7 +32,8 @@ const AIStateData* AIStateData::TryGetData(int id) {
     if (states.empty()) {
         Log::Error("[AIStateData - TryGetData] _dict에 null입니다. ParseJson 메소드 호출 여부를 확인해주세요.");
     } else if (!state) {
-        Log::Error(Format("[AIStateData - TryGetData] _dict에 {0}의 데이터가 없습니다. id가 있는지 시트를 확인해주세요.", id));
+        Log::Error(
+            Format("[AIStateData - TryGetData] _dict에 {0}의 데이터가 없습니다. id가 있는지 시트를 확인해주세요.", id));
     }
     return state;
 }
@@ -40,9 +41,12 @@ const AIStateData* AIStateData::TryGetData(int id) {
 void AIStateData::ParseJson() {
     _stateEnumType = static_cast<EEnemyAIStateType>(state_type);
     if (_stateEnumType == EEnemyAIStateType::Unknown) {
-        Log::Error("[AIStateData - ParseJson] _stateEnumType이 Unknown입니다. 올바른 상태 타입이 있는지 시트를 확인해주세요.");
+        Log::Error(
+            "[AIStateData - ParseJson] _stateEnumType이 Unknown입니다. 올바른 상태 타입이 있는지 시트를 확인해주세요.");
     } else if (!Global<AILookups>().states.try_emplace(id, this).second) {
-        Log::Error(Format("[AIStateData - ParseJson] _dict에 {0}가 이미 추가되어 있습니다. 중복 id가 있는지 시트를 확인해주세요.", id));
+        Log::Error(Format(
+            "[AIStateData - ParseJson] _dict에 {0}가 이미 추가되어 있습니다. 중복 id가 있는지 시트를 확인해주세요.",
+            id));
     }
 }
 
@@ -52,7 +56,9 @@ const Rows<AIStateGroupData>* AIStateGroupData::TryGetDatas(int group) {
     if (groups.empty()) {
         Log::Error("[AIStateGroupData - TryGetDatas] _dict에 null입니다. ParseJson 메소드 호출 여부를 확인해주세요.");
     } else if (!rows) {
-        Log::Error(Format("[AIStateGroupData - TryGetDatas] _dict에 {0}의 데이터가 없습니다. group이 있는지 시트를 확인해주세요.", group));
+        Log::Error(Format(
+            "[AIStateGroupData - TryGetDatas] _dict에 {0}의 데이터가 없습니다. group이 있는지 시트를 확인해주세요.",
+            group));
     }
     return rows;
 }
@@ -74,7 +80,10 @@ const AttackPatternData* AttackPatternData::Get(std::string_view name) {
 
 void AttackPatternData::ParseJson() {
     if (!Global<AILookups>().patterns.try_emplace(name, this).second) {
-        Log::Error(Format("[AttackPatternData - ParseJson] _dictByName에 {0}이 이미 추가되어 있습니다. 중복 이름이 있는지 시트를 확인해주세요.", name));
+        Log::Error(
+            Format("[AttackPatternData - ParseJson] _dictByName에 {0}이 이미 추가되어 있습니다. 중복 이름이 있는지 "
+                   "시트를 확인해주세요.",
+                   name));
     }
 }
 

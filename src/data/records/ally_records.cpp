@@ -42,7 +42,8 @@ struct AllyCurves {
 };
 
 void ReportUndefined(std::string_view table, std::string_view column, int value, std::string_view enumName) {
-    Log::Error(Format("[{0} - ParseJson] {1}({2})값이 유효하지 않습니다. {3} 정의부를 확인해주세요.", table, column, value, enumName));
+    Log::Error(Format("[{0} - ParseJson] {1}({2})값이 유효하지 않습니다. {3} 정의부를 확인해주세요.", table, column,
+                      value, enumName));
 }
 
 }  // namespace
@@ -64,7 +65,8 @@ void AllyData::ParseJson() {
     _coolTimeList = Quillane::CollectionExtensions::ToFloatList(cooltime_list);
     _modelPrefab = Resources::LoadTemplate(model_path);
     if (!_modelPrefab) {
-        return Log::Error(Format("[AllyData - ParseJson] id({0})의 model_path({1})가 유효하지 않습니다.", id, model_path));
+        return Log::Error(
+            Format("[AllyData - ParseJson] id({0})의 model_path({1})가 유효하지 않습니다.", id, model_path));
     }
     _rarityType = static_cast<EAllyRarityType>(rarity);
     if (!Engine::IsDefined(_rarityType)) return ReportUndefined("AllyData", "rarity", rarity, "EAllyRarityType");
@@ -117,7 +119,8 @@ Rows<AllySlotData> AllySlotData::GetDataListByOrder() {
 
 void AllySlotData::ParseJson() {
     _priceType = static_cast<ECurrencyType>(price_type);
-    if (!Engine::IsDefined(_priceType)) return ReportUndefined("AllySlotData", "currencyType", price_type, "ECurrencyType");
+    if (!Engine::IsDefined(_priceType))
+        return ReportUndefined("AllySlotData", "currencyType", price_type, "ECurrencyType");
 
     auto& lookups = Global<AllyLookups>();
     if (AddUnique(lookups.slotsById, id, this, "id")) {
@@ -140,7 +143,9 @@ const AllyUpgradeData::ByLevel* AllyUpgradeData::TryGetDataList(int group) {
 void AllyUpgradeData::ParseJson() {
     _priceType = static_cast<ECurrencyType>(price_type);
     if (!Engine::IsDefined(_priceType)) {
-        return Log::Error(Format("[AllyUpgradeData - ParseJson] id({0})의 _priceType({1})은 ECurrencyType 내에 정의되어 있지 않은 값입니다.", id, price_type));
+        return Log::Error(Format(
+            "[AllyUpgradeData - ParseJson] id({0})의 _priceType({1})은 ECurrencyType 내에 정의되어 있지 않은 값입니다.",
+            id, price_type));
     }
     Global<AllyCurves<AllyUpgradeData>>().Add(this);
 }

@@ -25,7 +25,9 @@ struct BuildingLookups {
 
 const Rows<BuildingUnlockData>* BuildingUnlockData::GetUnlockDatasByGroup(int group) {
     const auto* rows = Find(Global<BuildingLookups>().unlockDatasByGroup, group);
-    if (!rows) Log::Warning(Format("[BuildingUnlockData - GetUnlockDataByGroup] 그룹을 찾을 수 없습니다. (group: {0})", group));
+    if (!rows)
+        Log::Warning(
+            Format("[BuildingUnlockData - GetUnlockDataByGroup] 그룹을 찾을 수 없습니다. (group: {0})", group));
     return rows;
 }
 
@@ -35,7 +37,8 @@ const BuildingUnlockData* BuildingUnlockData::GetUnlockDataByGroup(int group, in
     for (const BuildingUnlockData* row : *rows) {
         if (row->_conditionType == static_cast<EGlobalEventType>(cond) && row->param == param) return row;
     }
-    Log::Warning(Format("[BuildingUnlockData - GetUnlockData] {0} : {1}에 해당하는 BuildingUnlockData가 없습니다.", cond, param));
+    Log::Warning(Format("[BuildingUnlockData - GetUnlockData] {0} : {1}에 해당하는 BuildingUnlockData가 없습니다.",
+                        cond, param));
     return nullptr;
 }
 

@@ -28,7 +28,8 @@ struct EnemyLookups {
 };
 
 void ReportMissing(std::string_view getter, std::string_view parameter, const Engine::Text::Argument& value) {
-    Log::Error(Format("EnemyUnitData - {0} {1}에 맞는 데이터가 존재하지 않습니다. {1} : {2}", getter, parameter, value));
+    Log::Error(
+        Format("EnemyUnitData - {0} {1}에 맞는 데이터가 존재하지 않습니다. {1} : {2}", getter, parameter, value));
 }
 
 int FloorWithinRange(float value) {
@@ -71,7 +72,8 @@ void EnemyUnitData::ParseJson() {
     _maxDmg = FloorWithinRange(max_damage);
     _thumbnail = Resources::Load<Engine::Sprite>(thumbnail_path);
     if (!_thumbnail) {
-        Log::Warning(Format("[EnemyUnitData - ParseJson] ID({0})의 썸네일 경로({1})가 유효하지 않습니다.", id, thumbnail_path));
+        Log::Warning(
+            Format("[EnemyUnitData - ParseJson] ID({0})의 썸네일 경로({1})가 유효하지 않습니다.", id, thumbnail_path));
     }
 }
 
@@ -82,7 +84,8 @@ const std::vector<DropItemInfo>* EnemyDropItemData::GetDropItemListByGroup(int g
 void EnemyDropItemData::ParseJson() {
     const auto type = static_cast<EDropItemType>(item_type);
     if (!Engine::IsDefined(type)) {
-        return Log::Error(Format("[EnemyDropItemData] - [ParseJson] item_type이 정의되지 않은 값입니다. item_type : {0}", item_type));
+        return Log::Error(
+            Format("[EnemyDropItemData] - [ParseJson] item_type이 정의되지 않은 값입니다. item_type : {0}", item_type));
     }
     std::vector<DropItemObjInfo> pieces;
     if (amount_l > 0) pieces.emplace_back(type, EDropItemSize::Large, amount_l);

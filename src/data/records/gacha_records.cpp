@@ -61,7 +61,8 @@ void GachaRewardData::Bundle::Add(const GachaRewardData& reward) {
 const GachaRewardData::BundleSet* GachaRewardData::GetBundleSetWithGroup(int group) {
     const BundleSet* bundles = Find(Global<GachaLookups>().bundlesByGroup, group);
     if (!bundles) {
-        Log::Error(Format("[Quillane.GachaRewardData.GetBundleSetWithGroup] 해당 그룹의 번들을 찾을 수 없습니다. group: {0}", group));
+        Log::Error(Format(
+            "[Quillane.GachaRewardData.GetBundleSetWithGroup] 해당 그룹의 번들을 찾을 수 없습니다. group: {0}", group));
     }
     return bundles;
 }
@@ -73,20 +74,25 @@ void GachaRewardData::ParseJson() {
 
 const Rows<GachaBonusRewardData>* GachaBonusRewardData::GetBonusDatasByGroup(int group) {
     const auto* rows = Find(Global<GachaLookups>().bonusesByGroup, group);
-    if (!rows) Log::Warning(Format("[GachaBonusRewardData - GetBonusDataByGroup] 그룹을 찾을 수 없습니다. (group: {0})", group));
+    if (!rows)
+        Log::Warning(
+            Format("[GachaBonusRewardData - GetBonusDataByGroup] 그룹을 찾을 수 없습니다. (group: {0})", group));
     return rows;
 }
 
 const GachaBonusRewardData* GachaBonusRewardData::GetRandomBonusDataByGroup(int group) {
     const auto* rows = GetBonusDatasByGroup(group);
     if (!rows) {
-        Log::Warning(Format("[GachaBonusRewardData - GetRandomBonusDataByGroup] 보상 데이터가 없습니다. (group: {0})", group));
+        Log::Warning(
+            Format("[GachaBonusRewardData - GetRandomBonusDataByGroup] 보상 데이터가 없습니다. (group: {0})", group));
         return nullptr;
     }
     std::int64_t totalWeight = 0;
     for (const GachaBonusRewardData* row : *rows) totalWeight += row->prob;
     if (totalWeight == 0) {
-        Log::Warning("[GachaBonusRewardData - GetRandomBonusDataByGroup] BonusReward에 대한 가중치가 설정되어있지 않습니다. GachaBonusRewardData 스태틱 시트의 prob을 확인해주세요.");
+        Log::Warning(
+            "[GachaBonusRewardData - GetRandomBonusDataByGroup] BonusReward에 대한 가중치가 설정되어있지 않습니다. "
+            "GachaBonusRewardData 스태틱 시트의 prob을 확인해주세요.");
     }
     return DrawByWeight(*rows, totalWeight);
 }

@@ -41,7 +41,8 @@ const PlayerLevelData* PlayerLevelData::GetNearData(int level) {
 Engine::Asset<Engine::Material> PlayerLevelData::ModelMaterial() const {
     if (!_modelMaterial) _modelMaterial = Resources::Load<Engine::Material>(material_path);
     if (!_modelMaterial) {
-        Log::Error(Format("material_path {0}에 해당하는 파일이 존재하지 않습니다. PlayerLevelData 시트를 확인해주세요.", material_path));
+        Log::Error(Format("material_path {0}에 해당하는 파일이 존재하지 않습니다. PlayerLevelData 시트를 확인해주세요.",
+                          material_path));
     }
     return _modelMaterial;
 }

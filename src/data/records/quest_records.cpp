@@ -32,7 +32,8 @@ const std::vector<Condition*>* QuestConditionData::GetCondList(int group) {
 void QuestConditionData::ParseJson() {
     const auto type = Engine::EnumFromNumber<EGlobalEventType>(condition_type);
     if (!type) {
-        return Log::Info(Format("[QuestConditionData] - [ParseJson] ConditionType is not defined. (ConditionType: {0})", condition_type));
+        return Log::Info(Format("[QuestConditionData] - [ParseJson] ConditionType is not defined. (ConditionType: {0})",
+                                condition_type));
     }
     auto& lookups = Global<QuestLookups>();
     lookups.conditionsByGroup[group].push_back(&lookups.conditions.emplace_back(*type, param, count));

@@ -21,7 +21,8 @@ using namespace Quillane::Lookup;
 
 namespace {
 
-constexpr std::array ABLE_SET{ECurrencyType::Meat, ECurrencyType::Amber, ECurrencyType::Gem, ECurrencyType::Key_A, ECurrencyType::Key_B};
+constexpr std::array ABLE_SET{ECurrencyType::Meat, ECurrencyType::Amber, ECurrencyType::Gem, ECurrencyType::Key_A,
+                              ECurrencyType::Key_B};
 
 struct DataSetContainer {
     std::set<IngameRVData::CombinedKey> keySet;
@@ -81,10 +82,13 @@ bool IngameRVData::Validate() const {
     constexpr std::string_view OUT_OF_RANGE = "{0}({1})값이 범위를 벗어났습니다. 시트를 확인해주세요.";
 
     if (!Engine::IsDefined(_currencyType)) {
-        return reject("currency_type({0})은 ECurrencyType에 정의되어있지 않습니다. 시트를 확인해주세요.", currency_type);
+        return reject("currency_type({0})은 ECurrencyType에 정의되어있지 않습니다. 시트를 확인해주세요.",
+                      currency_type);
     }
     if (std::ranges::find(ABLE_SET, _currencyType) == ABLE_SET.end()) {
-        return reject("_currencyType({0})은 지원하지 않는 형식의 재화 타입입니다. 시트 혹은 스크립트의 _ableSet을 확인해주세요.", _currencyType);
+        return reject(
+            "_currencyType({0})은 지원하지 않는 형식의 재화 타입입니다. 시트 혹은 스크립트의 _ableSet을 확인해주세요.",
+            _currencyType);
     }
     if (level < 0) return reject("level({0}) 값이 범위를 벗어났습니다. 시트를 확인해주세요.", level);
     if (exp_percent < 0 || exp_percent > 100) {

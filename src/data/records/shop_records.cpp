@@ -47,7 +47,9 @@ void ShopProductCategory::ParseJson() {
 
 const Rows<ShopProductItem>* ShopProductItem::GetProductItems(int groupId) {
     const auto* items = Find(Global<ShopLookups>().itemsByGroup, groupId);
-    if (!items) Log::Warning(Format("[ShopProductItem.GetItems] 해당 GroupId 의 목록을 찾을 수 없습니다. groupId: {0}", groupId));
+    if (!items)
+        Log::Warning(
+            Format("[ShopProductItem.GetItems] 해당 GroupId 의 목록을 찾을 수 없습니다. groupId: {0}", groupId));
     return items;
 }
 
@@ -58,7 +60,9 @@ void ShopProductItem::ParseJson() {
 
 const Rows<ShopCostData>* ShopCostData::GetCostDatas(int groupId) {
     const auto* costs = Find(Global<ShopLookups>().costsByGroup, groupId);
-    if (!costs) Log::Warning(Format("[ShopCostData.GetCostDatas] 해당 그룹 아이디의 비용 목록을 찾을 수 없습니다. groupId: {0}", groupId));
+    if (!costs)
+        Log::Warning(Format("[ShopCostData.GetCostDatas] 해당 그룹 아이디의 비용 목록을 찾을 수 없습니다. groupId: {0}",
+                            groupId));
     return costs;
 }
 
@@ -68,7 +72,8 @@ const ShopCostData* ShopCostData::GetCostDataByCostValue(int value) {
 
 void ShopCostData::ParseJson() {
     _currencyTypeEnum = Engine::EnumFromNumber<ECurrencyType>(cost_type).value_or(ECurrencyType::Unknown);
-    _costExposeStyleEnum = Engine::EnumFromNumber<EShopCostExposeStyle>(expose_style).value_or(EShopCostExposeStyle::Unknown);
+    _costExposeStyleEnum =
+        Engine::EnumFromNumber<EShopCostExposeStyle>(expose_style).value_or(EShopCostExposeStyle::Unknown);
 
     auto& lookups = Global<ShopLookups>();
     lookups.costsByGroup[group_id].push_back(this);
@@ -77,7 +82,8 @@ void ShopCostData::ParseJson() {
 
 const Rows<ShopProduct>* ShopProduct::GetProducts(int categoryId) {
     const auto* products = Find(Global<ShopLookups>().productsByCategory, categoryId);
-    if (!products) Log::Warning(Format("{0} 카테고리로 추가된 Product가 없습니다.", static_cast<EShopCategory>(categoryId)));
+    if (!products)
+        Log::Warning(Format("{0} 카테고리로 추가된 Product가 없습니다.", static_cast<EShopCategory>(categoryId)));
     return products;
 }
 
@@ -112,20 +118,26 @@ std::optional<int> ShopDynamicAmountData::TryGetNearGrowthRate(int group, int le
 
 int ShopDynamicAmountData::ConvertGrowthRate(int level, int expPercent) {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{level} * 100 + expPercent, Limits::min(), Limits::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{level} * 100 + expPercent, Limits::min(), Limits::max()));
 }
 
 void ShopDynamicAmountData::ParseJson() {
     _currencyType = static_cast<ECurrencyType>(currency_type);
     if (!Engine::IsDefined(_currencyType)) {
-        return AMOUNT_LOG.Error("ID({0}) : currency_type({1})은 ECurrencyType에 정의되지 않은 값입니다. 시트를 확인해주세요.", id, currency_type);
+        return AMOUNT_LOG.Error(
+            "ID({0}) : currency_type({1})은 ECurrencyType에 정의되지 않은 값입니다. 시트를 확인해주세요.", id,
+            currency_type);
     }
     if (level <= 0) return AMOUNT_LOG.Error("ID({0}) : level 값이 음수입니다. 시트를 확인해주세요.", id);
     if (exp_percent < 0 || exp_percent > 100) {
-        return AMOUNT_LOG.Error("ID({0}) : exp_percent({1})값이 유효하지 않습니다 [0, 100] 범위를 지켜주세요.", id, exp_percent);
+        return AMOUNT_LOG.Error("ID({0}) : exp_percent({1})값이 유효하지 않습니다 [0, 100] 범위를 지켜주세요.", id,
+                                exp_percent);
     }
     if (!Global<ShopLookups>().amounts[group].try_emplace(ConvertGrowthRate(level, exp_percent), this).second) {
-        AMOUNT_LOG.Error("ID({0}) : level({1}), exp_percent({2})값이 중복되는 요소가 같은 그룹 내 존재합니다. 시트를 확인해주세요.", id, level, exp_percent);
+        AMOUNT_LOG.Error(
+            "ID({0}) : level({1}), exp_percent({2})값이 중복되는 요소가 같은 그룹 내 존재합니다. 시트를 확인해주세요.",
+            id, level, exp_percent);
     }
 }
 
@@ -142,7 +154,8 @@ const Rows<ShopFirstPurchaseData>* ShopFirstPurchaseData::GetDatas(EShopFirstPur
 
 void ShopFirstPurchaseData::ParseJson() {
     const auto category = Engine::EnumFromNumber<EShopFirstPurchaseCategory>(first_purchase_category);
-    if (!category) return Log::Error(Format("정의되지 않은 ShopFirstPurchaseCategory입니다. {0}", first_purchase_category));
+    if (!category)
+        return Log::Error(Format("정의되지 않은 ShopFirstPurchaseCategory입니다. {0}", first_purchase_category));
     _category = *category;
     Global<ShopLookups>().firstPurchases[_category].push_back(this);
 }
@@ -161,7 +174,9 @@ IShopPityData* ShopPityData::GetPityData(int id) {
 
 void ShopPityData::ParseJson() {
     const auto [entry, isNew] = Global<ShopLookups>().pities.try_emplace(id, *this);
-    if (!isNew) return Log::Error(Format("id : {0}의 천장 데이터는 이미 추가되어있습니다. ShopPityData 시트를 확인해주세요.", id));
+    if (!isNew)
+        return Log::Error(
+            Format("id : {0}의 천장 데이터는 이미 추가되어있습니다. ShopPityData 시트를 확인해주세요.", id));
     entry->second.Load();
 }
 

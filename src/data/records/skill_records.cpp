@@ -50,7 +50,8 @@ const SkillEffectInfo* SkillEffectInfo::GetData(int id) {
 void SkillEffectInfo::ParseJson() {
     auto& lookups = Global<SkillLookups>();
     lookups.effectsByGroup[group].push_back(this);
-    if (!lookups.effectsById.try_emplace(id, this).second) EFFECT_LOG.Error("id({0})가 중복인 데이터가 존재합니다.", id);
+    if (!lookups.effectsById.try_emplace(id, this).second)
+        EFFECT_LOG.Error("id({0})가 중복인 데이터가 존재합니다.", id);
 }
 
 }  // namespace Tarnwick

@@ -85,7 +85,8 @@ std::string TalentTypeData::GenerateDescription(ETalentUnit unitType, float valu
 
 void TalentTypeData::ParseJson() {
     _talentType = static_cast<ETalent>(talent_type);
-    if (!Engine::IsDefined(_talentType)) TYPE_LOG.Error("ID({0}) | talent_type({1})은 유효하지 않은 값입니다.", id, talent_type);
+    if (!Engine::IsDefined(_talentType))
+        TYPE_LOG.Error("ID({0}) | talent_type({1})은 유효하지 않은 값입니다.", id, talent_type);
 
     auto& lookups = Global<TalentLookups>();
     if (!lookups.typesById.try_emplace(id, this).second) TYPE_LOG.Error("ID({0}) | 중복된 id({0})값이 있습니다.", id);

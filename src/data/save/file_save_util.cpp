@@ -29,7 +29,8 @@ void ReportFailure(std::string_view operation, std::string_view fileName, std::s
 }
 
 /// None for a name that would lead anywhere but to a file directly in the folder.
-std::optional<std::filesystem::path> PathOf(std::string_view fileName, bool useEncodeFileName, std::string_view operation) {
+std::optional<std::filesystem::path> PathOf(std::string_view fileName, bool useEncodeFileName,
+                                            std::string_view operation) {
     const std::string name = useEncodeFileName ? StringExtensions::EncodeToBase64(fileName) : std::string(fileName);
     if (name == "." || name == ".." || name.find('/') != std::string::npos || name.find('\0') != std::string::npos) {
         ReportFailure(operation, fileName, "not a plain file name");

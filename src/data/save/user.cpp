@@ -35,7 +35,8 @@ struct UserState {
 /// As in 3/1/2031 9:00:00 AM.
 std::string Timestamp() {
     const Engine::DateTime now = Engine::WallClock::Now();
-    return Format("{0}/{1}/{2} {3}:{4:00}:{5:00} {6}", now.Month(), now.Day(), now.Year(), (now.Hour() + 11) % 12 + 1, now.Minute(), now.Second(), now.Hour() < 12 ? "AM" : "PM");
+    return Format("{0}/{1}/{2} {3}:{4:00}:{5:00} {6}", now.Month(), now.Day(), now.Year(), (now.Hour() + 11) % 12 + 1,
+                  now.Minute(), now.Second(), now.Hour() < 12 ? "AM" : "PM");
 }
 
 // A member that is missing, or of the wrong kind, leaves the field as it is.

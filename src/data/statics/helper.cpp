@@ -93,7 +93,8 @@ std::optional<std::string> Helper::LoadData(std::string_view fileName, int versi
 
 Engine::Routine Helper::Co_LoadFromServer(LoadingListener callback) {
     std::optional<std::string> reply;
-    if (!BuildSetting::FIREBASE_URL().empty()) co_await Co_Get(Format("{0}{1}{2}{3}", URL(), SEP, VERSION, POST_FIX), &reply);
+    if (!BuildSetting::FIREBASE_URL().empty())
+        co_await Co_Get(Format("{0}{1}{2}{3}", URL(), SEP, VERSION, POST_FIX), &reply);
     const auto index = Engine::Json::Parse(reply.value_or(""));
     if (!reply || !index.IsObject()) {
         Load(callback);

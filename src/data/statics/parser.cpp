@@ -40,7 +40,18 @@ constexpr std::array<TableEntry, sizeof...(Records)> TablesOf() {
     return {{{Records::TABLE_NAME, &DataBase::Parse<Records>}...}};
 }
 
-constexpr auto TABLES = TablesOf<AIStateData, AIStateGroupData, AbilityCostData, AbilityData, AbilityValueData, AllyAttackDamageData, AllyData, AllySlotData, AllyUpgradeData, AttackAreaData, AttackPatternData, BuffRVData, BuildingData, BuildingUnlockData, CreateFieldTreasureBoxData, CreateTreasureBoxData, CutsceneData, EggHatchingSkipData, EnemyDropItemData, EnemyUnitData, EquipmentData, GachaBonusRewardData, GachaEggData, GachaRewardData, GemSubscriptionData, IAPProduct, IngameButtonData, IngameRVData, IntervalAdData, LevelUpData_Exp, LevelUpRewardData, LevelUpStatData, NestData, NpcData, PatternBattleData, PlayerLevelData, QuestConditionData, QuestViewData, RemoteConfig, RenewalQuestData, RewardBuffData, RewardViewData, ShopCostData, ShopDynamicAmountData, ShopFirstPurchaseData, ShopPityData, ShopProduct, ShopProductCategory, ShopProductItem, SkillData, SkillEffectInfo, SubscriptionCurrencyData, SubscriptionRewardData, TalentData, TalentTypeData, TierCostData, TierData, TreasureBoxData, TreasureBoxRewardData, TreasureBoxVisualCategory, ZoneData>();
+constexpr auto TABLES =
+    TablesOf<AIStateData, AIStateGroupData, AbilityCostData, AbilityData, AbilityValueData, AllyAttackDamageData,
+             AllyData, AllySlotData, AllyUpgradeData, AttackAreaData, AttackPatternData, BuffRVData, BuildingData,
+             BuildingUnlockData, CreateFieldTreasureBoxData, CreateTreasureBoxData, CutsceneData, EggHatchingSkipData,
+             EnemyDropItemData, EnemyUnitData, EquipmentData, GachaBonusRewardData, GachaEggData, GachaRewardData,
+             GemSubscriptionData, IAPProduct, IngameButtonData, IngameRVData, IntervalAdData, LevelUpData_Exp,
+             LevelUpRewardData, LevelUpStatData, NestData, NpcData, PatternBattleData, PlayerLevelData,
+             QuestConditionData, QuestViewData, RemoteConfig, RenewalQuestData, RewardBuffData, RewardViewData,
+             ShopCostData, ShopDynamicAmountData, ShopFirstPurchaseData, ShopPityData, ShopProduct, ShopProductCategory,
+             ShopProductItem, SkillData, SkillEffectInfo, SubscriptionCurrencyData, SubscriptionRewardData, TalentData,
+             TalentTypeData, TierCostData, TierData, TreasureBoxData, TreasureBoxRewardData, TreasureBoxVisualCategory,
+             ZoneData>();
 
 }  // namespace
 

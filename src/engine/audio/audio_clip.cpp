@@ -34,7 +34,8 @@ std::string ReadAt(std::istream& file, std::size_t offset, std::size_t count) {
 
 std::uint32_t LittleEndian(std::string_view bytes, std::size_t offset, std::size_t width) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < width; ++i) value |= std::uint32_t{static_cast<unsigned char>(bytes[offset + i])} << (8 * i);
+    for (std::size_t i = 0; i < width; ++i)
+        value |= std::uint32_t{static_cast<unsigned char>(bytes[offset + i])} << (8 * i);
     return value;
 }
 
@@ -47,7 +48,8 @@ WaveFormat ParseFormat(std::string_view chunk) {
     const std::uint32_t channels = LittleEndian(chunk, 2, 2);
     const std::uint32_t sampleRate = LittleEndian(chunk, 4, 4);
     const std::uint32_t bits = LittleEndian(chunk, 14, 2);
-    if (LittleEndian(chunk, 0, 2) != PCM || (channels != 1 && channels != 2) || (bits != 8 && bits != 16) || sampleRate == 0 || sampleRate > MAX_SAMPLE_RATE) {
+    if (LittleEndian(chunk, 0, 2) != PCM || (channels != 1 && channels != 2) || (bits != 8 && bits != 16) ||
+        sampleRate == 0 || sampleRate > MAX_SAMPLE_RATE) {
         throw std::runtime_error("only 8-bit and 16-bit PCM in mono or stereo can be played");
     }
     return {static_cast<int>(channels), static_cast<int>(sampleRate), static_cast<int>(bits)};

@@ -97,7 +97,8 @@ void AudioSource::Mix(const Transform* listener, double seconds) {
     const float side = distance > 0 ? glm::dot(offset, listener ? listener->Right() : Math::RIGHT) / distance : 0.0f;
     const float pan = side * Math::Clamp01(_spatialBlend) * std::cos(glm::radians(_spread / 2));
 
-    const Voice::Settings settings{GainAt(distance), std::max(_pitch * DopplerShift(distance, seconds), MIN_PITCH), std::clamp(pan, -1.0f, 1.0f), _loop};
+    const Voice::Settings settings{GainAt(distance), std::max(_pitch * DopplerShift(distance, seconds), MIN_PITCH),
+                                   std::clamp(pan, -1.0f, 1.0f), _loop};
     if (_voice) {
         _voice->Apply(settings);
     } else if (_clip->_buffer) {

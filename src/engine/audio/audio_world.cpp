@@ -48,7 +48,8 @@ void AudioWorld::EndFrame() {
     if (!_card) return;
 
     const AudioListener* listener = _listeners.empty() ? nullptr : _listeners.back().Get();
-    if (_sources.size() > MAX_VOICES) std::ranges::sort(_sources, {}, [](const AudioSource* source) { return source->Priority(); });
+    if (_sources.size() > MAX_VOICES)
+        std::ranges::sort(_sources, {}, [](const AudioSource* source) { return source->Priority(); });
     for (std::size_t i = 0; i < _sources.size(); ++i) {
         if (i < MAX_VOICES) {
             _sources[i]->Mix(listener ? &listener->GetTransform() : nullptr, elapsed);

@@ -119,7 +119,8 @@ protected:
     /// The levels of one group's rows.
     std::set<int> Levels(std::string_view table, const Json& group) const {
         std::set<int> levels;
-        for (const std::string& level : Column(table, "level", {"group", group.AsText()})) levels.insert(std::stoi(level));
+        for (const std::string& level : Column(table, "level", {"group", group.AsText()}))
+            levels.insert(std::stoi(level));
         return levels;
     }
     static std::set<int> Range(int first, int last) {
@@ -149,8 +150,10 @@ TEST_F(TablesTest, EveryCellHasTheKindThatItsHeaderNames) {
         for (const Json& row : RowsOf(name)) {
             for (const auto& [column, cell] : row.Members()) {
                 const std::string& kind = header[column].AsText();
-                const bool fits = (kind == "text" && cell.GetKind() == Json::Kind::String) || (kind == "bool" && cell.GetKind() == Json::Kind::Bool) ||
-                    (kind == "float" && cell.GetKind() == Json::Kind::Number) || (kind == "int" && Text::TryParse<int>(cell.AsText()));
+                const bool fits = (kind == "text" && cell.GetKind() == Json::Kind::String) ||
+                                  (kind == "bool" && cell.GetKind() == Json::Kind::Bool) ||
+                                  (kind == "float" && cell.GetKind() == Json::Kind::Number) ||
+                                  (kind == "int" && Text::TryParse<int>(cell.AsText()));
                 EXPECT_TRUE(fits) << name << "." << column << " = " << cell.AsText();
             }
         }
@@ -162,31 +165,38 @@ TEST_F(TablesTest, EveryIdAndGroupLeadsToARow) {
         const auto targets = Column(link.targetTable, link.targetColumn);
         for (const std::string& cell : Column(link.table, link.column, link.only)) {
             for (const std::string_view value : Text::Split(cell, link.separator)) {
-                EXPECT_TRUE(value == link.none || targets.contains(std::string(value))) << link.table << "." << link.column << " = " << value;
+                EXPECT_TRUE(value == link.none || targets.contains(std::string(value)))
+                    << link.table << "." << link.column << " = " << value;
             }
         }
     }
     for (const Json& state : RowsOf("AIStateData")) {
         if (state["state_type"].AsInt() != 7 || state["style"].AsInt() != 3) continue;
-        EXPECT_THAT(Column("PatternBattleData", "id"), ::testing::Contains(std::to_string(std::lround(state["style_value"].AsFloat()))));
+        EXPECT_THAT(Column("PatternBattleData", "id"),
+                    ::testing::Contains(std::to_string(std::lround(state["style_value"].AsFloat()))));
     }
     for (const Json& setting : RowsOf("GemSubscriptionData")) {
         const bool isProduct = setting["key"].AsText().ends_with("cost_id");
-        EXPECT_THAT(isProduct ? Column("IAPProduct", "id") : Column("SubscriptionRewardData", "group"), ::testing::Contains(setting["value"].AsText()));
+        EXPECT_THAT(isProduct ? Column("IAPProduct", "id") : Column("SubscriptionRewardData", "group"),
+                    ::testing::Contains(setting["value"].AsText()));
     }
 }
 
 TEST_F(TablesTest, EveryResourcePathLeadsToAFile) {
-    const auto isPicture = [](const std::string& path) { return Resources::Locate(path, Sprite::EXTENSIONS).has_value(); };
+    const auto isPicture = [](const std::string& path) {
+        return Resources::Locate(path, Sprite::EXTENSIONS).has_value();
+    };
     for (const auto& [name, table] : tables) {
         for (const auto& [column, kind] : table.Items().front().Members()) {
             if (!column.ends_with("_path") && column != "thumbnail") continue;
             for (const std::string& path : Column(name, column)) {
                 if (path.empty() || path.find("{0}") != std::string::npos) continue;
                 if (column == "sprite_path") {
-                    for (const char* piece : {"_BottomEgg", "_TopEgg", "_Piece1", "_Piece2", "_WholeEgg"}) EXPECT_TRUE(isPicture(path + piece)) << path << piece;
+                    for (const char* piece : {"_BottomEgg", "_TopEgg", "_Piece1", "_Piece2", "_WholeEgg"})
+                        EXPECT_TRUE(isPicture(path + piece)) << path << piece;
                 } else {
-                    EXPECT_TRUE(isPicture(path) || Resources::Load<Material>(path) || Resources::LoadTemplate(path)) << name << "." << column << " = " << path;
+                    EXPECT_TRUE(isPicture(path) || Resources::Load<Material>(path) || Resources::LoadTemplate(path))
+                        << name << "." << column << " = " << path;
                 }
             }
         }
@@ -196,8 +206,10 @@ TEST_F(TablesTest, EveryResourcePathLeadsToAFile) {
 TEST_F(TablesTest, CurvesHaveNoGapsAndEveryKindHasItsRow) {
     for (const Json& ability : RowsOf("AbilityData")) {
         const int top = ability["max_level"].AsInt();
-        EXPECT_EQ(Levels("AbilityValueData", ability["ability_value_group"]), Range(0, top)) << ability["title"].AsText();
-        EXPECT_EQ(Levels("AbilityCostData", ability["ability_cost_group"]), Range(0, top - 1)) << ability["title"].AsText();
+        EXPECT_EQ(Levels("AbilityValueData", ability["ability_value_group"]), Range(0, top))
+            << ability["title"].AsText();
+        EXPECT_EQ(Levels("AbilityCostData", ability["ability_cost_group"]), Range(0, top - 1))
+            << ability["title"].AsText();
     }
     for (const Json& ally : RowsOf("AllyData")) {
         SCOPED_TRACE(ally["name"].AsText());
@@ -205,7 +217,8 @@ TEST_F(TablesTest, CurvesHaveNoGapsAndEveryKindHasItsRow) {
         const int count = static_cast<int>(upgrades.size());
         EXPECT_EQ(upgrades, Range(1, count));
         EXPECT_EQ(Levels("AllyAttackDamageData", ally["attack_damage_group"]), Range(1, count + 1));
-        EXPECT_EQ(Text::Split(ally["skill_list"].AsText(), ',').size(), Text::Split(ally["cooltime_list"].AsText(), ',').size());
+        EXPECT_EQ(Text::Split(ally["skill_list"].AsText(), ',').size(),
+                  Text::Split(ally["cooltime_list"].AsText(), ',').size());
     }
     const auto expectRows = [this]<class Enum>(Enum unknown, std::string_view table, std::string_view column) {
         const auto present = Column(table, column);

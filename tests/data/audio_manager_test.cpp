@@ -16,7 +16,9 @@ protected:
     }
 
     static AudioSource& Music() { return *Scene::Find("AudioManager/BGM")->GetComponent<AudioSource>(); }
-    static bool IsMusic(std::string_view path) { return Music().IsPlaying() && Music().Clip() == Resources::Load<AudioClip>(path); }
+    static bool IsMusic(std::string_view path) {
+        return Music().IsPlaying() && Music().Clip() == Resources::Load<AudioClip>(path);
+    }
 };
 
 TEST_F(AudioManagerTest, AFullPoolRefusesASoundAndAnOldHandleLeavesTheNextOneAlone) {
@@ -50,7 +52,8 @@ TEST_F(AudioManagerTest, SoundsStopByKeyOrAllAtOnce) {
 
 TEST_F(AudioManagerTest, SpatialSettingsAreClampedAndDoNotCarryOver) {
     AudioManager::Init(1);
-    const AudioPlayInfo placed = AudioManager::PlaySFX("A", 1, 1, false, 0, {.WorldPosition{1, 2, 3}, .SpatialBlend = 1, .DopplerLevel = 7, .Spread = 400});
+    const AudioPlayInfo placed = AudioManager::PlaySFX(
+        "A", 1, 1, false, 0, {.WorldPosition{1, 2, 3}, .SpatialBlend = 1, .DopplerLevel = 7, .Spread = 400});
     const AudioSource& source = *placed.Source();
     EXPECT_EQ(source.GetTransform().Position(), Vector3(1, 2, 3));
     EXPECT_EQ(source.DopplerLevel(), 5);

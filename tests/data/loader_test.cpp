@@ -20,7 +20,8 @@ using ::testing::ElementsAre;
 using DataBaseTest = Testing::EngineFixture;
 
 TEST_F(DataBaseTest, TheLastDuplicateWinsInThePlaceOfTheFirstAndEveryRowIsParsed) {
-    DataBase::Parse<LevelUpRewardData>(R"([{"id":0}, {"id":5,"level":2,"amount":1}, {"id":0,"level":2}, "no row", {"id":3,"level":2}, {"id":"5","level":2,"amount":9}])");
+    DataBase::Parse<LevelUpRewardData>(
+        R"([{"id":0}, {"id":5,"level":2,"amount":1}, {"id":0,"level":2}, "no row", {"id":3,"level":2}, {"id":"5","level":2,"amount":9}])");
     DataBase::Parse<LevelUpRewardData>(R"([{"id":0}, {"id":1}])");
     EXPECT_THAT(DataBase::GetIds<LevelUpRewardData>(), ElementsAre(5, 3, 1));
     EXPECT_EQ(DataBase::Get<LevelUpRewardData>(5)->amount, 9);
@@ -68,15 +69,19 @@ protected:
     HelperTest() { Helper::Init(std::make_unique<Parser>()); }
 
     void StartFromServer() {
-        WriteAsset("Quillane/BuildSetting.settings.yaml", "{_code: game, _firebase_url: '" + server.Url("/statics") + "'}");
-        CreateObject("Loader")->AddComponent<Component>()->StartRoutine(Helper::Co_LoadFromServer([this](bool isSuccess) { result = isSuccess; }));
+        WriteAsset("Quillane/BuildSetting.settings.yaml",
+                   "{_code: game, _firebase_url: '" + server.Url("/statics") + "'}");
+        CreateObject("Loader")->AddComponent<Component>()->StartRoutine(
+            Helper::Co_LoadFromServer([this](bool isSuccess) { result = isSuccess; }));
     }
     /// The server answers in real time, so the frames are slowed down to let it.
     bool StepUntilRequests(std::size_t count) {
-        return StepUntil([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            return result || server.Requests().size() >= count;
-        }, 60);
+        return StepUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return result || server.Requests().size() >= count;
+            },
+            60);
     }
     bool StepUntilResult() { return StepUntilRequests(SIZE_MAX); }
 
@@ -85,7 +90,8 @@ protected:
 };
 
 TEST_F(HelperTest, AbsentEmptyAndUnknownTablesDoNotFailTheLoad) {
-    WriteAsset("text/statics/versions.json", R"({"NestData":99, "ZoneData":5, "CutsceneData":5, "Locale":5, "NpcData":"5"})");
+    WriteAsset("text/statics/versions.json",
+               R"({"NestData":99, "ZoneData":5, "CutsceneData":5, "Locale":5, "NpcData":"5"})");
     WriteAsset("text/statics/ZoneData_5.json", R"([{"id":0}])");
     WriteAsset("text/statics/CutsceneData_5.json", "{}");
     WriteAsset("text/statics/Locale_5.json", "garbage");

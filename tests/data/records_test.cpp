@@ -64,7 +64,8 @@ TEST_F(RecordsTest, AnUnloadedTableAndAMissingRowAreToldApart) {
         EXPECT_FALSE(ShopPityData::GetPityData(9));
         EXPECT_FALSE(CreateTreasureBoxData::TryGetBoxRegenData(EConditionType::BossKill, 9));
     };
-    const auto unloaded = {"ParseJson이 호출되지 않았습니다.", "_dict에 null입니다.", "dictByName is null.", "_pityInstSet이 null입니다.", "Key가 없습니다."};
+    const auto unloaded = {"ParseJson이 호출되지 않았습니다.", "_dict에 null입니다.", "dictByName is null.",
+                           "_pityInstSet이 null입니다.", "Key가 없습니다."};
     for (const char* line : unloaded) ExpectError(line);
     askAll();
 
@@ -73,7 +74,9 @@ TEST_F(RecordsTest, AnUnloadedTableAndAMissingRowAreToldApart) {
     Load<AttackPatternData>("name", {{"Bite"}});
     Load<ShopPityData>("required_count", {{1}});
     Load<CreateTreasureBoxData>("condition_type", {{2}});
-    for (const char* line : {"_dict에 9의 데이터가 없습니다.", "does not contain Kick.", "id : 9의 천장 데이터는 존재하지 않습니다."}) ExpectError(line);
+    for (const char* line :
+         {"_dict에 9의 데이터가 없습니다.", "does not contain Kick.", "id : 9의 천장 데이터는 존재하지 않습니다."})
+        ExpectError(line);
     askAll();
     for (const char* line : unloaded) EXPECT_EQ(CountLogLines(line), 1) << line;
 }
@@ -87,9 +90,16 @@ TEST_F(RecordsTest, ALevelFallsInTheBandAtOrBelowIt) {
 }
 
 TEST_F(RecordsTest, AFaultyAllyStaysOutOfItsLookupsButInTheDataBase) {
-    for (const char* line : {"id(2)의 model_path(None)", "rarity(0)", "thumbnail_path(None)", "attack_particle_type(9)"}) ExpectError(line);
+    for (const char* line :
+         {"id(2)의 model_path(None)", "rarity(0)", "thumbnail_path(None)", "attack_particle_type(9)"})
+        ExpectError(line);
     Load<AllyData>("model_path rarity thumbnail_path attack_particle_type cooltime_list",
-        {{"Body", 2, "Dot", 1, "1.5,,2"}, {"None", 2, "Dot", 1, ""}, {"Body", 0, "Dot", 1, ""}, {"Body", 2, "None", 1, ""}, {"Body", 2, "Dot", 9, ""}, {"Body", -1, "Dot", 1, ""}});
+                   {{"Body", 2, "Dot", 1, "1.5,,2"},
+                    {"None", 2, "Dot", 1, ""},
+                    {"Body", 0, "Dot", 1, ""},
+                    {"Body", 2, "None", 1, ""},
+                    {"Body", 2, "Dot", 9, ""},
+                    {"Body", -1, "Dot", 1, ""}});
     EXPECT_THAT(Ids(AllyData::GetDataList()), ElementsAre(1, 6));
     EXPECT_THAT(Ids(AllyData::TryGetDataListByRarity(EAllyRarityType::Uncommon)), ElementsAre(1));
     EXPECT_THAT(AllyData::TryGetData(1)->CoolTimeList(), ElementsAre(1.5f, 2.0f));
@@ -97,7 +107,10 @@ TEST_F(RecordsTest, AFaultyAllyStaysOutOfItsLookupsButInTheDataBase) {
 }
 
 TEST_F(RecordsTest, ARepeatedKeyIsReportedAndTheFirstRowStays) {
-    for (const char* line : {"[AllySlotData - ParseJson] ID(4)의 order(1)", "[AllyUpgradeData - ParseJson] ID(2)의 level(1)", "currency_type(2)이 동일한", "id(7)가 중복인"}) ExpectError(line);
+    for (const char* line :
+         {"[AllySlotData - ParseJson] ID(4)의 order(1)", "[AllyUpgradeData - ParseJson] ID(2)의 level(1)",
+          "currency_type(2)이 동일한", "id(7)가 중복인"})
+        ExpectError(line);
     Load<AllySlotData>("order price_type", {{3, 1}, {1, 1}, {2, 1}, {1, 1}});
     const auto slots = AllySlotData::GetDataListByOrder();
     EXPECT_THAT(Ids(&slots), ElementsAre(2, 3, 1));
@@ -118,8 +131,10 @@ TEST_F(RecordsTest, ARepeatedKeyIsReportedAndTheFirstRowStays) {
 TEST_F(RecordsTest, AbilitiesKeepTheTablesOrderAndSurviveABadUnit) {
     ExpectError("[Quillane.AbilityData.ParseJson] ID(1), (0)은 EStatUnit");
     ExpectError("ability_type(101)이 중복된");
-    Load<AbilityData>("ability_category ability_type value_unit_type thumbnail_path", {{2, 101, 0, "Dot"}, {1, 101, 10, "Dot"}, {1, 100, 10, "Dot"}, {1, 101, 10, "Dot"}});
-    EXPECT_THAT(*AbilityData::GetTypeList(EAbilityCategory::Normal), ElementsAre(EAbilityType::Capacity, EAbilityType::Power));
+    Load<AbilityData>("ability_category ability_type value_unit_type thumbnail_path",
+                      {{2, 101, 0, "Dot"}, {1, 101, 10, "Dot"}, {1, 100, 10, "Dot"}, {1, 101, 10, "Dot"}});
+    EXPECT_THAT(*AbilityData::GetTypeList(EAbilityCategory::Normal),
+                ElementsAre(EAbilityType::Capacity, EAbilityType::Power));
     EXPECT_EQ(AbilityData::GetData(EAbilityType::Capacity)->id, 1);
 }
 
@@ -137,7 +152,8 @@ TEST_F(RecordsTest, TalentsDescribeTheirValueWithItsUnit) {
 
 TEST_F(RecordsTest, EnemyBoundsAreFlooredIncludedAndSafeWhenReversed) {
     ExpectError("ID(2)의 min_damage가 max_damage보다 값이 큽니다.");
-    Load<EnemyUnitData>("model_type min_damage max_damage min_drop_resource_count max_drop_resource_count", {{100, 1.9, 1e30, 2, 4}, {101, 5, 3, 4, 2}});
+    Load<EnemyUnitData>("model_type min_damage max_damage min_drop_resource_count max_drop_resource_count",
+                        {{100, 1.9, 1e30, 2, 4}, {101, 5, 3, 4, 2}});
     const EnemyUnitData* sound = EnemyUnitData::GetDataByEnemyType(EEnemyType::Armadilo);
     EXPECT_EQ(sound->MinDmg(), 1);
     EXPECT_GT(sound->MaxDmg(), 1);
@@ -152,7 +168,8 @@ TEST_F(RecordsTest, EnemyBoundsAreFlooredIncludedAndSafeWhenReversed) {
 TEST_F(RecordsTest, ADropSplitsItsValueOverItsPiecesLargestFirst) {
     ExpectError("Total item count is less than 1. Item type: Gem, Total value: 5");
     ExpectError("item_type : 7");
-    Load<EnemyDropItemData>("group item_type total_item_value amount_l amount_s", {{1, 101, 10, 1, 2}, {1, 103, 5, 0, 0}, {1, 7, 5, 1, 1}});
+    Load<EnemyDropItemData>("group item_type total_item_value amount_l amount_s",
+                            {{1, 101, 10, 1, 2}, {1, 103, 5, 0, 0}, {1, 7, 5, 1, 1}});
     const auto& drops = *EnemyDropItemData::GetDropItemListByGroup(1);
     ASSERT_EQ(drops.size(), 2U);
     EXPECT_EQ(drops[0].ValuePerItem(), 3);
@@ -195,7 +212,8 @@ TEST_F(RecordsTest, GrowingAmountsComeFromTheNextTierOrElseTheLast) {
     ExpectError("ID(4) : level 값이 음수입니다.");
     ExpectError("[IngameRVData - ParseJson] ID(4)의 _currencyType(USD)");
     Load<ShopDynamicAmountData>("currency_type level exp_percent", {{1, 1, 0}, {1, 1, 50}, {1, 3, 0}, {1, 0, 0}});
-    Load<IngameRVData>("currency_type level exp_percent rand_weight", {{1, 1, 0, 1}, {1, 1, 50, 1}, {1, 3, 0, 1}, {99, 9, 0, 1}, {2, 3, 0, 0}});
+    Load<IngameRVData>("currency_type level exp_percent rand_weight",
+                       {{1, 1, 0, 1}, {1, 1, 50, 1}, {1, 3, 0, 1}, {99, 9, 0, 1}, {2, 3, 0, 0}});
     for (const auto& [level, percent, id] : {std::tuple{1, 20, 2}, {1, 50, 3}, {5, 10, 3}}) {
         EXPECT_EQ(ShopDynamicAmountData::GetNearData(0, level, percent)->id, id);
         EXPECT_EQ(IngameRVData::GetRandomData(0, level, percent)->id, id);
@@ -244,7 +262,8 @@ TEST_F(RecordsTest, AQuestConditionCountsOnlyItsOwnEvent) {
 }
 
 TEST_F(RecordsTest, ABundleDrawsByWeightAndCurrencyDoesNotCountAsARarity) {
-    Load<GachaRewardData>("bundle_group reward_type reward_id prob", {{2, 1, 1, 1}, {2, 2, 1, 2}, {2, 1, 5, 0}, {1, 1, 1, 0}, {3, 1, 1, -4}});
+    Load<GachaRewardData>("bundle_group reward_type reward_id prob",
+                          {{2, 1, 1, 1}, {2, 2, 1, 2}, {2, 1, 5, 0}, {1, 1, 1, 0}, {3, 1, 1, -4}});
     const auto& bundles = *GachaRewardData::GetBundleSetWithGroup(0);
     const GachaRewardData::Bundle& mixed = bundles.begin()->second;
     EXPECT_EQ(mixed.BundleId(), 2);
@@ -259,8 +278,10 @@ TEST_F(RecordsTest, ABundleDrawsByWeightAndCurrencyDoesNotCountAsARarity) {
 }
 
 TEST_F(RecordsTest, ABonusNeedsWeightAndAnAlly) {
-    Load<GachaBonusRewardData>("group prob ally_reward_list", {{1, 2'000'000'000, "101"}, {1, 2'000'000'000, "101"}, {2, 0, ""}});
-    EXPECT_EQ(GachaBonusRewardData::GetRandomAllyIdInBonusDatas(GachaBonusRewardData::GetRandomBonusDataByGroup(1)), 101);
+    Load<GachaBonusRewardData>("group prob ally_reward_list",
+                               {{1, 2'000'000'000, "101"}, {1, 2'000'000'000, "101"}, {2, 0, ""}});
+    EXPECT_EQ(GachaBonusRewardData::GetRandomAllyIdInBonusDatas(GachaBonusRewardData::GetRandomBonusDataByGroup(1)),
+              101);
     EXPECT_EQ(GachaBonusRewardData::GetRandomBonusDataByGroup(2), nullptr);
     EXPECT_EQ(CountLogLines("가중치가 설정되어있지 않습니다."), 1);
     ExpectError("ally_reward_list가 null이거나 비어 있습니다.");

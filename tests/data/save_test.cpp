@@ -119,7 +119,9 @@ TEST_F(UserTest, ChangesLastOnlyOnceSaved) {
 }
 
 TEST_F(UserTest, ADamagedProfileFallsBackMemberByMember) {
-    for (const char* text : {R"({"stage":7,"co)", "[7]", R"({"stage":"x","country":{},"no_ads":3,"banner_total_cnt":[]})", R"({"banner_daily_cnt":[],"banner_daily_time":[1],"skin_find":9})"}) {
+    for (const char* text :
+         {R"({"stage":7,"co)", "[7]", R"({"stage":"x","country":{},"no_ads":3,"banner_total_cnt":[]})",
+          R"({"banner_daily_cnt":[],"banner_daily_time":[1],"skin_find":9})"}) {
         FileSaveUtil::Save("UserData", text);
         KillAndRestart();
         EXPECT_EQ(User::Stage(), 1) << text;
@@ -151,7 +153,8 @@ TEST_F(BuildSettingTest, TheShippedSettingsHoldNoAddressOrSecret) {
 }
 
 TEST_F(BuildSettingTest, TheLogSwitchNeverLoadsTheSettings) {
-    WriteAsset("Quillane/BuildSetting.settings.yaml", "{_isOnDebugLogAtReleaseMode: true, _slack_deploy_all: all, _slack_internal: team}");
+    WriteAsset("Quillane/BuildSetting.settings.yaml",
+               "{_isOnDebugLogAtReleaseMode: true, _slack_deploy_all: all, _slack_internal: team}");
     EXPECT_FALSE(BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE());
     EXPECT_EQ(BuildSetting::SLACK(), "team");
     EXPECT_TRUE(BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE());

@@ -15,7 +15,9 @@ inline std::string WaveFile(double seconds) {
         return bytes;
     };
 
-    std::string file = "RIFF" + number(36 + 2 * frames, 4) + "WAVEfmt " + number(16, 4) + number(1, 2) + number(1, 2) + number(RATE, 4) + number(2 * RATE, 4) + number(2, 2) + number(16, 2) + "data" + number(2 * frames, 4);
+    std::string file = "RIFF" + number(36 + 2 * frames, 4) + "WAVEfmt " + number(16, 4) + number(1, 2) + number(1, 2) +
+                       number(RATE, 4) + number(2 * RATE, 4) + number(2, 2) + number(16, 2) + "data" +
+                       number(2 * frames, 4);
     for (std::uint32_t i = 0; i < frames; ++i) file += number(i % 20 < 10 ? 0x1000 : 0xF000, 2);
     return file;
 }

@@ -73,7 +73,8 @@ TEST_F(AudioSourceTest, ABadFileGivesNoClipAndATruncatedOneAShorterClip) {
     std::string noChannels = whole;
     noChannels[22] = 0;
     int number = 0;
-    for (const std::string& bytes : {std::string("no sound at all"), whole.substr(0, 30), whole.substr(0, 38), noChannels}) {
+    for (const std::string& bytes :
+         {std::string("no sound at all"), whole.substr(0, 30), whole.substr(0, 38), noChannels}) {
         const std::string name = "Bad" + std::to_string(++number);
         WriteAsset(name + ".wav", bytes);
         ExpectError(name);

@@ -19,14 +19,17 @@ using SoundCardTest = Testing::EngineFixture;
 TEST_F(SoundCardTest, ASoundToTheRightComesOutOnTheRight) {
     const Testing::TemporaryFolder folder;
     const std::filesystem::path recording = folder.Path() / "out.wav";
-    folder.Write("mixer.conf", "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\n[wave]\nfile = " + recording.string());
+    folder.Write("mixer.conf", "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\n[wave]\nfile = " +
+                                   recording.string());
     setenv("ALSOFT_CONF", (folder.Path() / "mixer.conf").c_str(), 1);
     WriteAsset("Beep.wav", Testing::WaveFile(1.0));
     options.isHeadless = false;
     Restart();
     ASSERT_NE(Global<AudioWorld>().Card(), nullptr);
 
-    Spawn("{name: Speaker, position: [1, 0, 0], components: {AudioSource: {_clip: Beep, _loop: true, _spatialBlend: 1}}}");
+    Spawn(
+        "{name: Speaker, position: [1, 0, 0], components: {AudioSource: {_clip: Beep, _loop: true, _spatialBlend: "
+        "1}}}");
     Step();
     const auto recorded = [&] { return Files::Read(recording).value_or("").size(); };
     const std::size_t before = recorded();

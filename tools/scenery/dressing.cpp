@@ -1,6 +1,8 @@
 #include "scenery/dressing.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "scenery/noise.h"
 
@@ -10,13 +12,19 @@ namespace {
 /// How much ground a unit of height hides behind it.
 constexpr float HIDDEN_PER_HEIGHT = 0.84f;
 /// The share of a prop's radius that others keep out of; crowns may mingle.
-constexpr float FOOTPRINT = 0.55f;
+constexpr float FOOTPRINT = 0.48f;
 constexpr float EDGE_OFFSET = 1.3f;
 constexpr float CLUMP_SIZE = 9;
 constexpr float GATE_ROOM = 7.5f;
-/// Anything lower may grow in a large spot, since it is in nobody's way.
-constexpr float ANKLE_HEIGHT = 1.25f;
-constexpr float LARGE_SPOT = 5.5f;
+/// Anything lower may grow in a plain spot, since it is in nobody's way.
+constexpr float ANKLE_HEIGHT = 1.5f;
+
+constexpr glm::vec3 TO_CAMERA{0, 0.766f, -0.643f};
+/// No part of the screen shows a face that is turned further from the camera than this. More is kept near the middle
+/// of the map, where the opening scene looks about.
+constexpr float HIDDEN_FACING = -0.36f;
+constexpr float HIDDEN_FACING_AT_HOME = -0.8f;
+constexpr float HOME_RADIUS = 27;
 
 class Dresser {
 public:
@@ -98,7 +106,7 @@ private:
     }
 
     static bool IsLevel(float cliff, float footprint) {
-        const float margin = 0.2f + footprint * 0.55f;
+        const float margin = 0.15f + footprint * 0.25f;
         return std::ranges::none_of(Terrain::TERRACES, [&](const Terrain::Terrace& terrace) {
             return cliff > terrace.start - margin && cliff < terrace.start + Terrain::Terrace::RUN + margin;
         });
@@ -107,7 +115,7 @@ private:
     bool IsInSpot(size_t zone, const Placement& placement) const {
         const bool isLow = placement.prop->height * placement.size < ANKLE_HEIGHT;
         return std::ranges::any_of(_terrain.Zones()[zone].spots, [&](const Spot& spot) {
-            if (isLow && spot.radius > LARGE_SPOT) return false;
+            if (isLow && spot.look == Spot::Look::Plain) return false;
             return glm::distance(placement.position, spot.position) < spot.radius;
         });
     }
@@ -162,7 +170,20 @@ Mesh PlacedMesh(const Placement& placement, const Terrain& terrain) {
     return mesh.Move({placement.position.x, height, placement.position.y});
 }
 
-Mesh FogMesh(const Terrain& terrain, size_t zone, const Prop& cloud) {
+void AppendVisible(Mesh& target, Mesh mesh) {
+    const std::vector<uint32_t> indices = std::exchange(mesh.indices, {});
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const auto corner = [&](size_t n) { return mesh.vertices[indices[i + n]].position; };
+        const glm::vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+        const float hiddenFacing = glm::length(corner(0)) < HOME_RADIUS ? HIDDEN_FACING_AT_HOME : HIDDEN_FACING;
+        if (glm::dot(normal, TO_CAMERA) < hiddenFacing * glm::length(normal)) continue;
+        mesh.AddTriangle(indices[i], indices[i + 1], indices[i + 2]);
+    }
+    target.Append(mesh);
+}
+
+std::vector<Mesh> FogBanks(const Terrain& terrain, size_t zone, const Prop& cloud) {
+    constexpr float BANK_SIZE = 26;
     constexpr float SPACING = 6.5f;
     constexpr float REACH = 16;
     constexpr float GLIMPSE = 9;  // The first steps beyond the door stay clear, to show what is to come.
@@ -171,22 +192,28 @@ Mesh FogMesh(const Terrain& terrain, size_t zone, const Prop& cloud) {
         for (size_t i = 0; i < zone; i++) distance = std::min(distance, terrain.LandOf(i)(point));
         return distance;
     };
-    Mesh mesh;
+    std::map<std::pair<int, int>, Mesh> banks;
     const glm::ivec2 first(terrain.Min() / SPACING), last(terrain.Max() / SPACING);
-    for (glm::ivec2 cell = first; cell.y <= last.y; cell.y++) {
+    // Clouds are see-through, so the far ones must come first.
+    for (glm::ivec2 cell = last; cell.y >= first.y; cell.y--) {
         for (cell.x = first.x; cell.x <= last.x; cell.x++) {
             const glm::vec2 point = PointIn(cell, 11, 0.15f) * SPACING;
             if (terrain.ZoneAt(point) != zone || terrain.Land()(point) > REACH) continue;
-            const float height = terrain.HeightAt(point) + 2.2f + 1.5f * Chance(cell, 12);
+            const float overTrees = 3 * glm::smoothstep(0.0f, 4.0f, terrain.Land()(point));
+            const float height = terrain.HeightAt(point) + overTrees + 3 + 1.5f * Chance(cell, 12);
             const float distance = fromEarlierZones(point);
             const float fromHiding = fromEarlierZones(point + glm::vec2(0, height * HIDDEN_PER_HEIGHT));
             if (distance > Terrain::SIGHT || std::min(distance, fromHiding + 2) < GLIMPSE) continue;
             const float size =
-                glm::mix(2.8f, 5.0f, glm::smoothstep(GLIMPSE, GLIMPSE + 7, distance)) + 1.4f * Chance(cell, 13);
-            mesh.Append(Mesh(cloud.mesh).Scale(glm::vec3(size)).Move({point.x, height, point.y}));
+                glm::mix(4.0f, 5.6f, glm::smoothstep(GLIMPSE, GLIMPSE + 7, distance)) + 1.4f * Chance(cell, 13);
+            const glm::ivec2 bank(glm::floor(glm::vec2(cell) * SPACING / BANK_SIZE));
+            AppendVisible(banks[{bank.x, bank.y}],
+                          Mesh(cloud.mesh).Scale(glm::vec3(size)).Move({point.x, height, point.y}));
         }
     }
-    return mesh;
+    std::vector<Mesh> meshes;
+    for (auto& [place, mesh] : banks) meshes.push_back(std::move(mesh));
+    return meshes;
 }
 
 }  // namespace Scenery

@@ -13,6 +13,7 @@ constexpr float BANK_FOOT = -0.3f;
 constexpr float FOAM_WIDTH = 0.55f;
 constexpr float SHALLOWS_WIDTH = 9;
 constexpr float SPILL_LEVEL = 0.04f;
+constexpr int SPILL_STEPS = 3;
 constexpr float BORDER_WIDTH = 3;
 
 struct Corner {
@@ -82,19 +83,19 @@ void AddLand(const Terrain& terrain, const Polygon& triangle, GroundMeshes& mesh
         };
         stratum({0, 0.4f}, {0, 0.4f}, &Palette::cliffFoot, glm::vec2(0.85f, 1.05f) * facet);
         stratum({0.4f, 0.55f}, {0.4f, 0.84f}, &Palette::cliff, glm::vec2(1.05f, 0.9f) * facet);
-        stratum({0.55f, 1}, {0.84f, 1}, &Palette::wild, {0.85f, 1.12f});
+        stratum({0.55f, 1}, {0.84f, 1}, &Palette::wild, {0.9f, RIM_LIGHT});
         levelFrom = terrace.start + Terrain::Terrace::RUN;
         level = terrace.top;
     }
     AddBand(meshes.floor, dry, &Corner::cliff, {levelFrom, FAR}, glm::vec2(level), white);
 }
 
-void AddLava(const Polygon& triangle, float Corner::* measure, float level, Mesh& mesh) {
+void AddLava(const Polygon& polygon, float Corner::* measure, float level, Mesh& mesh) {
     const auto colorOf = [&](const Corner& corner, float) {
         return glm::mix(Rgb(0xC89078), glm::vec3(1), glm::smoothstep(0.0f, 1.2f, -(corner.*measure)));
     };
-    AddBand(mesh, triangle, measure, {-1.2f, 0.1f}, glm::vec2(level), colorOf);
-    AddBand(mesh, triangle, measure, {-FAR, -1.2f}, glm::vec2(level), colorOf);
+    AddBand(mesh, polygon, measure, {-1.2f, 0.1f}, glm::vec2(level), colorOf);
+    AddBand(mesh, polygon, measure, {-FAR, -1.2f}, glm::vec2(level), colorOf);
 }
 
 void AddWater(const Terrain& terrain, const Polygon& triangle, Mesh& mesh) {
@@ -117,10 +118,16 @@ void AddTile(const Terrain& terrain, glm::vec2 corner, GroundMeshes& meshes) {
         const float nudge = 0.7f * (Chance(glm::ivec2(glm::round(point / TILE_SIZE)), 2) - 0.5f);
         return Corner{point, terrain.Liquid()(point), terrain.Cliff()(point) + nudge, terrain.Spill()(point)};
     };
+    // A spill is small, and would come out angular from whole tiles.
+    for (int i = 0; i < SPILL_STEPS * SPILL_STEPS && at(0, 0).spill < 2 * TILE_SIZE; i++) {
+        constexpr float STEP = 1.0f / SPILL_STEPS;
+        const glm::vec2 low = glm::vec2(i % SPILL_STEPS, i / SPILL_STEPS) * STEP, high = low + STEP;
+        const Polygon square{at(low.x, low.y), at(high.x, low.y), at(high.x, high.y), at(low.x, high.y)};
+        AddLava(square, &Corner::spill, SPILL_LEVEL, meshes.lava);
+    }
     const Corner a = at(0, 0), b = at(1, 0), c = at(1, 1), d = at(0, 1);
     for (const Polygon& triangle : {Polygon{a, b, c}, Polygon{a, c, d}}) {
         AddLand(terrain, triangle, meshes);
-        AddLava(triangle, &Corner::spill, SPILL_LEVEL, meshes.lava);
         if (terrain.Lava()(a.point) <= a.liquid + 0.01f) {
             AddLava(triangle, &Corner::liquid, Terrain::WATER_LEVEL, meshes.lava);
         } else {

@@ -1,5 +1,7 @@
 #include "scenery/ground_painter.h"
 
+#include <glm/gtc/constants.hpp>
+
 #include "scenery/dressing.h"
 #include "scenery/noise.h"
 
@@ -78,18 +80,42 @@ float Fleck(glm::vec2 point, float size, float share, int seed) {
     return Inside(glm::length(offset * glm::vec2(1, 1.2f)) - size * (0.08f + 0.09f * Chance(cell, seed + 2)));
 }
 
-/// A ring round the rim of an arena and a three-toed footprint in its middle.
-float ArenaMark(const Spot& arena, glm::vec2 point) {
-    const glm::vec2 offset = point - arena.position;
-    float distance = std::min(std::abs(glm::length(offset) - arena.radius + 1.3f) - 0.3f,
-                              std::abs(glm::length(offset) - 6.0f) - 0.15f);
+/// The distance from a three-toed footprint.
+float FootprintDistance(glm::vec2 offset) {
     const glm::vec2 heel(0, -2), mirrored(std::abs(offset.x), offset.y);
+    float distance = std::numeric_limits<float>::max();
     for (glm::vec2 toe : {glm::vec2(0, 4), glm::vec2(3.1f, 2.2f)}) {
         const float share = NearestShare(mirrored, heel, toe);
         distance =
             std::min(distance, glm::distance(mirrored, glm::mix(heel, toe, share)) - glm::mix(1.4f, 0.3f, share));
     }
-    return Inside(distance);
+    return distance;
+}
+
+/// Lays flagstones in rings over a paved spot; an arena gets a rim of them and an emblem.
+glm::vec3 PaintSpot(const Spot& spot, const Palette& palette, glm::vec2 point, glm::vec3 surface) {
+    constexpr float RING_WIDTH = 1.3f;
+    constexpr float STONE_LENGTH = 1.9f;
+    const glm::vec2 offset = point - spot.position;
+    const float radius = glm::length(offset), depth = spot.radius - 0.3f - radius;
+    if (depth < -0.2f || (spot.look != Spot::Look::Paved && spot.look != Spot::Look::Arena)) return surface;
+
+    const float ring = std::floor(std::max(depth, 0.0f) / RING_WIDTH);
+    const float count = 2 * std::ceil((spot.radius - (ring + 0.5f) * RING_WIDTH) * glm::pi<float>() / STONE_LENGTH);
+    const float along = (std::atan2(offset.x, offset.y) / glm::two_pi<float>() + 0.5f) * count + ring * 0.5f;
+    const glm::ivec2 stone(glm::mod(along, count), ring);
+    const float toJoint = std::min((0.5f - std::abs(glm::fract(depth / RING_WIDTH) - 0.5f)) * RING_WIDTH,
+                                   (0.5f - std::abs(glm::fract(along) - 0.5f)) * radius * glm::two_pi<float>() / count);
+    glm::vec3 color = glm::mix(palette.path, glm::vec3(1), 0.3f) * (0.94f + 0.09f * Chance(stone, 27));
+    float paved = Inside(-depth);
+    if (spot.look == Spot::Look::Arena) {
+        const glm::vec3 paint = glm::mix(palette.path, Rgb(0xD0402E), 0.6f);
+        surface =
+            glm::mix(surface, paint, 0.8f * Inside(std::min(FootprintDistance(offset), std::abs(radius - 6) - 0.2f)));
+        if (ring == 0 && stone.x % 2 == 0) color = paint;
+        paved *= Inside(depth - 2 * RING_WIDTH);
+    }
+    return glm::mix(surface, color * (1 - 0.2f * Inside(toJoint - 0.07f)), paved);
 }
 
 }  // namespace
@@ -137,23 +163,27 @@ glm::vec3 GroundPainter::ZoneColor(const ZonePlan& zone, glm::vec2 point) const 
 
     const glm::vec3 wild =
         palette.wild * (1 + 0.06f * Inside(0.15f - patch, 0.025f) + 0.025f * _terrain.HeightAt(point));
-    color = glm::mix(color, wild, Inside(-0.4f - _terrain.Land()(point) + 0.45f * ragged));
+    const float liquid = _terrain.Liquid()(point), cliff = _terrain.Cliff()(point);
+    const float toWild = std::max(-0.4f - _terrain.Land()(point), std::min(4 - liquid, -cliff));
+    color = glm::mix(color, wild, Inside(toWild + 0.45f * ragged));
+    // A bright rim shows where a cliff is when its face is turned from the camera.
+    for (const Terrain::Terrace& terrace : Terrain::TERRACES) {
+        const float fromRim = cliff - terrace.start - Terrain::Terrace::RUN;
+        if (fromRim > -Terrain::Terrace::RUN / 2)
+            color *= 1 + (RIM_LIGHT - 1) * Inside(fromRim - 0.45f + 0.25f * ragged);
+    }
     color *= 1 - 0.1f * Fleck(point, 1.2f, 0.3f, 40);
     color = glm::mix(color, palette.fleck, 0.8f * Fleck(point, 1.05f, 0.1f + 0.14f * patch, 44));
 
-    const float liquid = _terrain.Liquid()(point);
     color = glm::mix(color, palette.shore, Inside(liquid - 2.1f + 0.3f * ragged + 0.5f * patch));
 
     const bool isPaved = palette.pathPattern == Pattern::Tiles || palette.pathPattern == Pattern::Cobbles;
     const float path = _terrain.Path()(point) + (isPaved ? 0 : 0.22f * ragged + 0.3f * Noise(point, 3.4f, 36));
     if (path < 0.6f) {
         glm::vec3 surface = palette.path * Brightness(palette.pathPattern, point);
-        surface *= 1 - 0.07f * Inside(-0.45f - path) - 0.035f * Inside(patch + 0.1f, 0.025f);
+        surface = glm::mix(surface * (1 - 0.035f * Inside(patch + 0.1f, 0.025f)), palette.kerb, Inside(-0.4f - path));
         if (!isPaved) surface *= 1 - 0.12f * Fleck(point, 1.3f, 0.3f, 48) + 0.07f * Fleck(point, 1.7f, 0.3f, 52);
-        for (const Spot& spot : zone.spots) {
-            if (spot.look == Spot::Look::Arena)
-                surface = glm::mix(surface, Rgb(0xB8402E), 0.45f * ArenaMark(spot, point));
-        }
+        for (const Spot& spot : zone.spots) surface = PaintSpot(spot, palette, point, surface);
         color = glm::mix(color * (1 - 0.07f * Inside(path - 0.3f)), surface, Inside(path));
     }
     return color * (1 + 0.025f * Noise(point, 15, 37));
@@ -168,7 +198,7 @@ float GroundPainter::ShadeAt(glm::vec2 point) const {
         shadow = std::max(shadow, Inside(terrace.start + 0.3f - towardsSun, 0.25f));
         contact = std::max(contact, glm::smoothstep(-1.5f, 0.6f, cliff - terrace.start));
     }
-    return 0.72f * shadow + 0.55f * contact;
+    return 0.85f * shadow + 0.55f * contact;
 }
 
 }  // namespace Scenery

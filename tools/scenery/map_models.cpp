@@ -19,23 +19,6 @@ constexpr int MARGIN = 3;
 /// Rows at the top of a texture that stay white, for what is coloured by its vertices alone.
 constexpr int WHITE_ROWS = 2;
 
-constexpr glm::vec3 TO_CAMERA{0, 0.766f, -0.643f};
-/// No part of the screen shows a face that is turned further from the camera than this. The home zone keeps more,
-/// because the opening scene looks round it.
-constexpr float HIDDEN_FACING = -0.36f;
-constexpr float HIDDEN_FACING_AT_HOME = -0.8f;
-
-void AppendVisible(Mesh& target, Mesh mesh, float hiddenFacing) {
-    const std::vector<uint32_t> indices = std::exchange(mesh.indices, {});
-    for (size_t i = 0; i < indices.size(); i += 3) {
-        const auto corner = [&](size_t n) { return mesh.vertices[indices[i + n]].position; };
-        const glm::vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
-        if (glm::dot(normal, TO_CAMERA) < hiddenFacing * glm::length(normal)) continue;
-        mesh.AddTriangle(indices[i], indices[i + 1], indices[i + 2]);
-    }
-    target.Append(mesh);
-}
-
 /// Paints the texture for a floor and maps the floor and the rest on to it.
 Modelling::Texture PaintFloor(const Terrain& terrain, const GroundPainter& painter, Mesh& floor, Mesh& rest) {
     if (floor.vertices.empty()) return {};
@@ -83,13 +66,12 @@ std::string WriteCell(const Terrain& terrain, const GroundPainter& painter, cons
     };
     Mesh water, lava;
     for (size_t zone = 0; zone < zones.size(); zone++) {
-        const float hiddenFacing = zone == 0 ? HIDDEN_FACING_AT_HOME : HIDDEN_FACING;
         Mesh standing;
-        AppendVisible(standing, zones[zone].walls, hiddenFacing);
+        AppendVisible(standing, zones[zone].walls);
         for (const Placement& placement : placements) {
             const bool isHere = glm::ivec2(glm::floor(placement.position / CELL_SIZE)) == cell;
             if (isHere && terrain.ZoneAt(placement.position) == zone) {
-                AppendVisible(standing, PlacedMesh(placement, terrain), hiddenFacing);
+                AppendVisible(standing, PlacedMesh(placement, terrain));
             }
         }
         Modelling::Texture texture = PaintFloor(terrain, painter, zones[zone].floor, standing);

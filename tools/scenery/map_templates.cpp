@@ -13,7 +13,7 @@ constexpr float WALL_THICKNESS = 1;
 constexpr float WALL_HEIGHT = 4;
 constexpr float WALL_TOLERANCE = 0.2f;
 constexpr float FLOOR_THICKNESS = 4;
-constexpr float FOG_SINKS_BY = 15;
+constexpr float FOG_SINKS_BY = 18;
 /// How far from a gate, on either side, a walker counts as having entered the zone on that side.
 constexpr float ENTRANCE_DEPTH = 5;
 constexpr float UNLOCK_VIEW_DEPTH = 4;
@@ -95,9 +95,13 @@ std::string ZoneText(const Terrain& terrain, size_t index, const Prop& cloud, co
     // The game tints a zone through a renderer of its material; this one is buried.
     text += fmt::format("  - {{name: Ground, position: [0, -10, 0], components: {{{}}}}}\n  - {{name: Unlocked}}\n",
                         output.WriteModel("Map/Swatch", cloud.mesh, "material: " + MaterialOf(zone)));
-    text += fmt::format("  - {{name: Fog, rotation: [0, {}, 0], components: {{{}}}}}\n", MAP_YAW,
-                        output.WriteModel(fmt::format("Map/Fog{}", zone.id), FogMesh(terrain, index, cloud),
-                                          "static: true, material: Map/Materials/Cloud"));
+    text += fmt::format("  - name: Fog\n    rotation: [0, {}, 0]\n    children:\n", MAP_YAW);
+    int count = 0;
+    for (const Mesh& bank : FogBanks(terrain, index, cloud)) {
+        const std::string name = fmt::format("Fog{}_{}", zone.id, ++count);
+        text += fmt::format("      - {{name: {}, components: {{{}}}}}\n", name,
+                            output.WriteModel("Map/" + name, bank, "material: Map/Materials/Cloud"));
+    }
     return text + fmt::format("  - {{name: FogEnd, position: [0, {}, 0]}}\n", -FOG_SINKS_BY) + GatesText(zone);
 }
 

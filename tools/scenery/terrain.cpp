@@ -9,6 +9,8 @@ namespace {
 
 constexpr float FAR = 1000;
 constexpr float GRID_STEP = 1;
+/// How far the fields reach beyond what can be seen.
+constexpr float RIM = 5;
 constexpr float COAST_DISTANCE = 22;
 constexpr float BANK_WIDTH = 1.2f;
 constexpr glm::vec2 BRIDGE_HALF_SIZE{3.1f, 7.5f};
@@ -31,8 +33,8 @@ Terrain::Terrain(std::vector<ZonePlan> zones) : _zones(std::move(zones)), _min(F
     for (const ZonePlan& zone : _zones) {
         for (const Stroke& stroke : zone.ground) {
             for (glm::vec3 point : stroke.Points()) {
-                _min = glm::min(_min, glm::floor(glm::vec2(point) - point.z - SIGHT));
-                _max = glm::max(_max, glm::ceil(glm::vec2(point) + point.z + SIGHT));
+                _min = glm::min(_min, glm::floor(glm::vec2(point) - point.z - SIGHT - RIM));
+                _max = glm::max(_max, glm::ceil(glm::vec2(point) + point.z + SIGHT + RIM));
             }
         }
     }
@@ -94,7 +96,7 @@ float Terrain::WaterDistance(glm::vec2 point) const {
 float Terrain::PathDistance(glm::vec2 point) const {
     float distance = StrokeDistance(&ZonePlan::paths, point);
     for (const Spot& spot : _zones[ZoneAt(point)].spots) {
-        if (spot.look != Spot::Look::Bare && spot.look != Spot::Look::Arena) continue;
+        if (spot.look == Spot::Look::Plain || spot.look == Spot::Look::Lava) continue;
         distance = SmoothMin(distance, glm::distance(point, spot.position) - spot.radius, 2);
     }
     return distance;

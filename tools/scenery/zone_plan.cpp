@@ -32,6 +32,7 @@ Palette ReadPalette(const Recipe& recipe) {
             .fleck = color("fleck"),
             .wild = color("wild"),
             .path = color("path"),
+            .kerb = recipe["kerb"].Color(color("path") * 0.92f),
             .shore = color("shore"),
             .cliffFoot = color("cliffFoot"),
             .cliff = color("cliff"),
@@ -47,7 +48,9 @@ Spot ReadSpot(const std::string& name, const Recipe& recipe) {
     const std::vector<Recipe> items = recipe.Items();
     if (items.size() != 3 && items.size() != 4) recipe.Fail("a spot is [x, y, radius] or [x, y, radius, look]");
     const Spot::Look look =
-        items.size() == 4 ? items[3].Choice<Spot::Look>({{"bare", Bare}, {"arena", Arena}, {"lava", Lava}}) : Plain;
+        items.size() == 4
+            ? items[3].Choice<Spot::Look>({{"bare", Bare}, {"paved", Paved}, {"arena", Arena}, {"lava", Lava}})
+            : Plain;
     return {name, {items[0].Float(), items[1].Float()}, items[2].Float(), look, recipe};
 }
 

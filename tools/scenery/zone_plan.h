@@ -12,6 +12,9 @@ namespace Scenery {
 /// How far the map is turned in the world, in degrees: the yaw of the camera.
 constexpr float MAP_YAW = 45;
 
+/// How much brighter than the rest of its top the rim of a cliff is.
+constexpr float RIM_LIGHT = 1.24f;
+
 /// A smooth line of changing width through (x, y, radius) points. One point makes a disc.
 class Stroke {
 public:
@@ -32,7 +35,7 @@ struct Palette {
     glm::vec3 ground, light, dark;  ///< The floor and its two kinds of patch.
     glm::vec3 fleck;
     glm::vec3 wild;  ///< Whatever cannot be walked on, cliff tops too.
-    glm::vec3 path;
+    glm::vec3 path, kerb;
     glm::vec3 shore;
     glm::vec3 cliffFoot, cliff;
     glm::vec3 shallows, deep;
@@ -48,7 +51,7 @@ struct Gate {
 
 /// A place kept clear for something that the game puts there.
 struct Spot {
-    enum class Look { Plain, Bare, Arena, Lava };
+    enum class Look { Plain, Bare, Paved, Arena, Lava };
 
     std::string name;
     glm::vec2 position;

@@ -14,6 +14,7 @@ namespace {
 using namespace Engine;
 
 constexpr float HALF_FIELD = 200.0f;
+constexpr float AGENTS_TO_FILL_FIELD = 600.0f;
 constexpr int ROCKS = 600;
 
 Vector3 Anywhere() {
@@ -67,8 +68,8 @@ Routine Co_Wander(Ref<NavAgent> agent, float rest) {
     }
 }
 
-NavAgent& AddWanderer(float rest) {
-    SceneObject& object = Place("Enemy", *Navigation::SamplePosition(Anywhere()));
+NavAgent& AddWanderer(Vector3 near, float rest) {
+    SceneObject& object = Place("Enemy", *Navigation::SamplePosition(near));
     object.AddComponent<CapsuleCollider>();
     NavAgent& agent = *object.AddComponent<NavAgent>();
     agent.StartRoutine(Co_Wander(&agent, rest));
@@ -89,8 +90,10 @@ void AgentsTriggersAndRoutines(benchmark::State& state) {
     const Testing::TemporaryFolder folder;
     Runtime runtime(folder.HeadlessOptions());
     LayField();
-    for (int i = 0; i < state.range(0); ++i) AddWanderer(0);
-    for (int i = 0; i < state.range(1); ++i) AddSensor(Place("Sensor", Anywhere()), 4, "Enemy");
+    // Twice as many get twice the room; packed closer they would have four times the overlaps to report.
+    const Vector3 spread(static_cast<float>(state.range(0)) / AGENTS_TO_FILL_FIELD, 1, 1);
+    for (int i = 0; i < state.range(0); ++i) AddWanderer(Anywhere() * spread, 0);
+    for (int i = 0; i < state.range(1); ++i) AddSensor(Place("Sensor", Anywhere() * spread), 4, "Enemy");
     for (int i = 0; i < state.range(2); ++i) CreateObject("Dozer")->AddComponent<Component>()->StartRoutine(Co_Doze());
     MeasureFrames(state, runtime);
 }
@@ -103,7 +106,7 @@ void QuietField(benchmark::State& state) {
     LayField();
     const auto controller = AnimatorController::Parse(ContentNode::Parse("states: {Idle: {loop: true}}", "bench"));
     for (int i = 0; i < state.range(0); ++i) {
-        NavAgent& enemy = AddWanderer(20);
+        NavAgent& enemy = AddWanderer(Anywhere(), 20);
         enemy.SetRadius(0);
         enemy.GetObject().AddComponent<Animator>()->SetController(controller);
         SceneObject& sensor = Place("Sensor", enemy.GetTransform().Position());

@@ -40,6 +40,7 @@ std::string TerrainText(const Terrain& terrain) {
         "  - {{name: Floor, layer: Ground, {}, components: {{BoxCollider: {{_size: {}}}}}}}\n",
         Pose(terrain.Min() + size / 2.0f, 0, -FLOOR_THICKNESS / 2), ToText({size.x, FLOOR_THICKNESS, size.y}));
     std::string outlines;
+    std::string holes;
     int count = 0;
     for (const Loop& contour : terrain.Walkable().Contours(WALL_THICKNESS / 2)) {
         const Loop loop = Simplify(contour, WALL_TOLERANCE);
@@ -48,9 +49,9 @@ std::string TerrainText(const Terrain& terrain) {
             "  - name: Wall{}\n    layer: Obstacle\n    components:\n"
             "      WallCollider: {{_isClosed: true, _height: {}, _thickness: {}, _points: {}}}\n",
             ++count, WALL_HEIGHT, WALL_THICKNESS, LoopText(loop));
-        if (Area(loop) > 0) outlines += fmt::format("          - {}\n", LoopText(loop));
+        (Area(loop) > 0 ? outlines : holes) += fmt::format("          - {}\n", LoopText(loop));
     }
-    return text + "  - name: Walkable\n    components:\n      NavGround:\n        _polygons:\n" + outlines;
+    return text + "  - name: Walkable\n    components:\n      NavGround:\n        _polygons:\n" + outlines + "        _holes:\n" + holes;
 }
 
 /// Triggers on this zone's side of every gate that touches it, its neighbours' gates too.

@@ -93,7 +93,7 @@ void NavWorld::AfterUpdate() {
 
 NavGeometry NavWorld::GatherGeometry() const {
     NavGeometry geometry;
-    for (const NavGround* ground : _grounds) ground->AppendPolygons(geometry.ground);
+    for (const NavGround* ground : _grounds) ground->AppendTo(geometry);
     for (const Convex& solid : Global<PhysicsWorld>().SolidsOn(_settings.obstacleLayers)) {
         const Vector3 reach = solid.Reach();
         if (solid.center.y + reach.y < 0.0f || solid.center.y - reach.y > WALKER_HEIGHT) continue;

@@ -8,13 +8,16 @@ namespace Engine {
 
 ENGINE_REGISTER(NavGround)
 
-void NavGround::AppendPolygons(std::vector<GroundPolygon>& polygons) const {
-    for (const GroundPolygon& polygon : _polygons) {
-        for (Vector2& point : polygons.emplace_back(polygon)) {
+void NavGround::AppendTo(NavGeometry& geometry) const {
+    const auto inWorld = [this](GroundPolygon polygon) {
+        for (Vector2& point : polygon) {
             const Vector3 world = GetTransform().TransformPoint({point.x, 0.0f, point.y});
             point = {world.x, world.z};
         }
-    }
+        return polygon;
+    };
+    for (const GroundPolygon& polygon : _polygons) geometry.ground.push_back(inWorld(polygon));
+    for (const GroundPolygon& hole : _holes) geometry.obstacles.push_back(inWorld(hole));
 }
 
 void NavGround::OnEnable() {

@@ -12,16 +12,17 @@ namespace Engine {
 /// Walkable ground, as polygons of local (x, z) points. It is read when enabled, not when it moves.
 class NavGround : public Component {
 public:
-    /// Appends the polygons as they lie in the world.
-    void AppendPolygons(std::vector<GroundPolygon>& polygons) const;
+    /// Appends the polygons and the holes as they lie in the world.
+    void AppendTo(NavGeometry& geometry) const;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
     std::vector<GroundPolygon> _polygons;
+    std::vector<GroundPolygon> _holes;  ///< Cut out of all ground: lakes, or the inside of a ring of cliffs.
 
-    ENGINE_COMPONENT(NavGround, Component, _polygons)
+    ENGINE_COMPONENT(NavGround, Component, _polygons, _holes)
 };
 
 /// Asks where one can walk. See docs/physics.md.

@@ -45,6 +45,12 @@ TEST_F(NavigationTest, SamplesTheNearestWalkablePoint) {
     EXPECT_NEAR(Navigation::SamplePosition({0.1f, 0, 0}, 5)->x, 1, 0.5f);
 }
 
+TEST_F(NavigationTest, HolesAreCutOutOfTheGround) {
+    Spawn("{name: Lake, position: [30, 0, 30], components: {NavGround: {_holes: [[[-9, -9], [9, -9], [0, 9]]]}}}");
+    EXPECT_FALSE(Navigation::SamplePosition({30, 0, 28}, 4));
+    EXPECT_TRUE(Navigation::SamplePosition({38, 0, 38}, 0.1f));
+}
+
 TEST_F(NavigationTest, WalksRoundAWallAndComesToRest) {
     NavAgent& agent = Agent({-10, 0, 0});
     ASSERT_TRUE(agent.SetDestination({10, 0, 0}));

@@ -51,7 +51,8 @@ std::string TerrainText(const Terrain& terrain) {
             ++count, WALL_HEIGHT, WALL_THICKNESS, LoopText(loop));
         (Area(loop) > 0 ? outlines : holes) += fmt::format("          - {}\n", LoopText(loop));
     }
-    return text + "  - name: Walkable\n    components:\n      NavGround:\n        _polygons:\n" + outlines + "        _holes:\n" + holes;
+    return text + "  - name: Walkable\n    components:\n      NavGround:\n        _polygons:\n" + outlines +
+           "        _holes:\n" + holes;
 }
 
 /// Triggers on this zone's side of every gate that touches it, its neighbours' gates too.

@@ -15,6 +15,7 @@ constexpr int MAX_POLYGONS = 512;
 constexpr int MAX_CORNERS = 128;
 constexpr int CORNERS_AHEAD = 3;
 constexpr int POLYGONS_PER_STRIDE = 16;
+constexpr float JUMP_TOLERANCE = 0.001f;
 constexpr float SHORT_CUT_RANGE = 30.0f;
 
 }  // namespace
@@ -85,10 +86,15 @@ float NavPath::Length(const NavMesh& mesh) const {
 NavPoint NavPath::Advance(const NavMesh& mesh, const Vector3& position) {
     std::array<dtPolyRef, POLYGONS_PER_STRIDE> ahead{};
     std::copy_n(_corridor->getPath(), std::min(_corridor->getPathCount(), POLYGONS_PER_STRIDE), ahead.begin());
+    const NavPoint start{glm::make_vec3(_corridor->getPos()), _corridor->getFirstPoly()};
     _corridor->movePosition(&position.x, mesh._query.get(), mesh._filter.get());
-    const NavPoint place{glm::make_vec3(_corridor->getPos()), _corridor->getFirstPoly()};
+    NavPoint place{glm::make_vec3(_corridor->getPos()), _corridor->getFirstPoly()};
+    // Rounding can leave a point on an edge inside neither polygon, and Detour then jumps to the nearest wall.
+    const float stride = glm::distance(start.position, position);
+    const bool hasJumped = glm::distance(place.position, position) > stride + JUMP_TOLERANCE;
+    if (hasJumped) place = mesh.Nearest(position, stride).value_or(start);
     // Walking along an edge may end in the polygon beside the corridor, which would then lead back the way it came.
-    if (std::ranges::find(ahead, place.polygon) == ahead.end()) Plan(mesh, place, _goal);
+    if (hasJumped || std::ranges::find(ahead, place.polygon) == ahead.end()) Plan(mesh, place, _goal);
     return place;
 }
 

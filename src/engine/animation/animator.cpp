@@ -151,7 +151,7 @@ void Animator::Enter(int state, double time, float fade) {
     if (fade <= 0.0f) _layers.clear();
     if (_layers.size() == MOST_LAYERS) _layers.erase(_layers.begin());
 
-    Layer layer{.state = &Controller()->states[state], .time = TimeSpan::StartAt(time)};
+    Layer layer{.state = &Controller()->states[state], .time = ClipSpan::StartAt(time)};
     if (!_layers.empty()) {
         layer.weight = 0.0f;
         layer.fadeRate = 1.0f / fade;
@@ -189,7 +189,7 @@ void Animator::AdvanceLayers(float seconds, std::vector<const ClipEvent*>& due) 
             if (!state.blends) layer.position = std::round(layer.position);
             _isSettled = false;
         }
-        const TimeSpan span{layer.time, std::max(layer.time, 0.0) + seconds * SpeedOf(state) / LengthOf(layer)};
+        const ClipSpan span{layer.time, std::max(layer.time, 0.0) + seconds * SpeedOf(state) / LengthOf(layer)};
         layer.time = span.to;
         layer.weight = std::min(layer.weight + layer.fadeRate * seconds, 1.0f);
         if (&layer != &_layers.back()) continue;
@@ -210,7 +210,7 @@ void Animator::AdvanceOverlays(float seconds, std::vector<const ClipEvent*>& due
         _isSettled = false;
     }
     for (RunningOverlay& running : _overlays) {
-        const TimeSpan span{running.time, std::max(running.time, 0.0) + seconds / LengthOf(running.overlay->clip)};
+        const ClipSpan span{running.time, std::max(running.time, 0.0) + seconds / LengthOf(running.overlay->clip)};
         running.time = span.to;
         span.Collect(Controller()->clips[running.overlay->clip].events, 0.0, due);
     }

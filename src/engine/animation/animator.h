@@ -69,7 +69,7 @@ private:
 
     struct RunningOverlay {
         const AnimatorController::Overlay* overlay = nullptr;
-        double time = TimeSpan::BEFORE_START;  ///< Normalised.
+        double time = ClipSpan::BEFORE_START;  ///< Normalised.
     };
 
     /// One clip's share in what shows.

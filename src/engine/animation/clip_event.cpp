@@ -32,7 +32,7 @@ bool ClipEvent::Send(SceneObject& player) const {
     return receiver && receiver->SendMessage(method);
 }
 
-void TimeSpan::Collect(const std::vector<ClipEvent>& events, double period, std::vector<const ClipEvent*>& due) const {
+void ClipSpan::Collect(const std::vector<ClipEvent>& events, double period, std::vector<const ClipEvent*>& due) const {
     if (events.empty()) return;
     const auto lapAt = [period](double time) { return period > 0.0 ? static_cast<long long>(time / period) : 0; };
     for (long long lap = lapAt(from); lap <= lapAt(to); ++lap) {

@@ -22,7 +22,7 @@ struct ClipEvent {
 };
 
 /// The stretch of a clip's time that one frame has covered: after `from`, up to and including `to`.
-struct TimeSpan {
+struct ClipSpan {
     /// Where a span starts that is to include time 0.
     static constexpr double BEFORE_START = -1e-9;
 

@@ -12,7 +12,7 @@ bool ClipPlayer::Play(std::string_view name) {
     if (!clip) return false;
     Interrupt();
     _clip = clip;
-    _time = TimeSpan::BEFORE_START;
+    _time = ClipSpan::BEFORE_START;
     Show(*clip, 0.0);
     return true;
 }
@@ -46,7 +46,7 @@ void ClipPlayer::Advance(float seconds) {
     if (!_clip) return;
     const PropertyClip& clip = *_clip;
     const double period = clip.loops ? clip.length : 0.0;
-    const TimeSpan span{_time, std::max(_time, 0.0) + seconds};
+    const ClipSpan span{_time, std::max(_time, 0.0) + seconds};
     _time = span.to;
     if (period == 0.0 && _time >= clip.length) _clip = nullptr;
 

@@ -16,7 +16,7 @@ ENGINE_REGISTER(TimelinePlayer)
 
 void TimelinePlayer::SetTime(double time) {
     Interrupt();
-    _time = TimeSpan::StartAt(std::min(time, Duration()));
+    _time = ClipSpan::StartAt(std::min(time, Duration()));
 }
 
 void TimelinePlayer::Play() {
@@ -58,7 +58,7 @@ void TimelinePlayer::OnDisable() {
 void TimelinePlayer::Advance(float seconds) {
     if (!_isPlaying) return;
     const Timeline& timeline = *_timeline.asset;
-    const TimeSpan span{_time, std::min(GetTime() + seconds, Duration())};
+    const ClipSpan span{_time, std::min(GetTime() + seconds, Duration())};
     _time = span.to;
     _isPlaying = _time < Duration();
     Evaluate();

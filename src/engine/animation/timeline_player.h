@@ -35,7 +35,7 @@ private:
     Embedded<Timeline> _timeline;
     bool _autoPlay = false;  ///< Plays from the start whenever it is enabled.
 
-    double _time = TimeSpan::BEFORE_START;
+    double _time = ClipSpan::BEFORE_START;
     bool _isPlaying = false;
     PropertyMixer _mixer;
 

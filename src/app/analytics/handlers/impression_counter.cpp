@@ -1,0 +1,32 @@
+#include "app/analytics/handlers/impression_counter.h"
+
+#include "data/save/user.h"
+
+namespace Quillane {
+
+using ValueStyle = AdjustEventSettings::ESpecificValueStyle;
+
+std::vector<ImpressionMilestone> CountImpression(ValueStyle family) {
+    const bool isRewarded = family == ValueStyle::AdImpression_RewardedVideo;
+    User::SetAdImpressionCount(User::AdImpressionCount() + 1);
+    if (isRewarded) {
+        User::SetRvImpressionCount(User::RvImpressionCount() + 1);
+    } else {
+        User::SetIsImpressionCount(User::IsImpressionCount() + 1);
+    }
+    User::Save();
+
+    std::vector<ImpressionMilestone> reached;
+    const auto check = [&](ValueStyle style, int count) {
+        const auto token = AdjustEventSettings::Instance().TryGetSpecificEventToken(
+            style, AdjustEventSettings::ESpecificActionStyle::Allways, count);
+        if (token && !token->empty()) {
+            reached.push_back({style, count, *token});
+        }
+    };
+    check(ValueStyle::AdImpression_All, User::AdImpressionCount());
+    check(family, isRewarded ? User::RvImpressionCount() : User::IsImpressionCount());
+    return reached;
+}
+
+}  // namespace Quillane

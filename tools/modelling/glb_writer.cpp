@@ -225,10 +225,15 @@ private:
     tinygltf::Model _gltf;
 };
 
-bool Holds(const std::filesystem::path& file, const std::string& bytes) {
+void WriteIfChanged(const std::filesystem::path& file, const std::string& bytes) {
     std::ostringstream present;
     present << std::ifstream(file, std::ios::binary).rdbuf();
-    return present.view() == bytes;
+    if (present.view() == bytes) return;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    std::ofstream stream(file, std::ios::binary);
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    stream.close();
+    if (!stream) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace
@@ -239,13 +244,12 @@ std::string EncodeGlb(const Model& model) {
 }
 
 void WriteGlb(const Model& model, const std::filesystem::path& file) {
-    const std::string bytes = EncodeGlb(model);
-    if (Holds(file, bytes)) return;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    std::ofstream stream(file, std::ios::binary);
-    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    stream.close();
-    if (!stream) throw std::runtime_error("cannot write " + file.string());
+    WriteIfChanged(file, EncodeGlb(model));
+}
+
+void WritePng(const Texture& texture, const std::filesystem::path& file) {
+    const std::vector<unsigned char> png = EncodePng(texture);
+    WriteIfChanged(file, {png.begin(), png.end()});
 }
 
 }  // namespace Modelling

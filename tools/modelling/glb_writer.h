@@ -14,4 +14,7 @@ std::string EncodeGlb(const Model& model);
 /// cannot.
 void WriteGlb(const Model& model, const std::filesystem::path& file);
 
+/// Writes a texture on its own, in the same way.
+void WritePng(const Texture& texture, const std::filesystem::path& file);
+
 }  // namespace Modelling

@@ -8,8 +8,8 @@
 namespace Creatures {
 namespace {
 
-constexpr size_t MAX_TRIANGLES = 1400;
-constexpr size_t MAX_FINE_TRIANGLES = 2800;
+constexpr size_t MAX_TRIANGLES = 14000;
+constexpr size_t MAX_FINE_TRIANGLES = 28000;
 
 /// Adds the joints that templates hang their points on, where the recipe has not placed them itself.
 void AddPoints(Figure& figure) {

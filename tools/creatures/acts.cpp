@@ -8,6 +8,8 @@ namespace {
 using glm::vec2;
 using glm::vec3;
 
+constexpr float JAW_AJAR = 5;
+
 /// A curve that eases from each (time, value) key to the next.
 float Keys(float time, std::initializer_list<vec2> keys) {
     vec2 previous = *keys.begin();
@@ -57,7 +59,7 @@ void MoveArms(Stance& stance, vec3 turn) {
 /// What every act starts from: a slightly open mouth, loose elbows, and the wingbeat that keeps a flyer up.
 Stance Alive(const Performer& performer, float beats) {
     Stance stance;
-    stance.jaw = 7;
+    stance.jaw = JAW_AJAR;
     stance.wings = 8 * Wave(beats);
     stance.wingTips = 8 * Wave(beats - 0.15f);
     if (performer.plan == Plan::Human) {
@@ -130,13 +132,14 @@ Stance Travel(const Performer& performer, const Gait& gait, float time, float ef
 
 }  // namespace
 
-Performer::Performer(const Figure& figure)
+Performer::Performer(const Figure& figure, bool sprints)
     : plan(figure.plan),
       middleHeight(figure.JointPosition("Center").y),
       halfWidth(figure.surfaces.contains("spine") && plan != Plan::Human
                     ? figure.surfaces.at("spine").At(1.5f, 90).position.x
                     : 0.36f),
-      isArmed(figure.traits["armed"]->Bool(false)) {
+      isArmed(figure.traits["armed"]->Bool(false)),
+      isSprinter(sprints) {
     if (figure.FindJoint("ThighR") >= 0 && !IsAfloat()) {
         const vec3 hip = figure.JointPosition("ThighR");
         legLength = glm::length(vec2(hip.y, figure.JointPosition("FootR").x - hip.x));
@@ -148,7 +151,7 @@ Gait Gait::Walk(const Performer& performer) {
 }
 
 Gait Gait::Run(const Performer& performer) {
-    return {1.25f * performer.legLength, 0.3f, performer.IsAfloat() ? 0.55f : 0.47f * std::sqrt(performer.legLength)};
+    return {1.25f * performer.legLength, performer.isSprinter ? 0.3f : 0.44f, performer.IsAfloat() ? 0.55f : 0.47f * std::sqrt(performer.legLength)};
 }
 
 namespace Acts {
@@ -213,7 +216,7 @@ Stance Bite(const Performer& performer, float time) {
     stance.hips.x = stoop * (15 * blow.strike - 10 * blow.windUp);
     stance.neck.x = 14 * blow.strike - 14 * blow.windUp;
     stance.head = {-14 * blow.strike - 16 * blow.windUp, 12 * Hold(time, 0.5f, 0.6f, 0.7f, 0.9f) * Wave(4 * time), 0};
-    stance.jaw = Keys(time, {{0, 7}, {0.3f, 46}, {0.42f, 50}, {0.5f, -2}, {0.8f, 0}, {1, 7}});
+    stance.jaw = Keys(time, {{0, JAW_AJAR}, {0.3f, 46}, {0.42f, 50}, {0.5f, -2}, {0.8f, 0}, {1, JAW_AJAR}});
     MoveArms(stance, {25 * blow.strike - 35 * blow.windUp, 0, 0});
     RaiseTail(stance, 9 * blow.strike - 4 * blow.windUp);
     return stance;
@@ -408,7 +411,7 @@ Stance Death(const Performer& performer, float time) {
         return stance;
     }
     stance.shift += down * vec3(0, performer.halfWidth - performer.middleHeight, -0.4f);
-    stance.jaw = 7 + 30 * reel + 20 * down;
+    stance.jaw = JAW_AJAR + 30 * reel + 20 * down;
     if (performer.plan == Plan::Human) {
         stance.tumble.x = -86 * down;
         MoveArms(stance, {-70 * reel, 0, 65 * down});

@@ -8,13 +8,14 @@ namespace Creatures {
 
 /// What the acts need to know of the body that performs them.
 struct Performer {
-    explicit Performer(const Figure& figure);
+    Performer(const Figure& figure, bool sprints);
 
     Plan plan;
     float legLength = 0.8f;
     float middleHeight;  ///< Of the trunk's centre above the ground.
     float halfWidth;     ///< Of the trunk.
     bool isArmed;        ///< Carries something in the right hand.
+    bool isSprinter;     ///< Runs in long bounds, to match the player's speed.
 
     bool IsAfloat() const { return plan == Plan::Swimmer || plan == Plan::Flyer; }
     bool IsOnAllFours() const { return plan == Plan::Quadruped || plan == Plan::Sprawler; }

@@ -23,13 +23,30 @@ Mesh Limb(const std::vector<LimbRing>& rings, const std::vector<int>& chain, int
     return mesh;
 }
 
+std::vector<LimbRing> Rounded(const std::vector<LimbRing>& rings) {
+    std::vector<LimbRing> rounded{rings.front()};
+    for (size_t i = 1; i < rings.size(); i++) {
+        const LimbRing& a = rings[i > 1 ? i - 2 : 0];
+        const LimbRing& b = rings[i - 1];
+        const LimbRing& c = rings[i];
+        const LimbRing& d = rings[std::min(i + 1, rings.size() - 1)];
+        const auto middle = [&](auto member) { return (9.0f * (b.*member + c.*member) - a.*member - d.*member) / 16.0f; };
+        rounded.push_back({middle(&LimbRing::position), middle(&LimbRing::radius), 0.5f * (b.bone + c.bone)});
+        rounded.push_back(c);
+    }
+    return rounded;
+}
+
 Mesh Spike(glm::vec3 base, glm::vec3 tip, float radius, int sides) {
-    return Tube({{base, radius}, {tip, 0}}, sides);
+    Mesh spike = Tube({{base, radius}, {tip, 0}}, sides);
+    // Normals that lean up catch the light, so that teeth stay white under an overhanging lip.
+    for (Vertex& vertex : spike.vertices) vertex.normal = glm::normalize(vertex.normal + glm::vec3(0, 1.5f, 0));
+    return spike;
 }
 
 void AddEyes(Figure& figure, glm::vec3 center, glm::vec3 gaze, glm::vec3 radii) {
     const int joint = figure.AddJoint("Eyes", "Head", center * glm::vec3(0, 1, 1));
-    Mesh eye = Lathe({{0, -0.9f}, {1, -0.1f}, {0.86f, 0.5f}, {0.5f, 0.87f}, {0, 1}}, figure.isFine ? 10 : 8);
+    Mesh eye = Lathe({{0, -1.1f}, {1.1f, -0.2f}, {1, 0.42f}, {0.6f, 0.85f}, {0, 1}}, figure.isFine ? 14 : 10);
     eye.Rotate({90, 0, 0});
     for (Vertex& vertex : eye.vertices) {
         vertex.uv = Atlas::EYE.At({0.5f + 0.5f * vertex.position.x, 0.5f - 0.5f * vertex.position.y});
@@ -37,7 +54,7 @@ void AddEyes(Figure& figure, glm::vec3 center, glm::vec3 gaze, glm::vec3 radii) 
     // The picture is projected from the front, so the back of the ball needs plain skin-coloured vertices of its own.
     for (size_t i = 0; i < eye.indices.size(); i += 3) {
         const auto depth = [&](size_t corner) { return eye.vertices[eye.indices[i + corner]].position.z; };
-        if (std::max({depth(0), depth(1), depth(2)}) > 0) continue;
+        if (std::min({depth(0), depth(1), depth(2)}) > 0) continue;
         for (size_t corner = 0; corner < 3; corner++) {
             Vertex copy = eye.vertices[eye.indices[i + corner]];
             copy.uv = Atlas::Swatch(0).At(glm::vec2(0.5f));

@@ -18,6 +18,9 @@ struct LimbRing {
 /// A skinned tube whose rings are spread evenly over the region's u, with v = 0 on its outer side.
 Mesh Limb(const std::vector<LimbRing>& rings, const std::vector<int>& chain, int sides, const Atlas::Region& region);
 
+/// The same limb with a ring on the curve between every two.
+std::vector<LimbRing> Rounded(const std::vector<LimbRing>& rings);
+
 /// A cone from a base to a tip, open at the base: a tooth or a claw.
 Mesh Spike(glm::vec3 base, glm::vec3 tip, float radius, int sides);
 

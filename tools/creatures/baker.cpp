@@ -1,6 +1,5 @@
 #include "creatures/baker.h"
 
-#include "creatures/acts.h"
 #include "creatures/body_plans.h"
 #include "creatures/attachments.h"
 #include "creatures/skin_painter.h"
@@ -8,8 +7,8 @@
 namespace Creatures {
 namespace {
 
-constexpr size_t MAX_TRIANGLES = 14000;
-constexpr size_t MAX_FINE_TRIANGLES = 28000;
+constexpr size_t MAX_TRIANGLES = 1400;
+constexpr size_t MAX_FINE_TRIANGLES = 2500;
 
 /// Adds the joints that templates hang their points on, where the recipe has not placed them itself.
 void AddPoints(Figure& figure) {
@@ -52,8 +51,8 @@ Creature BakeEntry(const std::string& name, const Recipe& entry, const Traits& t
                                                   {"gun", Role::Gun},
                                                   {"skin", Role::Skin}});
     Figure figure(name, traits);
-    // Allies fill the screen in their previews.
-    figure.model.texture = PaintSkin(traits, role == Role::Ally ? 2 : 1);
+    const bool isSeenClose = role == Role::Ally || role == Role::Player;
+    figure.model.texture = PaintSkin(traits, isSeenClose ? 2 : 1);
     if (role == Role::Skin) return {role, figure.model};
 
     switch (figure.plan) {
@@ -69,8 +68,8 @@ Creature BakeEntry(const std::string& name, const Recipe& entry, const Traits& t
     if (size <= 0) traits["size"]->Fail("size must be above 0");
     // Like a pendulum, a longer leg swings more slowly.
     const float tempo = std::sqrt(size);
-    AddClips(figure, role, tempo);
-    const Performer performer(figure);
+    const Performer performer(figure, role != Role::Enemy);
+    AddClips(figure, performer, role, tempo);
     Resize(figure.model, size);
     return {role, figure.model, Gait::Walk(performer).Speed() * size / tempo,
             Gait::Run(performer).Speed() * size / tempo};

@@ -88,7 +88,7 @@ private:
                                 section(2, _chest, 0.9f, 4), throat(2.4f, 0.35f, 4.7f), throat(2.72f, 0.05f, 5.2f),
                                 throat(3, -0.1f, 6)},
                    .chain = {tail3, tail2, tail1, hips, chest, neck, head}};
-        _figure.Add(spine.Build(_figure.isFine ? 12 : 10, _figure.isFine ? 2 : 1, Atlas::BODY));
+        _figure.Add(spine.Build(_figure.isFine ? 12 : 10, 2, Atlas::BODY));
         _figure.surfaces["spine"] = spine;
         _figure.AddJoint("Center", "Chest", glm::mix(_hips, _chest, 0.6f));
     }
@@ -132,8 +132,8 @@ private:
 
         const float eyeSize = _traits["eyes"]["size"]->Float();
         const Anchor socket = loft.At(0.9f, _traits["eyes"]["angle"]->Float(50));
-        AddEyes(_figure, socket.position - socket.normal * 0.2f * eyeSize, {0.72f, 0.25f, 0.68f},
-                eyeSize * vec3(1, 1.1f, 0.8f));
+        AddEyes(_figure, socket.position - socket.normal * 0.2f * eyeSize, {0.7f, 0.28f, 0.7f},
+                eyeSize * vec3(0.95f, 1.05f, 0.72f));
     }
 
     /// `widths` are taken at the hinge, the middle and the chin.
@@ -185,13 +185,13 @@ private:
         const vec3 knee = hip + vec3(0.08f, -0.47f * length, 0.2f * length);
         const vec3 ankle(knee.x, floor + 0.4f * girth, hip.z - 0.04f);
         const std::vector<int> chain = AddLegJoints(_figure, "", "Hips", hip, knee, ankle);
-        _figure.AddPair(Limb({{hip + girth * vec3(-0.45f, 1.05f, -0.2f), 0, 0},
+        const std::vector<LimbRing> rings{{hip + girth * vec3(-0.45f, 1.05f, -0.2f), 0, 0},
                               {hip + girth * vec3(-0.12f, 0.55f, -0.1f), 0.8f * girth, 0},
                               {glm::mix(hip, knee, 0.3f), girth, 0},
                               {knee, 0.62f * girth, 0.5f},
                               {glm::mix(knee, ankle, 0.55f), 0.42f * girth, 1},
-                              {ankle - vec3(0, 0.1f * girth, 0), 0.44f * girth, 1.8f}},
-                             chain, _figure.isFine ? 10 : 7, Atlas::LEG));
+                              {ankle - vec3(0, 0.1f * girth, 0), 0.44f * girth, 1.8f}};
+        _figure.AddPair(Limb(_figure.isFine ? Rounded(rings) : rings, chain, 8, Atlas::LEG));
         AddFoot({ankle.x, floor + 0.3f * girth, ankle.z + 0.35f * girth}, girth * vec3(0.72f, 0.38f, 0.98f), chain[2]);
     }
 
@@ -206,7 +206,7 @@ private:
                               {knee, 0.86f * girth, 0.5f},
                               {{ankle.x, 0.04f, ankle.z}, 0.98f * girth, 2},
                               {{ankle.x, 0, ankle.z}, 0, 2}},
-                             chain, _figure.isFine ? 10 : 7, Atlas::LEG));
+                             chain, _figure.isFine ? 10 : 8, Atlas::LEG));
         AddClaws({ankle.x, 0.3f * girth, ankle.z}, {0, 0, 0.75f * girth}, 0.5f * girth, 0.55f * girth, 0.34f * girth,
                  chain[2]);
     }
@@ -280,7 +280,7 @@ private:
             const float depth = chord * std::sqrt(1.01f - out * out) * (column % 2 == 0 ? 1 : 0.76f);
             const Binding binding = Binding::Between(chain[0], chain[1], 3 * out - 1);
             rows[0].push_back({.position = edge, .uv = Atlas::MEMBRANE.At({out, 0}), .binding = binding});
-            rows[1].push_back({.position = edge + depth * vec3(0.25f * out, -0.6f * lift, -1),
+            rows[1].push_back({.position = edge + depth * vec3(0.25f * out, -1.5f * lift, -1 + 0.5f * lift),
                                .uv = Atlas::MEMBRANE.At({out, 1}),
                                .binding = binding});
         }

@@ -1,7 +1,5 @@
 #include "creatures/repertoire.h"
 
-#include "creatures/acts.h"
-
 namespace Creatures {
 namespace {
 
@@ -74,8 +72,7 @@ std::vector<Number> Programme(const Traits& traits, const Performer& performer, 
 
 }  // namespace
 
-void AddClips(Figure& figure, Role role, float tempo) {
-    const Performer performer(figure);
+void AddClips(Figure& figure, const Performer& performer, Role role, float tempo) {
     for (const Number& number : Programme(figure.traits, performer, role, tempo)) {
         Modelling::Clip clip{number.name, number.duration, {}};
         const int steps = glm::clamp(static_cast<int>(number.duration * FRAMES_PER_SECOND / 2) * 2, MIN_FRAMES, MAX_FRAMES);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creatures/figure.h"
+#include "creatures/acts.h"
 
 namespace Creatures {
 
@@ -8,6 +8,6 @@ namespace Creatures {
 enum class Role { Player, Ally, Enemy, Npc, Gun, Skin };
 
 /// Adds the clips that the role's controller (assets/Creatures/Controllers) plays. `tempo` stretches the gaits.
-void AddClips(Figure& figure, Role role, float tempo);
+void AddClips(Figure& figure, const Performer& performer, Role role, float tempo);
 
 }  // namespace Creatures

@@ -46,7 +46,7 @@ public:
 
     Modelling::Texture Paint() {
         const Plan plan = ReadPlan(_traits);
-        if (plan == Plan::Machine) return _texture;
+        if (plan == Plan::Machine) return {1, 1, {vec3(1)}};
         for (size_t i = 0; i < Atlas::SWATCH_NAMES.size(); i++) {
             const vec3 color = _traits["colors"][std::string(Atlas::SWATCH_NAMES[i])]->Color(vec3(1));
             Fill(Atlas::Swatch(i), "", [&](vec2) { return color; });
@@ -158,7 +158,7 @@ private:
             return hasBeak && uv.x > 0.72f ? beak : belly;
         });
         Fill(Atlas::LEG, "leg", [&](vec2 uv) {
-            const bool isMarked = uv.x > 0.12f && uv.x < 0.58f && marking({uv.x * 4.4f + 0.45f, uv.y / 0.55f});
+            const bool isMarked = uv.x > 0.14f && uv.x < 0.54f && marking({uv.x * 7.5f, uv.y / 0.45f});
             return isMarked ? mark : skin;
         });
         Fill(Atlas::ARM, "arm", [&](vec2) { return skin; });

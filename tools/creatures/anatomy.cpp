@@ -37,11 +37,14 @@ std::vector<LimbRing> Rounded(const std::vector<LimbRing>& rings) {
     return rounded;
 }
 
+Mesh& CatchLight(Mesh& mesh) {
+    for (Vertex& vertex : mesh.vertices) vertex.normal = glm::normalize(vertex.normal + glm::vec3(0, 1.5f, 0));
+    return mesh;
+}
+
 Mesh Spike(glm::vec3 base, glm::vec3 tip, float radius, int sides) {
     Mesh spike = Tube({{base, radius}, {tip, 0}}, sides);
-    // Normals that lean up catch the light, so that teeth stay white under an overhanging lip.
-    for (Vertex& vertex : spike.vertices) vertex.normal = glm::normalize(vertex.normal + glm::vec3(0, 1.5f, 0));
-    return spike;
+    return CatchLight(spike);
 }
 
 void AddEyes(Figure& figure, glm::vec3 center, glm::vec3 gaze, glm::vec3 radii) {

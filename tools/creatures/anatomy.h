@@ -21,6 +21,9 @@ Mesh Limb(const std::vector<LimbRing>& rings, const std::vector<int>& chain, int
 /// The same limb with a ring on the curve between every two.
 std::vector<LimbRing> Rounded(const std::vector<LimbRing>& rings);
 
+/// Leans the normals upward, so that teeth, frills and sails keep their bright colours whichever way they face.
+Mesh& CatchLight(Mesh& mesh);
+
 /// A cone from a base to a tip, open at the base: a tooth or a claw.
 Mesh Spike(glm::vec3 base, glm::vec3 tip, float radius, int sides);
 

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "creatures/anatomy.h"
 #include "creatures/feature_shapes.h"
 #include "modelling/shapes.h"
 
@@ -44,7 +45,8 @@ Mesh Sail(const Figure& figure, const Traits& feature) {
         };
         rows.push_back({corner({-0.15f, -0.08f, 0}, 0), corner(rise, 1), corner({0.15f, -0.08f, 0}, 0)});
     }
-    return Grid(rows);
+    Mesh sail = Grid(rows);
+    return CatchLight(sail);
 }
 
 /// The place of the copy that is `along` (0 to 1) of the way down a row.

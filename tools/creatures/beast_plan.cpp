@@ -280,13 +280,14 @@ private:
             const float depth = chord * std::sqrt(1.01f - out * out) * (column % 2 == 0 ? 1 : 0.76f);
             const Binding binding = Binding::Between(chain[0], chain[1], 3 * out - 1);
             rows[0].push_back({.position = edge, .uv = Atlas::MEMBRANE.At({out, 0}), .binding = binding});
-            rows[1].push_back({.position = edge + depth * vec3(0.25f * out, -1.5f * lift, -1 + 0.5f * lift),
+            rows[1].push_back({.position = edge + depth * vec3(0.25f * out, 0.4f * lift, -1),
                                .uv = Atlas::MEMBRANE.At({out, 1}),
                                .binding = binding});
         }
         Mesh membrane = Grid(rows);
-        _figure.AddPair(membrane);
-        _figure.AddPair(membrane.Flip().Move({0, 0.02f, 0}));
+        Mesh upperSide = membrane;
+        _figure.AddPair(CatchLight(membrane));
+        _figure.AddPair(CatchLight(upperSide.Flip().Move({0, 0.02f, 0})));
     }
 
     Figure& _figure;

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "creatures/atlas.h"
+#include "creatures/anatomy.h"
 #include "modelling/shapes.h"
 
 namespace Creatures {
@@ -95,7 +95,7 @@ Mesh Plate(const Traits& feature) {
     const auto count = static_cast<uint32_t>(outline.size());
     for (uint32_t i = 0; i < count; i++) side.AddTriangle(0, 1 + i, 1 + (i + 1) % count);
     Mesh mesh = side.Smooth();
-    return mesh.Append(side.Scale({-1, 1, 1}));
+    return CatchLight(mesh.Append(side.Scale({-1, 1, 1})));
 }
 
 /// A scalloped collar that faces forward. `size` is its half width and its height, `arc` its half angle.
@@ -115,7 +115,8 @@ Mesh Frill(const Traits& feature) {
         };
         rows.push_back({corner(0, 0.1f), corner(0.8f, 0.06f), corner(1, 0), corner(0.8f, -0.08f), corner(0, -0.14f)});
     }
-    return Grid(rows).Flip();
+    Mesh frill = Grid(rows);
+    return CatchLight(frill.Flip());
 }
 
 /// A coil in the middle plane whose mouth opens forward at the origin. `size` is the mouth's radius.

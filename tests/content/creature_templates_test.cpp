@@ -20,26 +20,53 @@ struct Needs {
     Names points{};
 };
 
-const Needs PLAYER{{{"MoveSpeed", Float}, {"Attack", Bool}, {"AttackStart", Trigger}, {"AttackValue", Float},
-                    {"AttackSpeed", Float}, {"Damaged", Trigger}, {"Die", Trigger}, {"Alive", Trigger},
-                    {"WakeUp", Trigger}, {"IsCarry", Bool}},
+const Needs PLAYER{{{"MoveSpeed", Float},
+                    {"Attack", Bool},
+                    {"AttackStart", Trigger},
+                    {"AttackValue", Float},
+                    {"AttackSpeed", Float},
+                    {"Damaged", Trigger},
+                    {"Die", Trigger},
+                    {"Alive", Trigger},
+                    {"WakeUp", Trigger},
+                    {"IsCarry", Bool}},
                    {{"Attack", {"OnTriggerHit", "OnTriggerAttackDone"}}, {"Die", {"OnTriggerDie", "OnTriggerDieDone"}}},
                    {"Armature/Effect", "Armature/Egg"}};
 
-const Needs ALLY{{{"MoveSpeed", Float}, {"Attack", Bool}, {"AttackStart", Trigger}, {"AttackValue", Float},
-                  {"AttackSpeed", Float}, {"Damaged", Trigger}, {"Skill", Bool}, {"SkillValue", Float}},
-                 {{"Attack", {"OnTriggerHit", "OnTriggerAttackDone"}},
-                  {"Skill", {"OnTriggerSkill", "OnTriggerSkillDone"}}},
-                 {"Armature/Effect", "Armature/FireBreath"}};
+const Needs ALLY{
+    {{"MoveSpeed", Float},
+     {"Attack", Bool},
+     {"AttackStart", Trigger},
+     {"AttackValue", Float},
+     {"AttackSpeed", Float},
+     {"Damaged", Trigger},
+     {"Skill", Bool},
+     {"SkillValue", Float}},
+    {{"Attack", {"OnTriggerHit", "OnTriggerAttackDone"}}, {"Skill", {"OnTriggerSkill", "OnTriggerSkillDone"}}},
+    {"Armature/Effect", "Armature/FireBreath"}};
 
-const Needs ENEMY{{{"MoveSpeed", Float}, {"Idle", Float}, {"Attack", Bool}, {"AttackStart", Trigger},
-                   {"Damaged", Trigger}, {"Die", Trigger}, {"StartBattle", Trigger}, {"EndBattle", Trigger},
-                   {"Lunge", Bool}, {"Slam", Bool}, {"Spin", Bool}, {"Breath", Bool}},
-                  {{"Attack", {"OnTriggerHit"}}, {"Die", {"OnTriggerDie", "OnTriggerDieDone"}}, {"Lunge", {}},
-                   {"Slam", {}}, {"Spin", {}}, {"Breath", {}}},
+const Needs ENEMY{{{"MoveSpeed", Float},
+                   {"Idle", Float},
+                   {"Attack", Bool},
+                   {"AttackStart", Trigger},
+                   {"Damaged", Trigger},
+                   {"Die", Trigger},
+                   {"StartBattle", Trigger},
+                   {"EndBattle", Trigger},
+                   {"Lunge", Bool},
+                   {"Slam", Bool},
+                   {"Spin", Bool},
+                   {"Breath", Bool}},
+                  {{"Attack", {"OnTriggerHit"}},
+                   {"Die", {"OnTriggerDie", "OnTriggerDieDone"}},
+                   {"Lunge", {}},
+                   {"Slam", {}},
+                   {"Spin", {}},
+                   {"Breath", {}}},
                   {"Armature/Effect", "Armature/Center", "Armature/Pointer", "Armature/Muzzle"}};
 
-const Needs GUN{{{"Shoot", Bool}, {"FireSpeed", Float}}, {{"Shoot", {"OnTriggerShoot", "OnTriggerShootDone"}}}, {"Muzzle"}};
+const Needs GUN{
+    {{"Shoot", Bool}, {"FireSpeed", Float}}, {{"Shoot", {"OnTriggerShoot", "OnTriggerShootDone"}}}, {"Muzzle"}};
 
 const Needs PREVIEW{{{"Idle", Trigger}, {"Roar", Trigger}}};
 

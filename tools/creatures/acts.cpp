@@ -151,7 +151,8 @@ Gait Gait::Walk(const Performer& performer) {
 }
 
 Gait Gait::Run(const Performer& performer) {
-    return {1.25f * performer.legLength, performer.isSprinter ? 0.3f : 0.44f, performer.IsAfloat() ? 0.55f : 0.47f * std::sqrt(performer.legLength)};
+    return {1.25f * performer.legLength, performer.isSprinter ? 0.3f : 0.44f,
+            performer.IsAfloat() ? 0.55f : 0.47f * std::sqrt(performer.legLength)};
 }
 
 namespace Acts {
@@ -286,7 +287,8 @@ Stance Charge(const Performer& performer, float time) {
     Stance stance = Headbutt(performer, time);
     const float pawing = Hold(time, 0, 0.08f, 0.5f, 0.62f);
     const Stance running = Run(performer, 5 * time);
-    for (size_t foot = 0; foot < stance.feet.size(); foot++) stance.feet[foot].offset = running.feet[foot].offset * pawing;
+    for (size_t foot = 0; foot < stance.feet.size(); foot++)
+        stance.feet[foot].offset = running.feet[foot].offset * pawing;
     stance.shift.z = Keys(time, {{0, 0}, {0.3f, -0.6f}, {0.5f, 1.4f}, {0.62f, 1.3f}, {1, 0}});
     stance.squash = 0.12f * Pulse(time, 0.46f, 0.53f, 0.68f);
     return stance;

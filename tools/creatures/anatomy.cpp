@@ -30,7 +30,9 @@ std::vector<LimbRing> Rounded(const std::vector<LimbRing>& rings) {
         const LimbRing& b = rings[i - 1];
         const LimbRing& c = rings[i];
         const LimbRing& d = rings[std::min(i + 1, rings.size() - 1)];
-        const auto middle = [&](auto member) { return (9.0f * (b.*member + c.*member) - a.*member - d.*member) / 16.0f; };
+        const auto middle = [&](auto member) {
+            return (9.0f * (b.*member + c.*member) - a.*member - d.*member) / 16.0f;
+        };
         rounded.push_back({middle(&LimbRing::position), middle(&LimbRing::radius), 0.5f * (b.bone + c.bone)});
         rounded.push_back(c);
     }
@@ -38,7 +40,7 @@ std::vector<LimbRing> Rounded(const std::vector<LimbRing>& rings) {
 }
 
 Mesh& CatchLight(Mesh& mesh) {
-    for (Vertex& vertex : mesh.vertices) vertex.normal = glm::normalize(vertex.normal + glm::vec3(0, 1.5f, 0));
+    for (Vertex& vertex : mesh.vertices) vertex.normal = glm::normalize(vertex.normal + glm::vec3(0, 0.9f, 0));
     return mesh;
 }
 

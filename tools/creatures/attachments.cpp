@@ -41,7 +41,8 @@ Mesh Sail(const Figure& figure, const Traits& feature) {
         const float arch = std::pow(std::abs(std::sin(glm::pi<float>() * u)), 0.6f) * (step % 2 == 0 ? 1 : 1 - notch);
         const glm::vec3 rise = glm::normalize(glm::vec3(0, 1, 0.7f * (u - 0.62f))) * height * arch;
         const auto corner = [&](glm::vec3 offset, float v) {
-            return Vertex{.position = root.position + offset, .uv = Atlas::MEMBRANE.At({u, v}), .binding = root.binding};
+            return Vertex{
+                .position = root.position + offset, .uv = Atlas::MEMBRANE.At({u, v}), .binding = root.binding};
         };
         rows.push_back({corner({-0.15f, -0.08f, 0}, 0), corner(rise, 1), corner({0.15f, -0.08f, 0}, 0)});
     }

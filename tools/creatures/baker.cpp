@@ -1,7 +1,7 @@
 #include "creatures/baker.h"
 
-#include "creatures/body_plans.h"
 #include "creatures/attachments.h"
+#include "creatures/body_plans.h"
 #include "creatures/skin_painter.h"
 
 namespace Creatures {
@@ -17,7 +17,8 @@ void AddPoints(Figure& figure) {
     // The line from the centre to the pointer must be level and follow the head: a breath is aimed along it.
     figure.AddJoint("Pointer", "Head", {0, center.y, mouth.z + 1});
     if (figure.FindJoint("Muzzle") < 0) {
-        figure.AddJoint("Muzzle", figure.model.joints[figure.model.joints[figure.FindJoint("Mouth")].parent].name, mouth);
+        figure.AddJoint("Muzzle", figure.model.joints[figure.model.joints[figure.FindJoint("Mouth")].parent].name,
+                        mouth);
     }
 }
 

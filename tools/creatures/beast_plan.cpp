@@ -80,14 +80,14 @@ private:
             const glm::vec2 radii = glm::mix(glm::vec2(neckGirth), _girth, bodyShare);
             return Station{mark, neckAt(mark - 2), radii.x, radii.y, radii.y, bone};
         };
-        Loft spine{.stations = {section(0, tailAt(0), 0, 0), section(0.07f, tailAt(0.05f), 0.11f * tailGirth, 0),
-                                section(0.3f, tailAt(0.28f), 0.27f * tailGirth, 0.5f),
-                                section(0.55f, tailAt(0.53f), 0.45f * tailGirth, 1.5f),
-                                section(0.78f, tailAt(0.76f), 0.45f + 0.28f * tailGirth, 2.5f),
-                                section(1, _hips, 0.97f, 3), section(1.5f, glm::mix(_hips, _chest, 0.5f), 1.04f, 3.5f),
-                                section(2, _chest, 0.9f, 4), throat(2.4f, 0.35f, 4.7f), throat(2.72f, 0.05f, 5.2f),
-                                throat(3, -0.1f, 6)},
-                   .chain = {tail3, tail2, tail1, hips, chest, neck, head}};
+        Loft spine{
+            .stations = {section(0, tailAt(0), 0, 0), section(0.07f, tailAt(0.05f), 0.11f * tailGirth, 0),
+                         section(0.3f, tailAt(0.28f), 0.27f * tailGirth, 0.5f),
+                         section(0.55f, tailAt(0.53f), 0.45f * tailGirth, 1.5f),
+                         section(0.78f, tailAt(0.76f), 0.45f + 0.28f * tailGirth, 2.5f), section(1, _hips, 0.97f, 3),
+                         section(1.5f, glm::mix(_hips, _chest, 0.5f), 1.04f, 3.5f), section(2, _chest, 0.9f, 4),
+                         throat(2.4f, 0.35f, 4.7f), throat(2.72f, 0.05f, 5.2f), throat(3, -0.1f, 6)},
+            .chain = {tail3, tail2, tail1, hips, chest, neck, head}};
         _figure.Add(spine.Build(_figure.isFine ? 12 : 10, 2, Atlas::BODY));
         _figure.surfaces["spine"] = spine;
         _figure.AddJoint("Center", "Chest", glm::mix(_hips, _chest, 0.6f));
@@ -186,11 +186,11 @@ private:
         const vec3 ankle(knee.x, floor + 0.4f * girth, hip.z - 0.04f);
         const std::vector<int> chain = AddLegJoints(_figure, "", "Hips", hip, knee, ankle);
         const std::vector<LimbRing> rings{{hip + girth * vec3(-0.45f, 1.05f, -0.2f), 0, 0},
-                              {hip + girth * vec3(-0.12f, 0.55f, -0.1f), 0.8f * girth, 0},
-                              {glm::mix(hip, knee, 0.3f), girth, 0},
-                              {knee, 0.62f * girth, 0.5f},
-                              {glm::mix(knee, ankle, 0.55f), 0.42f * girth, 1},
-                              {ankle - vec3(0, 0.1f * girth, 0), 0.44f * girth, 1.8f}};
+                                          {hip + girth * vec3(-0.12f, 0.55f, -0.1f), 0.8f * girth, 0},
+                                          {glm::mix(hip, knee, 0.3f), girth, 0},
+                                          {knee, 0.62f * girth, 0.5f},
+                                          {glm::mix(knee, ankle, 0.55f), 0.42f * girth, 1},
+                                          {ankle - vec3(0, 0.1f * girth, 0), 0.44f * girth, 1.8f}};
         _figure.AddPair(Limb(_figure.isFine ? Rounded(rings) : rings, chain, 8, Atlas::LEG));
         AddFoot({ankle.x, floor + 0.3f * girth, ankle.z + 0.35f * girth}, girth * vec3(0.72f, 0.38f, 0.98f), chain[2]);
     }
@@ -249,7 +249,8 @@ private:
         const auto addPair = [&](const std::string& name, const std::string& parent, vec3 top, float length) {
             const vec3 root = top + vec3(0.7f * _girth.x, -0.35f * _girth.y, 0);
             const int joint = _figure.AddJoint(name, parent, root);
-            Mesh paddle = Lathe({{0.14f, 0}, {0.27f, 0.4f}, {0.2f, 0.78f}, {0, 1}}, 6).Scale(length * vec3(0.35f, 1, 1));
+            Mesh paddle =
+                Lathe({{0.14f, 0}, {0.27f, 0.4f}, {0.2f, 0.78f}, {0, 1}}, 6).Scale(length * vec3(0.35f, 1, 1));
             paddle.Rotate({0, 0, -98}).Rotate({0, 32, 0}).Move(root);
             _figure.AddPair(_figure.Dye(paddle, "accent").Bind(Binding::To(joint)));
         };
@@ -285,9 +286,8 @@ private:
                                .binding = binding});
         }
         Mesh membrane = Grid(rows);
-        Mesh upperSide = membrane;
-        _figure.AddPair(CatchLight(membrane));
-        _figure.AddPair(CatchLight(upperSide.Flip().Move({0, 0.02f, 0})));
+        _figure.AddPair(membrane);
+        _figure.AddPair(membrane.Flip().Move({0, 0.06f, 0}));
     }
 
     Figure& _figure;

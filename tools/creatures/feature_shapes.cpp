@@ -116,7 +116,7 @@ Mesh Frill(const Traits& feature) {
         rows.push_back({corner(0, 0.1f), corner(0.8f, 0.06f), corner(1, 0), corner(0.8f, -0.08f), corner(0, -0.14f)});
     }
     Mesh frill = Grid(rows);
-    return CatchLight(frill.Flip());
+    return CatchLight(frill);
 }
 
 /// A coil in the middle plane whose mouth opens forward at the origin. `size` is the mouth's radius.

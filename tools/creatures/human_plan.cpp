@@ -51,8 +51,8 @@ void AddLegs(Figure& figure, float spacing, float girth) {
     const vec3 knee(spacing, 0.35f, 0.04f);
     const vec3 ankle(spacing, 0.1f, 0);
     const std::vector<int> chain = AddLegJoints(figure, "", "Hips", hip, knee, ankle);
-    figure.AddPair(Limb({{hip, 1.15f * girth, 0}, {knee, girth, 0.5f}, {ankle, 0.85f * girth, 1.5f}}, chain, 6,
-                        Atlas::LEG));
+    figure.AddPair(
+        Limb({{hip, 1.15f * girth, 0}, {knee, girth, 0.5f}, {ankle, 0.85f * girth, 1.5f}}, chain, 6, Atlas::LEG));
     Mesh shoe = Ellipsoid(girth * vec3(1.15f, 0.8f, 1.7f), 6, 3).Move({spacing, 0.6f * girth, 0.06f});
     figure.AddPair(figure.Dye(shoe, "shoes").Bind(Binding::To(chain[2])));
 }
@@ -73,13 +73,13 @@ void BuildHuman(Figure& figure) {
     const float bottom = hem > 0 ? -0.3f : -0.02f;
     const int hips = figure.AddJoint("Hips", "Root", at(0.1f));
     const int chest = figure.AddJoint("Chest", "Hips", at(0.4f));
-    const Loft torso{.stations = {section(0, -0.15f, 0, 0), section(0.1f, bottom, hem > 0 ? hem : 0.88f * waist, 0),
-                                  section(0.3f, 0.24f, waist, 0.2f),
-                                  section(0.55f, 0.55f, glm::mix(waist, shoulders, 0.65f), 0.9f),
-                                  section(0.8f, 0.84f, shoulders, 1), section(1, 1.05f, 0.13f, 1)},
-                     .chain = {hips, chest},
-                     .roundness = 0.9f,
-                     .axis = {0, 1, 0}};
+    const Loft torso{
+        .stations = {section(0, -0.15f, 0, 0), section(0.1f, bottom, hem > 0 ? hem : 0.88f * waist, 0),
+                     section(0.3f, 0.24f, waist, 0.2f), section(0.55f, 0.55f, glm::mix(waist, shoulders, 0.65f), 0.9f),
+                     section(0.8f, 0.84f, shoulders, 1), section(1, 1.05f, 0.13f, 1)},
+        .chain = {hips, chest},
+        .roundness = 0.9f,
+        .axis = {0, 1, 0}};
     figure.Add(torso.Build(10, figure.isFine ? 2 : 1, Atlas::BODY));
     figure.surfaces["spine"] = torso;
     figure.AddJoint("Center", "Chest", at(0.55f));

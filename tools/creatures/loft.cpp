@@ -17,8 +17,12 @@ Station Loft::Interpolate(float index) const {
         return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
     };
     const auto radius = [&](float Station::* member) { return std::max(spline(member), 0.0f); };
-    return {glm::mix(at(0).mark, at(1).mark, t), spline(&Station::center), radius(&Station::width),
-            radius(&Station::up), radius(&Station::down), glm::mix(at(0).bone, at(1).bone, t)};
+    return {glm::mix(at(0).mark, at(1).mark, t),
+            spline(&Station::center),
+            radius(&Station::width),
+            radius(&Station::up),
+            radius(&Station::down),
+            glm::mix(at(0).bone, at(1).bone, t)};
 }
 
 glm::vec3 Loft::Surface(float index, float angle) const {

@@ -21,9 +21,10 @@ void Write(const Creature& creature, const std::filesystem::path& baked) {
 void PrintMeasures(const Creature& creature) {
     if (creature.role == Role::Skin) return;
     const Modelling::Bounds bounds = creature.model.mesh.GetBounds();
-    fmt::print("{:<26} triangles {:4}  width {:4.1f}  height {:4.1f}  tail {:4.1f}  nose {:4.1f}  walk {:4.1f}  run {:4.1f}\n",
-               creature.model.name, creature.model.mesh.TriangleCount(), bounds.max.x - bounds.min.x, bounds.max.y,
-               -bounds.min.z, bounds.max.z, creature.walkSpeed, creature.runSpeed);
+    fmt::print(
+        "{:<26} triangles {:4}  width {:4.1f}  height {:4.1f}  tail {:4.1f}  nose {:4.1f}  walk {:4.1f}  run {:4.1f}\n",
+        creature.model.name, creature.model.mesh.TriangleCount(), bounds.max.x - bounds.min.x, bounds.max.y,
+        -bounds.min.z, bounds.max.z, creature.walkSpeed, creature.runSpeed);
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        for (const Creature& creature : Bake(Recipe::Load(recipes), Recipe::Load(recipes.parent_path() / "Gear.yaml"))) {
+        for (const Creature& creature :
+             Bake(Recipe::Load(recipes), Recipe::Load(recipes.parent_path() / "Gear.yaml"))) {
             if (baked.empty()) {
                 PrintMeasures(creature);
             } else {

@@ -31,7 +31,8 @@ Act ReadAct(const Traits& name) {
 std::vector<Number> Programme(const Traits& traits, const Performer& performer, Role role, float tempo) {
     if (role == Role::Gun) return {{"Shoot", Acts::Recoil, 0.5f}};
     if (role == Role::Npc) {
-        return {{"Idle", Acts::Idle, IDLE_TIME}, {"LookAround", Acts::LookAround, IDLE_TIME}, {"Greet", Acts::Greet, 1.5f}};
+        return {
+            {"Idle", Acts::Idle, IDLE_TIME}, {"LookAround", Acts::LookAround, IDLE_TIME}, {"Greet", Acts::Greet, 1.5f}};
     }
     const Act attack = ReadAct(traits["attack"]);
     const Act second = traits["second"] ? ReadAct(traits["second"]) : Acts::Headbutt;
@@ -75,7 +76,8 @@ std::vector<Number> Programme(const Traits& traits, const Performer& performer, 
 void AddClips(Figure& figure, const Performer& performer, Role role, float tempo) {
     for (const Number& number : Programme(figure.traits, performer, role, tempo)) {
         Modelling::Clip clip{number.name, number.duration, {}};
-        const int steps = glm::clamp(static_cast<int>(number.duration * FRAMES_PER_SECOND / 2) * 2, MIN_FRAMES, MAX_FRAMES);
+        const int steps =
+            glm::clamp(static_cast<int>(number.duration * FRAMES_PER_SECOND / 2) * 2, MIN_FRAMES, MAX_FRAMES);
         for (int step = 0; step <= steps; step++) {
             const float time = static_cast<float>(step) / static_cast<float>(steps);
             clip.frames.push_back(Solve(figure, number.act(performer, time)));

@@ -77,7 +77,8 @@ Pose Solve(const Figure& figure, const Stance& stance) {
     joint("Jaw").rotation = Turn({stance.jaw, 0, 0});
     joint("Eyes").scale.y = 1 - 0.9f * stance.blink;
     joint("Barrel").offset.z = -stance.recoil;
-    for (size_t i = 0; i < stance.tail.size(); i++) joint("Tail" + std::to_string(i + 1)).rotation = Turn(stance.tail[i]);
+    for (size_t i = 0; i < stance.tail.size(); i++)
+        joint("Tail" + std::to_string(i + 1)).rotation = Turn(stance.tail[i]);
 
     for (size_t side = 0; side < 2; side++) {
         const std::string suffix = side == 0 ? "R" : "L";

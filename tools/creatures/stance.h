@@ -14,7 +14,7 @@ struct Stance {
         float pitch = 0;
     };
 
-    glm::vec3 shift{0};  ///< Of the whole creature, feet included.
+    glm::vec3 shift{0};   ///< Of the whole creature, feet included.
     glm::vec3 tumble{0};  ///< Of the whole creature, about its middle.
     float squash = 0;
     glm::vec3 lean{0};  ///< Of the hips, while the feet stay.

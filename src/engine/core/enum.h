@@ -11,9 +11,9 @@
 #include "engine/core/for_each_macro.h"
 
 /// Makes an enum's names known at run time. Goes after the enum, in its namespace (for a nested one, after its class).
-#define ENGINE_ENUM(Enum, ...)      \
-    [[maybe_unused]] BOOST_DESCRIBE_ENUM_BEGIN(Enum) \
-    ENGINE_FOR_EACH(BOOST_DESCRIBE_ENUM_ENTRY, Enum, __VA_ARGS__) BOOST_DESCRIBE_ENUM_END(Enum)
+#define ENGINE_ENUM(Enum, ...)                                                                                     \
+    [[maybe_unused]] BOOST_DESCRIBE_ENUM_BEGIN(Enum) ENGINE_FOR_EACH(BOOST_DESCRIBE_ENUM_ENTRY, Enum, __VA_ARGS__) \
+        BOOST_DESCRIBE_ENUM_END(Enum)
 
 namespace Engine {
 

@@ -19,8 +19,9 @@ TEST(DateTime, CountsCalendarDaysFromYearOne) {
 
 TEST(DateTime, ExactParseRefusesAnythingButTheFormat) {
     EXPECT_EQ(DateTime::TryParseExact("2024/03/05 14:07:09", DateTime::DEFAULT_FORMAT), DateTime(2024, 3, 5, 14, 7, 9));
-    for (const char* text : {"", "2024-03-05 14:07:09", "2024/3/05 14:07:09", "2024/02/30 14:07:09",
-                             "0000/01/01 00:00:00", "2024/03/05 24:00:00", "2024/03/05 14:07:09 ", "2024/+3/05 14:07:09"}) {
+    for (const char* text :
+         {"", "2024-03-05 14:07:09", "2024/3/05 14:07:09", "2024/02/30 14:07:09", "0000/01/01 00:00:00",
+          "2024/03/05 24:00:00", "2024/03/05 14:07:09 ", "2024/+3/05 14:07:09"}) {
         EXPECT_FALSE(DateTime::TryParseExact(text, DateTime::DEFAULT_FORMAT)) << text;
     }
 }

@@ -8,7 +8,8 @@ namespace Engine {
 namespace {
 
 TEST(Json, KeepsMemberOrderAndTheTextOfLeaves) {
-    const Json document = Json::Parse(R"({"z": 1, "a": [1e3, 10.0, null, true], "big": 123456789012345678901, "z": 2})");
+    const Json document =
+        Json::Parse(R"({"z": 1, "a": [1e3, 10.0, null, true], "big": 123456789012345678901, "z": 2})");
     EXPECT_EQ(document.ToString(Json::Style::Plain), R"({"z":2,"a":[1e3,10.0,null,true],"big":123456789012345678901})");
     EXPECT_EQ(document["a"][2].AsText(), "null");
 }

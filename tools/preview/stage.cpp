@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/engine.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
 #include "engine/render/skinned_renderer.h"
@@ -50,6 +51,7 @@ SceneObject* ShowTemplate(const SceneObject& original) {
     }
     SceneObject* copy = Instantiate(original, canvas ? &canvas->GetTransform() : nullptr);
     copy->SetActive(true);
+    if (auto* effect = copy->GetComponent<ParticleSystem>()) effect->Play();
     return canvas ? canvas : copy;
 }
 

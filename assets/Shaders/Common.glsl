@@ -30,8 +30,8 @@ float Luminance(vec3 color) { return dot(color, vec3(0.30, 0.59, 0.11)); }
 // Darkening _BaseColor towards grey also drains a surface's own colours: this is how a locked zone looks.
 vec3 Drain(vec3 color) {
     float brightest = max(_BaseColor.r, max(_BaseColor.g, _BaseColor.b));
-    float amount = clamp((1.0 - brightest) * 1.7, 0.0, 0.88);
-    return mix(color, vec3(Luminance(color) * 0.9 + 0.45), amount);
+    float amount = clamp((1.0 - brightest) * 1.7, 0.0, 0.78);
+    return mix(color, vec3(Luminance(color) * 1.25 + 0.6), amount);
 }
 
 // 0 in the shade and 1 in the light, with a narrow soft edge.

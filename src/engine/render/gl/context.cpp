@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
-#include <string_view>
 
 #include "engine/core/global.h"
 
@@ -23,16 +23,13 @@ struct CurrentContext {
 Context::Video::Video(bool onScreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (!onScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
-
-    // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!driverWasChosen && (driver == "offscreen" || driver == "dummy")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("there is no display (--headless runs without one)");
+    if (onScreen) {
+        // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    } else {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display (--headless runs without one)");
 }
 
 Context::Video::~Video() {

@@ -1,9 +1,12 @@
 #include "engine/render/gl/context.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/global.h"
 
@@ -16,6 +19,18 @@ struct CurrentContext {
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+/// Graphics drivers do not free their memory when they are unloaded, so each context after the first would leak some,
+/// and a leak checker would blame the game. This keeps all that is loaded now until the process ends.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -68,6 +83,7 @@ void Context::Open(const std::string& title, int width, int height, unsigned win
     if (!_window) Fail("cannot open a window");
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("OpenGL ES 3.0 is not available");
+    KeepLibrariesLoaded();
 }
 
 }  // namespace Engine::Gl

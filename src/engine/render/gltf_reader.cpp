@@ -281,7 +281,9 @@ private:
         if (!_textures[index]) {
             const bool repeat = texture.sampler >= 0 &&
                                 Pick(_file.samplers, texture.sampler, "sampler").wrapS == TINYGLTF_TEXTURE_WRAP_REPEAT;
-            _textures[index] = TextureFromPng(Pick(_file.images, texture.source, "image").image, {.repeat = repeat});
+            // The ground is never drawn smaller than its texture, and sampling one level is cheaper; a creature is.
+            const int mipLevels = _file.skins.empty() ? 0 : 2;
+            _textures[index] = TextureFromPng(Pick(_file.images, texture.source, "image").image, {mipLevels, repeat});
         }
         return _textures[index];
     }

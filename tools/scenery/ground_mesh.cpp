@@ -15,10 +15,12 @@ constexpr float SHALLOWS_WIDTH = 9;
 constexpr float SPILL_LEVEL = 0.04f;
 constexpr int SPILL_STEPS = 3;
 constexpr float BORDER_WIDTH = 3;
+constexpr float BORDER_RAGGEDNESS = 1.4f;
 
 struct Corner {
     glm::vec2 point;
     float liquid, cliff, spill;
+    float lead = 0;  ///< How much nearer one zone is than another.
 };
 
 /// Convex, and anticlockwise on the map.
@@ -58,19 +60,19 @@ void AddBand(Mesh& mesh, const Polygon& polygon, float Corner::* measure, glm::v
     if (!band.indices.empty()) mesh.Append(heights.x == heights.y ? band : band.Facet());
 }
 
-void AddLand(const Terrain& terrain, const Polygon& triangle, GroundMeshes& meshes) {
+void AddLand(const Terrain& terrain, const Polygon& polygon, LandMeshes& meshes) {
     const auto blend = [&](const Corner& corner, glm::vec3 Palette::* color) {
         return terrain.Blend(corner.point, color, BORDER_WIDTH);
     };
     const auto white = [](const Corner&, float) { return glm::vec3(1); };
     const float bankDepth = Terrain::WATER_LEVEL * (BANK_TOP - BANK_FOOT) / BANK_TOP;
-    AddBand(meshes.walls, triangle, &Corner::liquid, {BANK_FOOT, BANK_TOP}, {bankDepth, 0},
+    AddBand(meshes.walls, polygon, &Corner::liquid, {BANK_FOOT, BANK_TOP}, {bankDepth, 0},
             [&](const Corner& corner, float share) {
                 return blend(corner, &Palette::shore) * glm::mix(0.6f, 0.88f, share);
             });
 
-    const Polygon dry = Cut(triangle, &Corner::liquid, BANK_TOP, 1);
-    const float facet = 0.93f + 0.1f * Chance(glm::ivec2(triangle[0].point + triangle[1].point + triangle[2].point), 1);
+    const Polygon dry = Cut(polygon, &Corner::liquid, BANK_TOP, 1);
+    const float facet = 0.93f + 0.1f * Chance(glm::ivec2(polygon[0].point + polygon[1].point + polygon[2].point), 1);
     float levelFrom = -FAR, level = 0;
     for (const Terrain::Terrace& terrace : Terrain::TERRACES) {
         AddBand(meshes.floor, dry, &Corner::cliff, {levelFrom, terrace.start}, glm::vec2(level), white);
@@ -109,6 +111,29 @@ void AddWater(const Terrain& terrain, const Polygon& triangle, Mesh& mesh) {
     });
 }
 
+/// The part of a triangle that is nearer to this zone than to any other.
+Polygon ShareOf(const Terrain& terrain, size_t zone, const Polygon& triangle) {
+    const glm::mat2 toWeights =
+        glm::inverse(glm::mat2(triangle[1].point - triangle[0].point, triangle[2].point - triangle[0].point));
+    Polygon share = triangle;
+    for (size_t other = 0; other < terrain.Zones().size() && !share.empty(); other++) {
+        if (other == zone) continue;
+        glm::vec3 leads;
+        for (int i = 0; i < 3; i++) {
+            // Neighbouring zones meet along a ragged line.
+            const glm::ivec2 node(glm::round(triangle[i].point / TILE_SIZE));
+            const glm::vec2 point = triangle[i].point + (PointIn(node, 3) - glm::vec2(node) - 0.5f) * BORDER_RAGGEDNESS;
+            leads[i] = terrain.LandOf(other)(point) - terrain.LandOf(zone)(point);
+        }
+        for (Corner& corner : share) {
+            const glm::vec2 weights = toWeights * (corner.point - triangle[0].point);
+            corner.lead = leads[0] + (leads[1] - leads[0]) * weights.x + (leads[2] - leads[0]) * weights.y;
+        }
+        share = Cut(share, &Corner::lead, 0, 1);
+    }
+    return share;
+}
+
 }  // namespace
 
 void AddTile(const Terrain& terrain, glm::vec2 corner, GroundMeshes& meshes) {
@@ -127,7 +152,10 @@ void AddTile(const Terrain& terrain, glm::vec2 corner, GroundMeshes& meshes) {
     }
     const Corner a = at(0, 0), b = at(1, 0), c = at(1, 1), d = at(0, 1);
     for (const Polygon& triangle : {Polygon{a, b, c}, Polygon{a, c, d}}) {
-        AddLand(terrain, triangle, meshes);
+        for (size_t zone = 0; zone < meshes.zones.size(); zone++) {
+            const Polygon share = ShareOf(terrain, zone, triangle);
+            if (share.size() >= 3) AddLand(terrain, share, meshes.zones[zone]);
+        }
         if (terrain.Lava()(a.point) <= a.liquid + 0.01f) {
             AddLava(triangle, &Corner::liquid, Terrain::WATER_LEVEL, meshes.lava);
         } else {

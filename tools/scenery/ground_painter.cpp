@@ -14,7 +14,6 @@ using Modelling::Rgb;
 constexpr glm::vec2 SHADOW_PER_HEIGHT{0.52f, 0.3f};
 constexpr float CONTACT_HEIGHT = 1.2f;
 constexpr float EDGE_SOFTNESS = 0.09f;
-constexpr float BORDER_WIDTH = 2.5f;
 
 /// 1 inside and 0 outside, with an edge about one texel wide.
 float Inside(float distance, float softness = EDGE_SOFTNESS) {
@@ -143,10 +142,7 @@ GroundPainter::GroundPainter(const Terrain& terrain, const std::vector<Placement
     _contact.Blur(1);
 }
 
-glm::vec3 GroundPainter::ColorAt(glm::vec2 point) const {
-    // Neighbouring zones meet along a ragged line.
-    const glm::vec2 wobble = glm::vec2(Noise(point, 2.2f, 31), Noise(point, 2.2f, 32)) * BORDER_WIDTH * 0.5f;
-    const ZonePlan& zone = _terrain.Zones()[_terrain.ZoneAt(point + wobble)];
+glm::vec3 GroundPainter::ColorAt(const ZonePlan& zone, glm::vec2 point) const {
     const glm::vec3 color = ZoneColor(zone, point);
     const glm::vec3 shaded = glm::mix(color, color * zone.palette.shade, ShadeAt(point));
     const float toLava = std::min(_terrain.Lava()(point) - 0.5f, _terrain.Spill()(point));

@@ -9,7 +9,7 @@ class GroundPainter {
 public:
     GroundPainter(const Terrain& terrain, const std::vector<Placement>& placements);
 
-    glm::vec3 ColorAt(glm::vec2 point) const;
+    glm::vec3 ColorAt(const ZonePlan& zone, glm::vec2 point) const;
 
 private:
     glm::vec3 ZoneColor(const ZonePlan& zone, glm::vec2 point) const;

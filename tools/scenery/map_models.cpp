@@ -20,7 +20,8 @@ constexpr int MARGIN = 3;
 constexpr int WHITE_ROWS = 2;
 
 /// Paints the texture for a floor and maps the floor and the rest on to it.
-Modelling::Texture PaintFloor(const Terrain& terrain, const GroundPainter& painter, Mesh& floor, Mesh& rest) {
+Modelling::Texture PaintFloor(const Terrain& terrain, const GroundPainter& painter, const ZonePlan& zone, Mesh& floor,
+                              Mesh& rest) {
     if (floor.vertices.empty()) return {};
     float density = COARSE_DENSITY;
     for (const Vertex& vertex : floor.vertices) {
@@ -34,7 +35,7 @@ Modelling::Texture PaintFloor(const Terrain& terrain, const GroundPainter& paint
     for (int y = WHITE_ROWS; y < size.y; y++) {
         for (int x = 0; x < size.x; x++) {
             const glm::vec2 point = origin + (glm::vec2(x, y) + 0.5f) / density;
-            if (terrain.Liquid()(point) > -1) texture.pixels[y * size.x + x] = painter.ColorAt(point);
+            if (terrain.Liquid()(point) > -1) texture.pixels[y * size.x + x] = painter.ColorAt(zone, point);
         }
     }
     for (Vertex& vertex : floor.vertices) {
@@ -47,12 +48,12 @@ Modelling::Texture PaintFloor(const Terrain& terrain, const GroundPainter& paint
 /// Writes one cell's models and returns the template's children that draw them.
 std::string WriteCell(const Terrain& terrain, const GroundPainter& painter, const std::vector<Placement>& placements,
                       glm::ivec2 cell, const Output& output) {
-    std::vector<GroundMeshes> zones(terrain.Zones().size());
+    GroundMeshes ground(terrain);
     for (int tile = 0; tile < CELL_TILES * CELL_TILES; tile++) {
         const glm::vec2 corner =
             glm::vec2(cell * CELL_TILES + glm::ivec2(tile % CELL_TILES, tile / CELL_TILES)) * TILE_SIZE;
         const glm::vec2 middle = corner + TILE_SIZE / 2;
-        if (terrain.Land()(middle) < Terrain::SIGHT) AddTile(terrain, corner, zones[terrain.ZoneAt(middle)]);
+        if (terrain.Land()(middle) < Terrain::SIGHT) AddTile(terrain, corner, ground);
     }
 
     std::string children;
@@ -64,24 +65,22 @@ std::string WriteCell(const Terrain& terrain, const GroundPainter& painter, cons
             "  - {{name: {}, components: {{{}}}}}\n", name,
             output.WriteModel("Map/" + name, mesh, "static: true, material: " + material, std::move(texture)));
     };
-    Mesh water, lava;
-    for (size_t zone = 0; zone < zones.size(); zone++) {
+    for (size_t zone = 0; zone < ground.zones.size(); zone++) {
+        const ZonePlan& plan = terrain.Zones()[zone];
+        LandMeshes& land = ground.zones[zone];
         Mesh standing;
-        AppendVisible(standing, zones[zone].walls);
+        AppendVisible(standing, land.walls);
         for (const Placement& placement : placements) {
             const bool isHere = glm::ivec2(glm::floor(placement.position / CELL_SIZE)) == cell;
             if (isHere && terrain.ZoneAt(placement.position) == zone) {
                 AppendVisible(standing, PlacedMesh(placement, terrain));
             }
         }
-        Modelling::Texture texture = PaintFloor(terrain, painter, zones[zone].floor, standing);
-        const ZonePlan& plan = terrain.Zones()[zone];
-        write(fmt::format("Zone{}", plan.id), standing.Append(zones[zone].floor), MaterialOf(plan), std::move(texture));
-        water.Append(zones[zone].water);
-        lava.Append(zones[zone].lava);
+        Modelling::Texture texture = PaintFloor(terrain, painter, plan, land.floor, standing);
+        write(fmt::format("Zone{}", plan.id), standing.Append(land.floor), MaterialOf(plan), std::move(texture));
     }
-    write("Water", water, "Map/Materials/Water", {});
-    write("Lava", lava, "Map/Materials/Lava", {});
+    write("Water", ground.water, "Map/Materials/Water", {});
+    write("Lava", ground.lava, "Map/Materials/Lava", {});
     return children;
 }
 

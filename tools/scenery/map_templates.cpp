@@ -80,6 +80,10 @@ std::string GatesText(const ZonePlan& zone) {
     text += fmt::format("  - {{name: LockIndicator, from: Props/Padlock, {}}}\n", Pose(door.position, 180, 6));
     text += fmt::format("  - {{name: UnlockCamera, position: {}}}\n",
                         ToText(ToWorld(door.position + Direction(door.heading) * UNLOCK_VIEW_DEPTH)));
+    for (size_t i = 0; i < zone.gates.size(); i++) {
+        text += fmt::format("  - {{name: Sill{}, from: Props/Sill, {}}}\n", i + 1,
+                            Pose(zone.gates[i].position, zone.gates[i].heading));
+    }
     text += "  - name: Locked\n    children:\n";
     for (size_t i = 0; i < zone.gates.size(); i++) {
         text += fmt::format(

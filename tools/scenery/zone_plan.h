@@ -13,7 +13,7 @@ namespace Scenery {
 constexpr float MAP_YAW = 45;
 
 /// How much brighter than the rest of its top the rim of a cliff is.
-constexpr float RIM_LIGHT = 1.24f;
+constexpr float RIM_LIGHT = 1.18f;
 
 /// A smooth line of changing width through (x, y, radius) points. One point makes a disc.
 class Stroke {

@@ -215,7 +215,7 @@ Stance Bite(const Performer& performer, float time) {
     stance.lean = {0, -0.08f * blow.strike, 0.42f * blow.strike - 0.22f * blow.windUp};
     stance.shift.z = 0.25f * blow.strike;
     stance.hips.x = stoop * (15 * blow.strike - 10 * blow.windUp);
-    stance.neck.x = 14 * blow.strike - 14 * blow.windUp;
+    stance.neck.x = 14 * stoop * blow.strike - 14 * blow.windUp;
     stance.head = {-14 * blow.strike - 16 * blow.windUp, 12 * Hold(time, 0.5f, 0.6f, 0.7f, 0.9f) * Wave(4 * time), 0};
     stance.jaw = Keys(time, {{0, JAW_AJAR}, {0.3f, 46}, {0.42f, 50}, {0.5f, -2}, {0.8f, 0}, {1, JAW_AJAR}});
     MoveArms(stance, {25 * blow.strike - 35 * blow.windUp, 0, 0});
@@ -366,10 +366,10 @@ Stance Roar(const Performer& performer, float time) {
     const float gather = Pulse(time, 0, 0.16f, 0.32f);
     const float roar = Hold(time, 0.18f, 0.32f, 0.74f, 1);
     stance.lean.y = -0.12f * gather;
-    stance.hips.x = 6 * gather - 9 * roar;
-    stance.neck.x = 10 * gather - 5 * roar;
-    stance.head += vec3(8 * gather - 16 * roar, 5 * roar * Wave(5 * time), 5 * roar * Wave(5 * time));
-    stance.jaw += 42 * roar;
+    stance.hips.x = 6 * gather - 6 * roar;
+    stance.neck.x = 10 * gather + 4 * roar;
+    stance.head += vec3(8 * gather - 14 * roar, 5 * roar * Wave(5 * time), 5 * roar * Wave(5 * time));
+    stance.jaw += 36 * roar;
     stance.blink = gather;
     stance.wings += 25 * roar;
     MoveArms(stance, roar * vec3(-40, 25, 20));

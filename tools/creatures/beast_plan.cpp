@@ -9,6 +9,7 @@ using namespace Modelling;
 using glm::vec3;
 
 constexpr vec3 TOOTH_COLOR = Rgb(0xFFFDF2);
+constexpr vec3 GULLET_COLOR = Rgb(0x7A1830);
 
 /// The direction in the middle plane that rises by an angle from straight ahead.
 vec3 Rising(float degrees) {
@@ -128,6 +129,10 @@ private:
 
         AddJaw(_skull + vec3(0, lipY, -0.25f * skull.z), root + 0.25f * skull.z + 0.93f * snout.z,
                {0.82f * skull.x, 0.84f * snoutWidth, 0.84f * snoutWidth * tip}, head["jaw"]->Float(0.42f) * skull.y);
+        // The neck runs on into the skull, and would show in an open mouth without this in front of it.
+        Mesh gullet = Ellipsoid(skull * vec3(0.68f, 0.4f, 0.62f), 8, 3).Move(_skull + vec3(0, lipY, 0.2f * skull.z));
+        _figure.Add(DyeFixed(gullet, GULLET_COLOR)
+                        .Bind(Binding::Between(_figure.FindJoint("Head"), _figure.FindJoint("Jaw"), 0.4f)));
         AddTeeth(loft, head["teeth"]->Int(0), head["fang"]->Float(0.17f));
 
         const float eyeSize = _traits["eyes"]["size"]->Float();
@@ -154,7 +159,7 @@ private:
     void AddTeeth(const Loft& head, int count, float length) {
         for (int i = 0; i < count; i++) {
             const float along = static_cast<float>(i) / static_cast<float>(std::max(count - 1, 1));
-            const vec3 base = head.At(glm::mix(1.84f, 1.05f, along), 132).position * vec3(0.96f, 1, 1);
+            const vec3 base = head.At(glm::mix(1.84f, 1.05f, along), 134).position * vec3(0.93f, 1, 1);
             const float size = length * (i == 1 ? 1.25f : 1 - 0.25f * along);
             Mesh tooth = Spike(base + vec3(0, 0.05f, 0), base + vec3(0.02f, -size, 0), 0.45f * size, 4);
             _figure.AddPair(DyeFixed(tooth, TOOTH_COLOR).Bind(_figure.BoundTo("Head")));

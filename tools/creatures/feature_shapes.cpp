@@ -110,8 +110,9 @@ Mesh Frill(const Traits& feature) {
         const float u = static_cast<float>(step) / STEPS;
         const float angle = arc * (2 * u - 1);
         const vec3 rim = vec3(size.x * std::sin(angle), size.y * std::cos(angle), cup) * (step % 2 ? 1 - notch : 1);
+        const float thickness = step == 0 || step == STEPS ? 0 : 1;  // Pinched shut at both ends.
         const auto corner = [&](float v, float depth) {
-            return Vertex{.position = rim * v + vec3(0, 0, depth), .uv = Atlas::MEMBRANE.At({u, v})};
+            return Vertex{.position = rim * v + vec3(0, 0, depth * thickness), .uv = Atlas::MEMBRANE.At({u, v})};
         };
         rows.push_back({corner(0, 0.1f), corner(0.8f, 0.06f), corner(1, 0), corner(0.8f, -0.08f), corner(0, -0.14f)});
     }

@@ -144,7 +144,7 @@ private:
         const vec3 beak = hasBeak ? Color("beak") : skin;
         const float beakStart = 0.5f * _traits["head"]["beak"]->Float(1.58f);
         Fill(Atlas::HEAD, "head", [&](vec2 uv) {
-            if (uv.y > 0.84f) return uv.x > 0.36f && uv.x < 0.92f ? MOUTH : belly;
+            if (uv.y > 0.8f && InOval(uv, {0.56f, 1}, {0.37f, 0.23f})) return MOUTH;
             if (hasBeak && uv.x > beakStart + 0.1f * (0.5f - uv.y)) return beak;
             const float nostril = hasBeak ? beakStart - 0.03f : 0.86f;
             if (InOval(uv, {nostril, 0.17f}, {0.028f, 0.05f})) return glm::mix(skin, INK, 0.75f);

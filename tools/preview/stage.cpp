@@ -142,7 +142,7 @@ Vector2Int Stage::SizeFor(const SceneObject& subject) const {
 
 std::vector<Stage::Viewpoint> Stage::Viewpoints(const std::vector<Vector3>& points) const {
     const Vector2 screen(Screen::Size());
-    const float upwards = std::tan(glm::radians(_options.fieldOfView / 2.0f)) * FILL / _options.zoom;
+    const float upwards = std::tan(glm::radians(_options.fieldOfView / 2.0f)) * FILL * _options.zoom;
     const Vector2 slope(upwards * screen.x / screen.y, upwards);
 
     std::vector<Viewpoint> viewpoints;

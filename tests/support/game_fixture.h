@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+#include "session/game_manager.h"
+#include "support/engine_fixture.h"
+
+namespace Testing {
+
+/// The whole game, from its loading screen on, played through real input.
+///
+/// Before a boot the runtime is empty, so a test can change `options`, or write saves, assets and preferences.
+/// What cannot be done in the time allowed throws, and so fails the test.
+class GameFixture : public EngineFixture {
+protected:
+    /// Boots a player who is past the opening and the tutorial, at a level, with the zones of that level open.
+    void Boot(int level = 1);
+    /// Boots whatever is saved (on an empty data folder, a new player) until the dinosaur can be steered.
+    void BootAsSaved();
+    /// The same, stopping as soon as the session has started: the loading screen is still up.
+    void StartSession();
+    /// Quits as the player would, and boots what that saved.
+    void Reboot();
+
+    Tarnwick::GameManager& Game() const;
+    const Tarnwick::GameManagerField& Field() const { return Game().Field(); }
+    Tarnwick::GameManagerStateType State() const { return Game().CurrentStateKey(); }
+    Tarnwick::PlayableCharacter& Player() const;
+    Engine::Vector3 PlayerPosition() const;
+    void WaitForState(Tarnwick::GameManagerStateType state, double seconds = 20);
+
+    /// Steers with the joystick around whatever is in the way, until the dinosaur is within `reach` of `goal`. False
+    /// if it is not there in time, or if the session leaves the in-game state on the way.
+    [[nodiscard]] bool WalkTo(Engine::Vector3 goal, float reach = 1.0f, double seconds = 60);
+    /// Holds the joystick towards a direction of the world.
+    void Steer(Engine::Vector3 direction, double seconds);
+    /// Puts the dinosaur somewhere, and steps until triggers and the camera have noticed.
+    void Teleport(Engine::Vector3 position);
+    /// Where a spot of the map lies, such as (1, "Hatcher1").
+    static Engine::Vector3 Spot(int zone, std::string_view name);
+
+    /// Gains one level, and plays its presentation to the end, taking the rewards.
+    void GainLevel();
+    /// Plays a level-up that has already begun to its end.
+    void FinishLevelUp();
+    /// Saved if TARNWICK_SCREENSHOTS names a folder; otherwise not even drawn.
+    void Shot(std::string_view name);
+
+private:
+    void PushStick(Engine::Vector3 direction);
+    void ReleaseStick();
+
+    bool _isStickHeld = false;
+};
+
+}  // namespace Testing

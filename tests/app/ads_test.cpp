@@ -164,7 +164,9 @@ TEST_F(AdsTest, EveryInterstitialRequestIsAnsweredExactlyOnce) {
 TEST_F(AdsTest, AHiddenRequestIsDroppedAndLeavesRoomForTheNext) {
     Script().Always("Interstitial.load", "silent");
     StartApp();
-    const auto ask = [&] { AdManager::ShowInterstitial([&](bool wasShown) { answers.push_back(wasShown); }, "p", true); };
+    const auto ask = [&] {
+        AdManager::ShowInterstitial([&](bool wasShown) { answers.push_back(wasShown); }, "p", true);
+    };
     ask();
     AdManager::HideInterstitial();
     Script().Always("Interstitial.load", "");
@@ -235,7 +237,8 @@ TEST_F(AdsTest, ABannerIsMadeAnewWhereItStoodAndTheRectangleRetriesAtOnce) {
 
 TEST_F(AdsTest, TheEditorAdapterRewardsAfterASecond) {
     StartApp();
-    EditorAdapter().ShowRewardedVideo([&](AdManager::Code code) { answers.push_back(code == AdManager::Code::REWARED); }, "", false, 0);
+    EditorAdapter().ShowRewardedVideo(
+        [&](AdManager::Code code) { answers.push_back(code == AdManager::Code::REWARED); }, "", false, 0);
     EXPECT_NEAR(SecondsUntil([&] { return !answers.empty(); }), 1.0, 0.05);
     EXPECT_THAT(answers, ElementsAre(true));
 }
@@ -245,7 +248,8 @@ protected:
     void SetUp() override { StartApp(); }
 
     void InitPacing() {
-        IntervalAdManager::Init({[this] { return level; }, [this] { return exp; }, [] { return 100; }, [] { return 0; }, [this] { return isPresenting; }});
+        IntervalAdManager::Init({[this] { return level; }, [this] { return exp; }, [] { return 100; }, [] { return 0; },
+                                 [this] { return isPresenting; }});
     }
 
     /// The interstitials shown by the end of a visit to the hatcher.

@@ -39,7 +39,8 @@ specificValueEventInfos:
         std::vector<std::string> events;
         for (const Json& event : JournalCalls("appAnalytics", "event")) {
             std::string& text = events.emplace_back(event["name"].AsText());
-            for (const Json& pair : event["parameters"].Items()) text += " " + pair.Items()[0].AsText() + "=" + pair.Items()[1].AsText();
+            for (const Json& pair : event["parameters"].Items())
+                text += " " + pair.Items()[0].AsText() + "=" + pair.Items()[1].AsText();
         }
         return events;
     }
@@ -95,7 +96,8 @@ TEST_F(AnalyticsTest, TheFirstStagesBecomeFunnelStepsAndLevelsTrackTheirTokens) 
         AnalyticsSender::StageEvent().CompleteStage(stage, 0);
         AnalyticsSender::StageEvent().FailStage(stage);
         AnalyticsSender::StageEvent().StartStage(6);
-        EXPECT_THAT(DesignEvents(), ElementsAre(fmt::format("Tutorial:{}:Start", start), fmt::format("Tutorial:{}:End", end)));
+        EXPECT_THAT(DesignEvents(),
+                    ElementsAre(fmt::format("Tutorial:{}:Start", start), fmt::format("Tutorial:{}:End", end)));
         EXPECT_THAT(Tokens(), SizeIs(tokens)) << end;
     }
 
@@ -121,11 +123,16 @@ TEST_F(AnalyticsTest, AdOperationsCarryTheFirstShowFlagOfTheirOwnFamily) {
                 ElementsAre("ad_interstitial action=show placement=p is_first=1",
                             "ad_interstitial action=click placement=unit is_first=0",
                             "ad_interstitial action=fail_load placement=null fail_platform=MaxSdk fail_code=509",
-                            "ad_impression ad_platform=applovin ad_source=net ad_unit_name=unit ad_format=slot currency=USD value=0.00125 revenue=0.00125",
-                            "ad_openad action=prompt placement=p is_first=1", HasSubstr("ad_format=slot ad_type=reward_video currency")));
+                            "ad_impression ad_platform=applovin ad_source=net ad_unit_name=unit ad_format=slot "
+                            "currency=USD value=0.00125 revenue=0.00125",
+                            "ad_openad action=prompt placement=p is_first=1",
+                            HasSubstr("ad_format=slot ad_type=reward_video currency")));
     EXPECT_THAT(JournalValues("productAnalytics", "ad", "reason"), ElementsAre("", "", "NoFill"));
     EXPECT_THAT(Calls("liveOps", "ad"), ElementsAre("{'type':'Interstitial','location':'p'}"));
-    EXPECT_THAT(Calls("liveOps", "event")[3], HasSubstr("'unit_id':'unit','placement':'p','network_name':'net','network_placement':'slot','revenue':'0.00125'"));
+    EXPECT_THAT(
+        Calls("liveOps", "event")[3],
+        HasSubstr(
+            "'unit_id':'unit','placement':'p','network_name':'net','network_placement':'slot','revenue':'0.00125'"));
     EXPECT_THAT(JournalValues("attribution", "adRevenue", "revenue"), ElementsAre("0.00125"));
 }
 
@@ -143,7 +150,8 @@ TEST_F(AnalyticsTest, ProductAnalyticsHearsADifferentShareOfEachAdFamily) {
         return JournalValues("productAnalytics", "ad", "action");
     };
     EXPECT_THAT(actionsOf(AnalyticsSender::AdsInterstitialEvent()), ElementsAre("Loaded", "Show", "Clicked"));
-    EXPECT_THAT(actionsOf(AnalyticsSender::AdsRewardedVideoEvent()), ElementsAre("Loaded", "Show", "RewardReceived", "FailedShow"));
+    EXPECT_THAT(actionsOf(AnalyticsSender::AdsRewardedVideoEvent()),
+                ElementsAre("Loaded", "Show", "RewardReceived", "FailedShow"));
     EXPECT_THAT(actionsOf(AnalyticsSender::AdsBannerEvent()), ElementsAre("Loaded", "Clicked"));
     EXPECT_THAT(actionsOf(AnalyticsSender::NativeAdEvent()), IsEmpty());
     EXPECT_THAT(DesignEvents(), testing::AllOf(SizeIs(7), testing::Contains("NativeAd:Click:unit")));
@@ -169,9 +177,11 @@ TEST_F(AnalyticsTest, CustomEventsTreatEmptyTextsDuplicatesAndUserPropertiesPerS
     AnalyticsSender::AddUserProperty("user", 1.5);
     AnalyticsSender::AddUserProperty("gone", 1);
     AnalyticsSender::RemoveUserProperty("gone", 0);
-    AnalyticsSender::CustomEvent().Send("e", {{{"twice", "a"}, {"empty", ""}, {"absent", std::nullopt}}, {{"twice", 2}}, {{"d", 0.5}}});
+    AnalyticsSender::CustomEvent().Send(
+        "e", {{{"twice", "a"}, {"empty", ""}, {"absent", std::nullopt}}, {{"twice", 2}}, {{"d", 0.5}}});
     EXPECT_THAT(AppEvents(), ElementsAre("e twice=a twice=2 d=0.5 user=text user=1.5"));
-    EXPECT_THAT(Calls("liveOps", "event"), ElementsAre("{'name':'e','parameters':{'user':'text','twice':'2','empty':'','d':'0.5'}}"));
+    EXPECT_THAT(Calls("liveOps", "event"),
+                ElementsAre("{'name':'e','parameters':{'user':'text','twice':'2','empty':'','d':'0.5'}}"));
 }
 
 TEST_F(AnalyticsTest, DesignEventsAreCountedByName) {
@@ -180,7 +190,8 @@ TEST_F(AnalyticsTest, DesignEventsAreCountedByName) {
     AnalyticsSender::DesignEvent().SendEvent(DesignEventName("pack1"), 2.5f);
     EXPECT_THAT(DesignEvents(), ElementsAre("Shop:gem:pack1", "pack1"));
     EXPECT_THAT(Calls("liveOps", "event"),
-                ElementsAre("{'name':'Shop','parameters':{'call_cnt':'0','category_main':'Shop','category_sub_1':'gem','event_name':'pack1'}}",
+                ElementsAre("{'name':'Shop','parameters':{'call_cnt':'0','category_main':'Shop','category_sub_1':'gem',"
+                            "'event_name':'pack1'}}",
                             "{'name':'pack1','parameters':{'call_cnt':'1','event_name':'pack1','event_value':'2.5'}}"));
 }
 
@@ -192,8 +203,10 @@ TEST_F(AnalyticsTest, ResourcesPaymentsAndNotificationsReachTheirServices) {
     AnalyticsSender::PaymentEvent().Send({"token", "EUR", 500, "pack", "p1", "shop"});
     AnalyticsSender::MobileNotificationEvent().Send("open", "daily");
 
-    EXPECT_THAT(AppEvents(), ElementsAre("spend_virtual_currency virtual_currency_name=Gem value=30 placement=shop item_name=egg",
-                                         HasSubstr("amount=499"), HasSubstr("amount=500"), "notification action=open placement=daily"));
+    EXPECT_THAT(
+        AppEvents(),
+        ElementsAre("spend_virtual_currency virtual_currency_name=Gem value=30 placement=shop item_name=egg",
+                    HasSubstr("amount=499"), HasSubstr("amount=500"), "notification action=open placement=daily"));
     EXPECT_THAT(AnalyticsEvents("Sink"), SizeIs(1));
     EXPECT_THAT(Calls("attribution", "event"), ElementsAre("{'token':'token','revenue':4.99,'currency':'EUR'}"));
     EXPECT_THAT(Calls("liveOps", "purchase")[0], HasSubstr("'currency':'USD','amount':4.99"));
@@ -201,13 +214,15 @@ TEST_F(AnalyticsTest, ResourcesPaymentsAndNotificationsReachTheirServices) {
 
 TEST_F(AnalyticsTest, ASubscriptionsTokenAndReceiptAppearInNoLog) {
     StartPipeline();
-    SubscriptionPayment payment{"USD", 4.2f, {false, "gems", "order", "s3cret", Engine::DateTime(1970, 1, 2)}, "{s3cret}"};
+    SubscriptionPayment payment{
+        "USD", 4.2f, {false, "gems", "order", "s3cret", Engine::DateTime(1970, 1, 2)}, "{s3cret}"};
     AnalyticsSender::PaymentEvent().SendSubscription(payment);
     payment.Receipt.IsPlayStore = true;
     AnalyticsSender::PaymentEvent().SendSubscription(payment);
     PaymentEventHandler_Dummy().SendSubscription(payment);
 
-    EXPECT_THAT(Calls("attribution", "subscription"), ElementsAre(testing::MatchesRegex(".'price':'5',.*'purchaseTime':'86400'.")));
+    EXPECT_THAT(Calls("attribution", "subscription"),
+                ElementsAre(testing::MatchesRegex(".'price':'5',.*'purchaseTime':'86400'.")));
     EXPECT_EQ(CountLogLines("SendSubscription]"), 2);
     EXPECT_EQ(CountLogLines("s3cret"), 0);
     EXPECT_THAT(*Engine::Files::Read(Services::Journal::FilePath()), Not(HasSubstr("s3cret")));
@@ -232,12 +247,15 @@ TEST_F(AnalyticsTest, TheGamesCountersLabelThePlayerAndSurviveAKill) {
     AnalyticsHelper::SendPurchasedShopItem2("Ally Slot", "slot 2", "Gem", 3.25f, 1, 2, 3, 4, 5);
     AnalyticsHelper::SendPurchasedIAPEvent("pack", 1, 2, 3, 4, 5, 6, 7, 8);
     EXPECT_THAT(DesignEvents(), ElementsAre("Shop:Ally_Slot:slot_2", "Shop:Ally_Slot:slot_2"));
-    EXPECT_THAT(AppEvents(),
-                ElementsAre("purchase product_category=Ally_Slot product_name=slot_2 currency=Gem PU_Category=Minow playerlevel=1 "
-                            "playerExp=2 purchaseCount=0 totalplaytime=3 PlayDay=4 currency_amount=3.25",
-                            HasSubstr("PU_Category=Dolphin"),
-                            "transaction itemGainedID=pack playerLevel=1 playerSpecialLevel=4 playerPlaytime=10 playerExp=2 "
-                            "playerSpecialExp=5 playerFriendNum=3 playerMeatEx=6 playerAmberEx=7 playerCrystalEx=8 transactionCount=1"));
+    EXPECT_THAT(
+        AppEvents(),
+        ElementsAre(
+            "purchase product_category=Ally_Slot product_name=slot_2 currency=Gem PU_Category=Minow playerlevel=1 "
+            "playerExp=2 purchaseCount=0 totalplaytime=3 PlayDay=4 currency_amount=3.25",
+            HasSubstr("PU_Category=Dolphin"),
+            "transaction itemGainedID=pack playerLevel=1 playerSpecialLevel=4 playerPlaytime=10 playerExp=2 "
+            "playerSpecialExp=5 playerFriendNum=3 playerMeatEx=6 playerAmberEx=7 playerCrystalEx=8 "
+            "transactionCount=1"));
 
     const auto relaunch = [&] {
         KillAndRestart();
@@ -261,8 +279,10 @@ TEST_F(AnalyticsTest, ValuesWithoutANameAreSentAsUnknownOrAsTheirNumber) {
     AnalyticsHelper::SendEggOpenEvent(1, 2, 3, 4, "Rex", Tarnwick::EAllyRarityType::Epic, 7);
     AnalyticsHelper::SendEggOpenEvent(1, 2, 3, 4, "Rex", Tarnwick::EAllyRarityType::Unknown, 9);
     EXPECT_THAT(DesignEvents(), ElementsAre("Tutorial:level10:Start", "Tutorial:112:End"));
-    EXPECT_THAT(AppEvents(), ElementsAre(HasSubstr("ally_type=epic ally_gainedID=Rex ally_unlocked_method=ice ally_unlocked_category=field"),
-                                         HasSubstr("ally_type=unknown ally_gainedID=Rex ally_unlocked_method=unknown")));
+    EXPECT_THAT(
+        AppEvents(),
+        ElementsAre(HasSubstr("ally_type=epic ally_gainedID=Rex ally_unlocked_method=ice ally_unlocked_category=field"),
+                    HasSubstr("ally_type=unknown ally_gainedID=Rex ally_unlocked_method=unknown")));
 }
 
 }  // namespace

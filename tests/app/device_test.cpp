@@ -1,10 +1,10 @@
+#include "engine/platform/device.h"
 #include "app/app_fixture.h"
 #include "app/device/device_info_manager.h"
 #include "app/device/device_installation_info.h"
 #include "app/device/session_time_tracker.h"
 #include "app/device/time_tracker.h"
 #include "engine/core/files.h"
-#include "engine/platform/device.h"
 #include "support/loopback_server.h"
 
 namespace Quillane {
@@ -29,14 +29,16 @@ protected:
 TEST_F(DeviceTest, SessionsAreCountedPerDayAndPlayTimeForGood) {
     EXPECT_THROW(SessionTimeTracker::GetSessionCount(), std::logic_error);
     std::string id;
-    const std::tuple<const char*, int> launches[] = {{"2031-03-01T09:00:00", 1}, {"2031-03-01T23:00:00", 2}, {"2031-03-02T01:00:00", 1}};
+    const std::tuple<const char*, int> launches[] = {
+        {"2031-03-01T09:00:00", 1}, {"2031-03-01T23:00:00", 2}, {"2031-03-02T01:00:00", 1}};
     for (const auto& [now, sessions] : launches) {
         RestartAt(now);
         SessionTimeTracker::Initialize();
         SessionTimeTracker::Quit();
         const Json record = Read("session_data.json");
         EXPECT_EQ(record["sessionCount"], Json(sessions));
-        EXPECT_THAT(record["lastSessionEndTime"].AsText(), testing::MatchesRegex(std::string(now) + "\\.0{7}[+-]..:.."));
+        EXPECT_THAT(record["lastSessionEndTime"].AsText(),
+                    testing::MatchesRegex(std::string(now) + "\\.0{7}[+-]..:.."));
         if (id.empty()) id = record["sessionId"].AsText();
         EXPECT_EQ(record["sessionId"].AsText(), id);
     }
@@ -45,7 +47,8 @@ TEST_F(DeviceTest, SessionsAreCountedPerDayAndPlayTimeForGood) {
 }
 
 TEST_F(DeviceTest, ADamagedSessionFileKeepsWhatIsStillGood) {
-    Engine::Files::Replace(PathOf("session_data.json"), R"({"totalPlayTime": "1.00:00:05", "todayPlayTime": "99:x", "sessionId": 7})");
+    Engine::Files::Replace(PathOf("session_data.json"),
+                           R"({"totalPlayTime": "1.00:00:05", "todayPlayTime": "99:x", "sessionId": 7})");
     const SessionFileManager files;
     files.SaveSessionData(*files.LoadSessionData());
     const Json record = Read("session_data.json");
@@ -82,8 +85,10 @@ TEST_F(DeviceTest, StoppingDoesNotWaitForTheNextTick) {
 }
 
 TEST_F(DeviceTest, DaysAreCountedByTheCalendar) {
-    const std::tuple<const char*, int, int> launches[] = {
-        {"2031-03-01T23:59:00", 0, 0}, {"2031-03-02T00:01:00", 1, 1}, {"2031-03-02T20:00:00", 1, 1}, {"2031-03-09T08:00:00", 8, 2}};
+    const std::tuple<const char*, int, int> launches[] = {{"2031-03-01T23:59:00", 0, 0},
+                                                          {"2031-03-02T00:01:00", 1, 1},
+                                                          {"2031-03-02T20:00:00", 1, 1},
+                                                          {"2031-03-09T08:00:00", 8, 2}};
     for (const auto& [now, days, activeDays] : launches) {
         RestartAt(now);
         DeviceInstallationInfo::RecordAccessDate();
@@ -91,7 +96,8 @@ TEST_F(DeviceTest, DaysAreCountedByTheCalendar) {
         EXPECT_EQ(DeviceInstallationInfo::GetActiveDaysCount(), activeDays);
     }
 
-    Engine::Files::Replace(PathOf(DeviceInstallationInfo::InfoFileName), R"({"installationDate": "x", "accessedDates": ["a"]})");
+    Engine::Files::Replace(PathOf(DeviceInstallationInfo::InfoFileName),
+                           R"({"installationDate": "x", "accessedDates": ["a"]})");
     Restart();
     ExpectError("Failed to load device installation info");
     EXPECT_EQ(DeviceInstallationInfo::GetDaysSinceInstallation(), 0);
@@ -117,8 +123,10 @@ TEST_F(CountryLookupTest, AFailedLookupIsRetriedAtTheNextLaunchAndAGoodOneIsKept
     options.isDevelopmentBuild = true;
     ExpectError("Error fetching country code: HTTP status 500");
     ExpectError("Error fetching country code: The reply is no country code");
-    const std::tuple<const char*, int, const char*, const char*> launches[] = {
-        {"KR", 500, "Unknown", ""}, {"<html>", 200, "Unknown", ""}, {" KR\n", 200, "KR", "KR"}, {"JP", 200, "KR", "KR"}};
+    const std::tuple<const char*, int, const char*, const char*> launches[] = {{"KR", 500, "Unknown", ""},
+                                                                               {"<html>", 200, "Unknown", ""},
+                                                                               {" KR\n", 200, "KR", "KR"},
+                                                                               {"JP", 200, "KR", "KR"}};
     int reports = 0;
     for (const auto& [body, status, country, saved] : launches) {
         server.Reply("/country", body, status);

@@ -45,7 +45,8 @@ TEST_F(ErrorReportTest, AnErrorIsPostedOncePerOriginWithItsThreadAndScreenshot) 
     EXPECT_EQ(posts[0].fields["text"], "`Alert!`  `DEV`  Android  v1.2.0  Game\n<@U1>");
     EXPECT_EQ(posts[0].fields["attachments"], R"([{"color":"ff5040","title":"Exception type","text":"boom one"}])");
     EXPECT_EQ(posts[1].fields["thread_ts"], "17.5");
-    EXPECT_THAT(Json::Parse(posts[1].fields["attachments"]).Items()[3]["text"].AsText(), HasSubstr("error_report_test.cpp"));
+    EXPECT_THAT(Json::Parse(posts[1].fields["attachments"]).Items()[3]["text"].AsText(),
+                HasSubstr("error_report_test.cpp"));
     EXPECT_THAT(RequestsTo("/api/files.upload").at(0).fields["file"], testing::StartsWith("\x89PNG"));
     EXPECT_EQ(RequestsTo("/error_log/a_b/ios/1_2_0.json").at(0).body, "1");
     EXPECT_EQ(CountLogLines("s3cret"), 0);
@@ -77,7 +78,8 @@ TEST_F(ErrorReportTest, OnlyADevelopmentBuildReportsErrorsAndTenMinutesOfPlay) {
     Start(true);
     StepSeconds(601);
     ASSERT_TRUE(server.WaitForRequests(1));
-    EXPECT_THAT(server.Requests(), ElementsAre(testing::Field(&LoopbackServer::Request::path, "/test_log/a_b/ios/1_2_0.json")));
+    EXPECT_THAT(server.Requests(),
+                ElementsAre(testing::Field(&LoopbackServer::Request::path, "/test_log/a_b/ios/1_2_0.json")));
 }
 
 }  // namespace

@@ -21,12 +21,14 @@ protected:
     /// The consent steps sent so far, by their number and name.
     static std::string ConsentSteps() {
         std::string steps;
-        for (const std::string& id : DesignEvents()) steps += std::string(Engine::Text::Split(id, ':')[1].substr(4)) + " ";
+        for (const std::string& id : DesignEvents())
+            steps += std::string(Engine::Text::Split(id, ':')[1].substr(4)) + " ";
         return steps;
     }
 
     void LaunchVersion(const std::string& version) {
-        WriteAsset("Settings/Application.settings.yaml", "{name: T, identifier: a.b, version: '" + version + "', scenes: [Scenes/Boot, Scenes/Play]}");
+        WriteAsset("Settings/Application.settings.yaml",
+                   "{name: T, identifier: a.b, version: '" + version + "', scenes: [Scenes/Boot, Scenes/Play]}");
         Restart();
         ClearJournal();
     }
@@ -94,8 +96,9 @@ TEST_F(StartupTest, ThreeFingersOpenTheAdPanelInADevelopmentBuildOnly) {
 }
 
 TEST_F(StartupTest, AReleaseBuildQuitsUnlessItsVersionEndsInZero) {
-    const std::tuple<const char*, bool, bool> cases[] = {
-        {"1.4.0", false, false}, {"1..0", false, false}, {"1.4.00", true, false}, {"1.4.1", true, true}, {"1.4", true, true}, {"1.4.beta", true, true}};
+    const std::tuple<const char*, bool, bool> cases[] = {{"1.4.0", false, false}, {"1..0", false, false},
+                                                         {"1.4.00", true, false}, {"1.4.1", true, true},
+                                                         {"1.4", true, true},     {"1.4.beta", true, true}};
     for (const auto& [version, quits, loaderComplains] : cases) {
         LaunchVersion(version);
         Scene::Load(0);
@@ -118,8 +121,11 @@ TEST_F(StartupTest, TablesThatDoNotLoadEndTheProgramWithAFailure) {
 }
 
 TEST_F(StartupTest, ASilentServiceCostsOnlyItsTimeLimit) {
-    const std::pair<const char*, double> cases[] = {
-        {"Mediation.start", 0}, {"Social.init", 0}, {"LiveOps.init", 5}, {"LiveOps.update", 5}, {"AppAnalytics.check", 15}};
+    const std::pair<const char*, double> cases[] = {{"Mediation.start", 0},
+                                                    {"Social.init", 0},
+                                                    {"LiveOps.init", 5},
+                                                    {"LiveOps.update", 5},
+                                                    {"AppAnalytics.check", 15}};
     for (const auto& [request, seconds] : cases) {
         Restart();
         Script().Always(request, "silent");
@@ -199,11 +205,14 @@ TEST_F(StartupTest, AttributionStartsWithATokenAndNamesTheChannel) {
     WriteBuildSetting("_adjust: t0ken\n_adjust_secret: (1, 2, 3, 4, 5)");
     Script().Always("Attribution.start", "Network/Spring");
     StartApp();
-    EXPECT_THAT(Calls("attribution", "start"), ElementsAre(testing::AllOf(HasSubstr("Production"), HasSubstr("'hasSecret':true"), Not(HasSubstr("t0ken")))));
+    EXPECT_THAT(
+        Calls("attribution", "start"),
+        ElementsAre(testing::AllOf(HasSubstr("Production"), HasSubstr("'hasSecret':true"), Not(HasSubstr("t0ken")))));
     EXPECT_EQ(DeviceInfoManager::UserAcquisitionChannel(), "Network Spring");
 
     EXPECT_EQ(StartupSteps::ParseAppSecret("(1, 2, 3, 4, 5000000000)"), (Services::AppSecret{1, 2, 3, 4, 5000000000}));
-    for (const char* text : {"", "1,2,3,4", "1,2,3,4,x", "1,2,3,4,5,"}) EXPECT_FALSE(StartupSteps::ParseAppSecret(text)) << text;
+    for (const char* text : {"", "1,2,3,4", "1,2,3,4,x", "1,2,3,4,5,"})
+        EXPECT_FALSE(StartupSteps::ParseAppSecret(text)) << text;
 }
 
 TEST_F(StartupTest, ComingBackCountsAsAnActivationAndAfterLongEnoughBringsAnAd) {
@@ -242,7 +251,8 @@ TEST_F(StartupTest, TheLanguageIsKeptAndAnUndefinedOneIsEnglish) {
 }
 
 TEST_F(StartupTest, AResolutionKeepsTheShapeAndNeverGrows) {
-    const std::pair<Engine::Vector2Int, Engine::Vector2Int> cases[] = {{{1080, 2400}, {720, 1600}}, {{1920, 1080}, {1280, 720}}, {{600, 1000}, {600, 1000}}};
+    const std::pair<Engine::Vector2Int, Engine::Vector2Int> cases[] = {
+        {{1080, 2400}, {720, 1600}}, {{1920, 1080}, {1280, 720}}, {{600, 1000}, {600, 1000}}};
     for (const auto& [native, scaled] : cases) {
         Engine::Screen::SetSize(native);
         App::SetResolution(App::ResolutionType::_720);

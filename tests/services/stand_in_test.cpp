@@ -14,7 +14,8 @@ using StandInTest = Testing::EngineFixture;
 TEST_F(StandInTest, TheSettingsFileScriptsOutcomesAndRemoteValues) {
     const std::filesystem::path folder = Journal::FilePath().parent_path();
     Engine::Files::CreateFolder(folder);
-    Engine::Files::Replace(folder / "settings.json", R"({"remoteConfig": {"A": 5}, "outcomes": {"list": ["x", "y"], "fixed": "z"}})");
+    Engine::Files::Replace(folder / "settings.json",
+                           R"({"remoteConfig": {"A": 5}, "outcomes": {"list": ["x", "y"], "fixed": "z"}})");
 
     for (const char* outcome : {"x", "y", ""}) {
         EXPECT_EQ(Script::Current().Next("list"), outcome);

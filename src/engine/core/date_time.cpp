@@ -48,9 +48,12 @@ int FractionTicks(std::string_view digits) {
 std::string UtcOffsetText(DateTime local) {
     std::tm parts{};
     const std::time_t seconds = local.ToUnixSeconds();
-    gmtime_r(&seconds, &parts);
-    parts.tm_isdst = -1;
-    std::mktime(&parts);
+    // Not mktime, which reloads the zone at every call and trips the thread sanitizer. The first pass guesses the
+    // offset; the second corrects it near a change of the clocks.
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::time_t instant = seconds - parts.tm_gmtoff;
+        localtime_r(&instant, &parts);
+    }
     const long minutes = std::abs(parts.tm_gmtoff) / 60;
     return fmt::format("{}{:02}:{:02}", parts.tm_gmtoff < 0 ? '-' : '+', minutes / 60, minutes % 60);
 }

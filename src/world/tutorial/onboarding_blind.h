@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/curve.h"
+#include "foundation/ui/ui_base.h"
+
+namespace Engine {
+class CanvasGroup;
+}
+
+namespace Tarnwick {
+
+/// Dims the screen but for a hole over one element, and waits for a tap.
+///
+/// Four rectangles make the dim and swallow taps; what gets through the hole reaches a button behind them.
+class OnboardingBlind : public Quillane::UIBase {
+public:
+    static constexpr float MIN_TARGET_AREA_SIZE = 200;
+    static constexpr float DIRECT_START_SCALE = 5;
+    static constexpr float DIRECT_END_SCALE = 1;
+
+    /// Closes in on `target`. A tap in the hole runs `onClick`, which may point at something else; without one, a tap
+    /// anywhere ends the pointing.
+    void Appear(Engine::RectTransform* target, std::function<void()> onClick = {});
+    /// Vanishes at once, and forgets the click action.
+    void CancelAppear();
+    /// What is being pointed at; may be empty.
+    Engine::Ref<Engine::RectTransform> Target() const { return _target; }
+
+    float Alpha() const;
+    /// At 0 the layer lets the pointer through.
+    void SetAlpha(float alpha);
+    float Scale_Target() const;
+    void SetScale_Target(float scale);
+    void SetWorldPosition_Target(Engine::Vector3 position);
+
+    void OnButtonEvent(Engine::Button& button) override;
+
+private:
+    void Awake() override { SetAlpha(0); }
+
+    Engine::Routine Co_Point();
+    Engine::Routine Co_Fade(Engine::Curve curve, float duration, float endAlpha, float endScale);
+    void FitHoleToTarget();
+    /// Lays the four rectangles around the hole.
+    void UpdatePadding();
+    void Forget();
+
+    Engine::Ref<Engine::Button> BTN_Button;
+    Engine::Ref<Engine::RectTransform> RTF_Target, RTF_Left, RTF_Right, RTF_Up, RTF_Down, RTF_Self;
+    Engine::Ref<Engine::CanvasGroup> CVG_Group;
+    Engine::Curve _appearCurve = Engine::Curve::Linear(0, 0, 1, 1);
+    float _appearTime = 0.35f;
+    Engine::Curve _disappearCurve = Engine::Curve::Linear(0, 0, 1, 1);
+    float _disappearTime = 0.35f;
+    Engine::Vector2 _targetMargin{};
+
+    Engine::Ref<Engine::RectTransform> _target;
+    std::function<void()> _onClick;
+    Engine::RoutineHandle _coPoint;
+    int _playCount = 0;
+
+    ENGINE_COMPONENT(OnboardingBlind, Quillane::UIBase, BTN_Button, RTF_Target, RTF_Left, RTF_Right, RTF_Up, RTF_Down,
+                     RTF_Self, CVG_Group, _appearCurve, _appearTime, _disappearCurve, _disappearTime, _targetMargin)
+};
+
+}  // namespace Tarnwick

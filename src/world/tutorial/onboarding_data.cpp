@@ -1,0 +1,28 @@
+#include "world/tutorial/onboarding_data.h"
+
+#include "data/save/file_save_util.h"
+#include "engine/core/json.h"
+
+namespace Tarnwick {
+namespace {
+
+constexpr std::string_view KEY_IS_DONE = "key_is_onboarding_done";
+constexpr std::string_view KEY_TYPE = "key_onboarding_type";
+
+}  // namespace
+
+void OnboardingData::Save() const {
+    Engine::Json json;
+    json.Set(KEY_IS_DONE, _isOnboardingDone).Set(KEY_TYPE, static_cast<int>(_onboardingType));
+    Quillane::FileSaveUtil::Save(FILE_NAME, json.ToString());
+}
+
+bool OnboardingData::TryLoad() {
+    const Engine::Json json = Engine::Json::Parse(Quillane::FileSaveUtil::Load(FILE_NAME));
+    if (!json) return false;
+    _isOnboardingDone = json[KEY_IS_DONE].AsBool();
+    _onboardingType = static_cast<EOnboardingType>(json[KEY_TYPE].AsInt());
+    return true;
+}
+
+}  // namespace Tarnwick

@@ -1,0 +1,63 @@
+#include "world/tutorial/onboarding_guide_hands.h"
+
+#include "engine/core/text.h"
+#include "engine/engine.h"
+#include "engine/ui/canvas_group.h"
+#include "foundation/routines/behaviour_extensions.h"
+
+namespace Tarnwick {
+
+using namespace Engine;
+namespace BehaviourExtensions = Quillane::BehaviourExtensions;
+
+ENGINE_REGISTER(GuideHand)
+ENGINE_REGISTER(OnboardingGuideHands)
+
+void GuideHand::Awake() {
+    BehaviourExtensions::Hide(*CVG_Group);
+}
+
+void GuideHand::Show() {
+    if (!std::exchange(_isVisible, true)) BehaviourExtensions::SwapCoroutine(*this, _coFade, Co_FadeIn());
+}
+
+void GuideHand::Hide() {
+    if (std::exchange(_isVisible, false)) BehaviourExtensions::SwapCoroutine(*this, _coFade, Co_FadeOut());
+}
+
+Routine GuideHand::Co_FadeIn() {
+    CVG_Group->SetInteractable(false);
+    CVG_Group->SetBlocksHits(true);
+    co_await Co_Fade(_fadeInCurve, _fadeInDuration, 0, 1);
+    BehaviourExtensions::Show(*CVG_Group);
+}
+
+Routine GuideHand::Co_FadeOut() {
+    co_await Co_Fade(_fadeOutCurve, _fadeOutDuration, 1, 0);
+    BehaviourExtensions::Hide(*CVG_Group);
+}
+
+Routine GuideHand::Co_Fade(Curve curve, float duration, float from, float to) {
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
+        CVG_Group->SetAlpha(Math::Lerp(from, to, curve.Evaluate(elapsed / duration)));
+        co_await NextFrame();
+    }
+}
+
+void OnboardingGuideHands::ShowHand(EGuideHandType type, Vector3 position) {
+    const auto info = std::ranges::find(_handInfos, type, &HandInfo::HandType);
+    if (info == _handInfos.end()) {
+        Log::Error(Text::Format("[OnboardingGuideHands - ShowHand] {0}에 대응되는 가이드 핸드가 바인딩되지 않았습니다.",
+                                type));
+        return;
+    }
+    _currentHand = info->Hand;
+    _currentHand->Show();
+    _currentHand->GetTransform().SetPosition(position);
+}
+
+void OnboardingGuideHands::HideHand() {
+    if (GuideHand* hand = std::exchange(_currentHand, nullptr)) hand->Hide();
+}
+
+}  // namespace Tarnwick

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/curve.h"
+#include "engine/core/enum.h"
+#include "foundation/ui/ui_base.h"
+
+namespace Engine {
+class CanvasGroup;
+}
+
+namespace Tarnwick {
+
+enum class EGuideHandType : int { Unknown = -1, Normal = 0 };
+ENGINE_ENUM(EGuideHandType, Unknown, Normal)
+
+/// A pointing hand that fades in and out. It starts hidden.
+class GuideHand : public Quillane::UIBase {
+public:
+    void Show();
+    void Hide();
+    bool IsVisible() const { return _isVisible; }
+
+private:
+    void Awake() override;
+    Engine::Routine Co_FadeIn();
+    Engine::Routine Co_FadeOut();
+    Engine::Routine Co_Fade(Engine::Curve curve, float duration, float from, float to);
+
+    Engine::Ref<Engine::CanvasGroup> CVG_Group;
+    Engine::Curve _fadeInCurve = Engine::Curve::Linear(0, 0, 1, 1);
+    float _fadeInDuration = 0.25f;
+    Engine::Curve _fadeOutCurve = Engine::Curve::Linear(0, 0, 1, 1);
+    float _fadeOutDuration = 0.25f;
+
+    bool _isVisible = false;
+    Engine::RoutineHandle _coFade;
+
+    ENGINE_COMPONENT(GuideHand, Quillane::UIBase, CVG_Group, _fadeInCurve, _fadeInDuration, _fadeOutCurve,
+                     _fadeOutDuration)
+};
+
+/// The overlay's hands, by kind.
+class OnboardingGuideHands : public Quillane::UIBase {
+public:
+    struct HandInfo {
+        EGuideHandType HandType = EGuideHandType::Unknown;
+        Engine::Ref<GuideHand> Hand;
+
+        ENGINE_FIELDS(HandInfo, HandType, Hand)
+    };
+
+    /// Puts the fingertip at a world position, such as that of a button's rectangle.
+    void ShowHand(EGuideHandType type, Engine::Vector3 position);
+    void HideHand();
+
+private:
+    std::vector<HandInfo> _handInfos;
+    Engine::Ref<GuideHand> _currentHand;
+
+    ENGINE_COMPONENT(OnboardingGuideHands, Quillane::UIBase, _handInfos)
+};
+
+}  // namespace Tarnwick

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "foundation/ui/ui_base.h"
+
+namespace Engine {
+class ClipPlayer;
+class Label;
+}  // namespace Engine
+
+namespace Tarnwick {
+
+/// The line of text that says what to do next.
+class OnboardingMessage : public Quillane::UIBase {
+public:
+    using Callback = std::function<void()>;
+
+    static constexpr std::string_view ANI_SHOW = "OnboardingMessage_Show";
+    static constexpr std::string_view ANI_HIDE = "OnboardingMessage_Hide";
+    static constexpr std::string_view ANI_DEFAULT = "OnboardingMessage_Default";
+
+    void Show(std::string_view text, Callback doneCallback = {});
+    /// Brings back a message that was hidden at once; nothing if there is none.
+    void ShowWithoutTextModification(Callback doneCallback = {});
+    void ShowAndHide(std::string_view text, float duration, Callback showDoneCallback, Callback hideDoneCallback);
+    void ShowAndHide(std::string_view text, Callback showDoneCallback = {}, Callback hideDoneCallback = {});
+    /// A message hidden at once can be brought back, and `doneCallback` is not called. One faded out is gone.
+    void Hide(bool isImmediately, Callback doneCallback = {});
+    /// Moves the text to a share of the screen's height, counted from the bottom.
+    void SetY(float perScreen);
+
+private:
+    Engine::Routine Co_Play(std::string_view clip, Callback done);
+    Engine::Routine Co_ShowAndHide(float duration, Callback showDone, Callback hideDone);
+
+    Engine::Ref<Engine::Label> TMP_Text;
+    Engine::Ref<Engine::RectTransform> RTF_Text, RTF_Self;
+    Engine::Ref<Engine::ClipPlayer> ANI_Text;
+    float _defaultShowDuration = 3;
+
+    bool _isMessageExist = false;
+    Engine::RoutineHandle _coMessage;
+
+    ENGINE_COMPONENT(OnboardingMessage, Quillane::UIBase, TMP_Text, RTF_Text, RTF_Self, ANI_Text, _defaultShowDuration)
+};
+
+}  // namespace Tarnwick

@@ -1,0 +1,15 @@
+#include "world/tutorial/onboarding_view.h"
+
+#include "engine/engine.h"
+
+namespace Tarnwick {
+
+ENGINE_REGISTER(OnboardingCanvas)
+ENGINE_REGISTER(OnboardingWorld)
+ENGINE_REGISTER(OnboardingView)
+
+void OnboardingView::SetActiveWorld(bool isActive) {
+    if (_world) _world->GetObject().SetActive(isActive);
+}
+
+}  // namespace Tarnwick

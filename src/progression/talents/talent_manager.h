@@ -7,6 +7,7 @@
 
 #include "data/kinds/stat_type.h"
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "progression/deferred_save.h"
 #include "progression/talents/talent_inst.h"
 

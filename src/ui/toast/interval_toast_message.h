@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace Tarnwick {
+
+/// Paces notices that would otherwise repeat at every step.
+class IntervalToastMessage {
+public:
+    static constexpr float INTERVAL_TIME = 3;
+    static constexpr float SHOWING_DURATION = 2;
+
+    /// A notice that comes too soon after the last, or after the game's start, is dropped without its callback.
+    static void Show(std::string_view message, std::function<void()> doneCallback = {});
+    /// While false, every notice is dropped.
+    static void SetVisibility(bool isVisible);
+};
+
+}  // namespace Tarnwick

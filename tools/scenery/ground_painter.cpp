@@ -100,7 +100,8 @@ glm::vec3 PaintSpot(const Spot& spot, const Palette& palette, glm::vec2 point, g
     if (depth < -0.2f || (spot.look != Spot::Look::Paved && spot.look != Spot::Look::Arena)) return surface;
 
     const float ring = std::floor(std::max(depth, 0.0f) / RING_WIDTH);
-    const float count = 2 * std::ceil((spot.radius - (ring + 0.5f) * RING_WIDTH) * glm::pi<float>() / STONE_LENGTH);
+    const float ringRadius = std::max(spot.radius - (ring + 0.5f) * RING_WIDTH, 0.1f);
+    const float count = 2 * std::ceil(ringRadius * glm::pi<float>() / STONE_LENGTH);
     const float along = (std::atan2(offset.x, offset.y) / glm::two_pi<float>() + 0.5f) * count + ring * 0.5f;
     const glm::ivec2 stone(glm::mod(along, count), ring);
     const float toJoint = std::min((0.5f - std::abs(glm::fract(depth / RING_WIDTH) - 0.5f)) * RING_WIDTH,

@@ -1,0 +1,64 @@
+#include "characters/enemies/enemy_model.h"
+
+#include "engine/engine.h"
+#include "engine/render/outline.h"
+#include "engine/render/skinned_renderer.h"
+#include "engine/render/texture.h"
+
+namespace Tarnwick {
+
+using namespace Engine;
+
+ENGINE_REGISTER(EnemyModel)
+
+void EnemyModel::SetActiveModel(bool isActive) {
+    // Not only while it sinks: an enemy that was culled as it fell is still frozen in its death clip.
+    FinishDisappear();
+    GetObject().SetActive(isActive);
+}
+
+void EnemyModel::OnInit() {
+    _dieTexture = Resources::Load<Texture>(PATH_TEXTURE_DIE);
+}
+
+void EnemyModel::OnDie() {
+    if (!SkinRenderer() || !_dieTexture || !_originTexture) return;
+
+    Material& skin = *SkinRenderer()->GetMaterial();
+    skin.SetMainTexture(_dieTexture);
+    _originColor = skin.GetColor(STR_ALBEDO_COLOR);
+    skin.SetColor(STR_ALBEDO_COLOR, Color::White());
+}
+
+void EnemyModel::Disappear() {
+    if (_coDisappear.IsRunning() || !_outline) return;
+    _outline->SetEnabled(false);
+    _coDisappear = StartRoutine(Co_Disappear());
+}
+
+Routine EnemyModel::Co_Disappear() {
+    co_await Seconds(MAX_WAIT_DIE_TIME);
+
+    const Vector3 start = GetTransform().LocalPosition();
+    const Vector3 end = start - Math::UP * DISAPPAER_Y_VALUE;
+    for (float timer = 0.0f; timer < MAX_DISAPPEAR_TIME;) {
+        timer += Time::Delta();
+        GetTransform().SetLocalPosition(Math::Lerp(start, end, timer / MAX_DISAPPEAR_TIME));
+        co_await NextFrame();
+    }
+    FinishDisappear();
+}
+
+void EnemyModel::FinishDisappear() {
+    GetTransform().SetLocalPosition(Math::ZERO);
+    if (_outline) _outline->SetEnabled(true);
+    if (_originTexture && SkinRenderer()) {
+        Material& skin = *SkinRenderer()->GetMaterial();
+        skin.SetMainTexture(_originTexture);
+        skin.SetColor(STR_ALBEDO_COLOR, _originColor);
+    }
+    GetObject().SetActive(false);  // This also ends the sinking, and resets the animator.
+    _coDisappear = nullptr;
+}
+
+}  // namespace Tarnwick

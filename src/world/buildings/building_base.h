@@ -50,6 +50,7 @@ private:
     bool IsMet(const BuildingUnlockData* row) const;
     void CheckUnlockCondition(const Quillane::Rows<BuildingUnlockData>& rows);
     void ActivatePurchasePlace();
+    void OnVideoDone(bool isEarned);
     void CompletePurchase();
     void ActivateModel();
     Engine::Routine Co_Activate();

@@ -38,6 +38,8 @@ public:
 
     EBuildingCostType CostType() const { return _costType; }
     ECurrencyType CurrencyType() const { return _currencyType; }
+    /// Whether it is paid from the wallet, rather than by standing on it.
+    bool TakesItems() const { return _costType == EBuildingCostType::Currency && _currencyType != ECurrencyType::Ads; }
     /// The price, less what has landed and what is still in the air.
     int RemainingCost() const { return _remainCost; }
     int FinalPaiedCost() const { return _paiedCost + _reservePayCost; }

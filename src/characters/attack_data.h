@@ -27,6 +27,8 @@ public:
     void Cal_Critical(float rate, float critValue);
     /// Plays the hit's sound and haptics, and calls back if it is critical.
     void PlayEffects(const std::function<void()>& onCriticalDone = {}) const;
+    /// A pitch for the sound of a blow, so that no two sound alike.
+    static float DrawPitch();
 
 private:
     EAttackType _type = EAttackType::Normal_Attack;

@@ -110,6 +110,7 @@ private:
     void Cal_HealthPoint(AttackData& data);
 
     bool _isInitializing = false;
+    bool _isReleased = false;
     bool _isInRange = false;
 
     ENGINE_COMPONENT(CharacterBase, Engine::Component, _col, _model)

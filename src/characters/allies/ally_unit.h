@@ -81,14 +81,16 @@ private:
 
     void LoadModel();
     void ChangeMoveSpeed();
+    void SetReturnSpeed();
     bool HasAgent() const;
     void StopDestination();
     void CheckFormationDistance();
     Engine::Routine Co_WarpFormation();
     void StartAttack();
     void DisableTarget(EnemyCharacter* enemy);
-    /// Ends the attack clip and the skills, and heads for the slot.
+    /// Leaves the fight, and switches its skills off too.
     void StandDown();
+    void LeaveFight();
     void OnAnimSkill(bool isPlay, const AnimData& skillValue);
     void Animate(const AnimData& data);
 

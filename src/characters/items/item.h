@@ -21,6 +21,8 @@ class Item : public IngameObject, public ICullable, public Engine::ICollisionLis
 public:
     /// The item behind a collider, or null.
     static Item* Identify(const Engine::Collider* collider);
+    /// The sound and the tap of an item that enters or leaves the cargo.
+    static void PlayPickUpFeedback();
 
     EItemType ItemType() const { return _itemType; }
     int CurrencyValue() const { return _currencyValue; }
@@ -62,6 +64,8 @@ private:
     void OnCollisionEnter(const Engine::Collision& collision) override;
     void Disappear();
     void SetCulling(bool isCulling);
+    void SetOutlined(bool isOutlined);
+    void SetSimulated(bool isSimulated);
     Engine::Routine Co_Disappear();
     Engine::Routine Co_Absorb(Engine::Curve absorbCurve, float absorbTime, Engine::Ref<Engine::Transform> target,
                               float bezierHeightOffset);

@@ -16,6 +16,7 @@ public:
 private:
     void OnInit() override;
     Engine::Routine Co_ChangeDamagedSkin();
+    void Tint(Engine::Color albedo, Engine::Color emission);
 
     Engine::Ref<Engine::Transform> _eggTransform;
     Engine::Curve _damagedAnimCurve = Engine::Curve::Linear(0, 0, 1, 1);

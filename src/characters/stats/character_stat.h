@@ -11,6 +11,7 @@ namespace Tarnwick {
 /// The layered stats of one character. A stat that the set does not hold is logged, left alone and read as -1.
 class CharacterStat : public Engine::Object {
 public:
+    static constexpr float MISSING = -1.0f;
     static constexpr float DEFAULT_STAT_INT_VALUE = 1.0f;
     static constexpr float DEFAULT_STAT_PERCENT_VALUE = 0.2f;
 
@@ -43,6 +44,7 @@ private:
     std::map<EStatType, StatInst> _statInstSet;
     Engine::Event<const StatInfo&> _onChangedStat;
     bool _isInitialized = false;
+    bool _isReleased = false;
 };
 
 /// The player's set, through which `UserData` reads the cargo's capacity and the meat multiplier.

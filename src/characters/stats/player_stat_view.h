@@ -38,7 +38,6 @@ private:
     static constexpr float SCROLL_TIME = 0.1f;
     static constexpr float HIDE_TIME = 0.2f;
     static constexpr float DELAY_PER_TEXT = 0.15f;
-    static constexpr Engine::Vector2 ORIGIN_PIVOT{0.5f, 0.0f};
     static constexpr Engine::Vector2 SHOWING_PIVOT{0.5f, 1.0f};
 
     Engine::Routine Co_Show();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <string_view>
 
 #include "characters/stats/stat_info.h"
 
@@ -40,7 +39,6 @@ public:
     void UnregistChangedStat(const StatListener& listener) { _onChangedStat.Remove(listener); }
 
 private:
-    bool CheckUsable(std::string_view funcName) const;
     void CalFinalStat();
 
     Engine::Event<const StatInfo&> _onChangedStat;

@@ -12,7 +12,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "foundation/logging/log_printer.h"
 #include "foundation/routines/behaviour_extensions.h"
-#include "@AllyManagementManager"
+#include "progression/allies/ally_management_manager.h"
 #include "session/audio/audio_helper.h"
 #include "session/pools/effect_pool.h"
 #include "session/progress/user_data.h"

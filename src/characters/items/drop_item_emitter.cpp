@@ -6,7 +6,7 @@
 #include "characters/items/item.h"
 #include "data/kinds/drop_item_info.h"
 #include "engine/engine.h"
-#include "@RewardBuffManager"
+#include "rewards/buffs/reward_buff_manager.h"
 #include "session/pools/ingame_object_pool.h"
 #include "session/progress/user_data.h"
 

@@ -5,7 +5,7 @@
 #include "characters/items/item.h"
 #include "characters/items/item_type_extension.h"
 #include "engine/engine.h"
-#include "@IntervalToastMessage"
+#include "ui/toast/interval_toast_message.h"
 
 namespace Tarnwick {
 

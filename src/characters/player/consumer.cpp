@@ -8,7 +8,7 @@
 #include "session/economy/currency_manager.h"
 #include "session/economy/currency_type_extension.h"
 #include "session/pools/ingame_object_pool.h"
-#include "@PurchasePlace"
+#include "world/buildings/purchase_place.h"
 
 namespace Tarnwick {
 
@@ -45,7 +45,7 @@ void Consumer::OnTriggerExit(Collider* other) {
     if (PurchasePlace* place = PurchasePlace::Identify(other)) place->ReduceProgress();
 }
 
-bool Consumer::TryCheckPurchasePlace(const Collider* col, int layer) {
+bool Consumer::TryCheckPurchasePlace(Collider* col, int layer) {
     if (!_consumeItem || !HeardLayers().Contains(layer)) return false;
     _triggerTimer += Time::Delta();
     if (_triggerTimer < MAX_TRIGGER_TIME || !CanBeConsumeItem()) return false;

@@ -19,7 +19,7 @@ public:
     /// Starts the wait before the first payment anew.
     void ResetTriggerTimer() { _triggerTimer = 0.0f; }
     /// One physics step on a pad; false when it is too soon, or nothing can be paid.
-    bool TryCheckPurchasePlace(const Engine::Collider* col, int layer);
+    bool TryCheckPurchasePlace(Engine::Collider* col, int layer);
 
 private:
     static constexpr float CONSUME_ITEM_CO_LIFE_TIME = 0.33f;  ///< A streak ends this long after its last payment.

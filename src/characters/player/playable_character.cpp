@@ -15,10 +15,9 @@
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "foundation/logging/log_printer.h"
-#include "@EquipmentDef"
-#include "@Equipment"
-#include "@EquipmentManager"
-#include "@RewardBuffManager"
+#include "progression/equipment/equipment.h"
+#include "progression/equipment/equipment_manager.h"
+#include "rewards/buffs/reward_buff_manager.h"
 #include "session/audio/audio_helper.h"
 #include "session/pools/effect_type.h"
 #include "session/pools/particle_controller.h"
@@ -26,7 +25,7 @@
 #include "session/progress/user_data.h"
 #include "session/props/egg.h"
 #include "session/triggers/trigger_receiver_attack_range.h"
-#include "@Obstacle"
+#include "world/field/obstacle.h"
 
 namespace Tarnwick {
 
@@ -69,7 +68,7 @@ bool PlayableCharacter::OnTryInit() {
     EquipmentManager::OnChangeEquip().AddOnce(this, &PlayableCharacter::OnChangeEquip);
     if (_model) {
         _playerModel = dynamic_cast<PlayerModel*>(_model.Get());
-        OnChangeEquip(EquipmentManager::GetCurrentDef());
+        if (const EquipmentDef* def = EquipmentManager::GetCurrentDef()) OnChangeEquip(*def);
         ScaleFormation();
     }
 
@@ -336,13 +335,13 @@ void PlayableCharacter::ChangeMaterialAndScale(const EquipmentDef* def, bool imm
     _playerModel->ChangeScale(row->model_scale * MODEL_SCALE_FACTOR, immediateScale);
 }
 
-void PlayableCharacter::OnChangeEquip(const EquipmentDef* def) {
-    if (!def || !def->Model()) return;
+void PlayableCharacter::OnChangeEquip(const EquipmentDef& def) {
+    if (!def.Model()) return;
     CharacterModel* oldModel = _model;
-    _model = Instantiate(*def->Model(), &GetTransform());
+    _model = Instantiate(*def.Model(), &GetTransform());
     Init_Model();
     _playerModel = dynamic_cast<PlayerModel*>(_model.Get());
-    ChangeMaterialAndScale(def, true);
+    ChangeMaterialAndScale(&def, true);
 
     _equipment = _model->GetComponent<Equipment>();
     if (_equipment) {

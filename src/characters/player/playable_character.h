@@ -96,7 +96,7 @@ private:
     Engine::Routine Co_Hit();
     void Strike(CharacterBase& target);
 
-    void OnChangeEquip(const EquipmentDef* def);
+    void OnChangeEquip(const EquipmentDef& def);
     void ChangeMaterialAndScale(const EquipmentDef* def, bool immediateScale);
     void ScaleFormation();
     void ScaleParticles(int level);

@@ -4,9 +4,9 @@
 #include "characters/attack_data.h"
 #include "characters/skills/skill_generator.h"
 #include "foundation/logging/log_printer.h"
-#include "@AllyManagementManager"
+#include "progression/allies/ally_management_manager.h"
 #include "session/pools/effect_type.h"
-#include "@SkillExtension"
+#include "ui/format/skill_extension.h"
 
 namespace Tarnwick {
 

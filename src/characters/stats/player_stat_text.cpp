@@ -51,7 +51,7 @@ ENGINE_REGISTER(PlayerStatText_Base)
 ENGINE_REGISTER(PlayerStatText)
 
 float PlayerStatText::Height() const {
-    return _RTF_Self->GetRect().height;
+    return _RTF_Self->Size().y;
 }
 
 void PlayerStatText::Show(const StatInfo& info, float delay, float valueChangeDelay) {

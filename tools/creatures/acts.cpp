@@ -223,6 +223,17 @@ Stance Bite(const Performer& performer, float time) {
     return stance;
 }
 
+Stance RunningBite(const Performer& performer, float time) {
+    Stance stance = Run(performer, time);
+    const Stance bite = Bite(performer, time);
+    stance.lean.z += 0.5f * bite.lean.z;
+    stance.hips.x += 0.5f * bite.hips.x;
+    stance.neck.x += bite.neck.x;
+    stance.head += bite.head;
+    stance.jaw = bite.jaw;
+    return stance;
+}
+
 Stance Headbutt(const Performer& performer, float time) {
     Stance stance = Alive(performer, time);
     const Blow blow(time);

@@ -47,6 +47,7 @@ Stance Run(const Performer& performer, float time);
 
 // Blows.
 Stance Bite(const Performer& performer, float time);
+Stance RunningBite(const Performer& performer, float time);
 Stance Headbutt(const Performer& performer, float time);
 Stance Scratch(const Performer& performer, float time);
 Stance Spin(const Performer& performer, float time);

@@ -46,11 +46,13 @@ std::vector<Number> Programme(const Traits& traits, const Performer& performer, 
     if (role == Role::Player) {
         numbers.insert(numbers.end(), {{"Attack2", second, SWING_TIME},
                                        {"Attack3", Acts::Spin, SWING_TIME},
+                                       {"RunAttack", Acts::RunningBite, SWING_TIME},
                                        {"Roar", Acts::Roar, 1.4f},
                                        {"WakeUp", Acts::WakeUp, 2}});
     } else if (role == Role::Ally) {
         numbers.insert(numbers.end(), {{"Attack2", second, SWING_TIME},
                                        {"Roar", Acts::Roar, 1.4f},
+                                       {"RunAttack", Acts::RunningBite, SWING_TIME},
                                        {"Cast", cast, cast == Acts::Breath ? 2 : 0.9f},
                                        {"Headbutt", Acts::Headbutt, 0.8f},
                                        {"Tackle", Acts::Tackle, 0.8f},

@@ -56,7 +56,9 @@ void AllyUnit::LoadAllyData(int allyID) {
             .getPlayer = [this] { return _player.Get(); },
             .onAnimSkill = [this](bool isPlay, const AnimData& skillValue) { OnAnimSkill(isPlay, skillValue); },
             .onGetEffectTf =
-                [this](EEffectType type) { return _allyUnitModel ? _allyUnitModel->GetEffectTransform(type) : nullptr; },
+                [this](EEffectType type) {
+                    return _allyUnitModel ? _allyUnitModel->GetEffectTransform(type) : nullptr;
+                },
         });
     }
     ChangeSpeedAndScaleByPlayerLevel(UserData::Level());

@@ -15,7 +15,8 @@ float AllyUnitStatData::MoveSpeed() const {
 }
 
 void AllyUnitStatData::Refresh() {
-    _attackSpeed_Ally = std::max(1.0f, AllyBuffManagementDataModel::GetBuffValues(EBuffType::AttackSpeed) * _attackSpeed);
+    _attackSpeed_Ally =
+        std::max(1.0f, AllyBuffManagementDataModel::GetBuffValues(EBuffType::AttackSpeed) * _attackSpeed);
 }
 
 }  // namespace Tarnwick

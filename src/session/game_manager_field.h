@@ -14,6 +14,7 @@ namespace Tarnwick {
 class AbilityManager;
 class AllyUnitManager;
 class CamController;
+class CameraTour;
 class CaveController;
 class CutsceneManager;
 class EggHatcherManager;
@@ -41,9 +42,12 @@ public:
     std::shared_ptr<Tarnwick::NestManager> NestManager;
     std::shared_ptr<Tarnwick::EggHatcherManager> EggHatcherManager;
     Engine::Ref<PlayerStatView> StatView;
+    std::shared_ptr<CameraTour> Tour;
 
     /// Until the set-up has finished, a save would write defaults over the player's progress.
     bool IsSetUp = false;
+    /// Whether normal play is the current state.
+    bool IsInGame = false;
     /// A stone has been gathered while another state was current, and waits to be shown.
     bool IsGatherStonePending = false;
 

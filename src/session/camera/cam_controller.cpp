@@ -13,6 +13,10 @@ void CamController::Init() {
     if (_cullableDectecter) _cullableDectecter->Init();
 }
 
+void CamController::LateUpdate() {
+    if (_tracker && _cullableDectecter) _cullableDectecter->Fit(_tracker->Radius());
+}
+
 void CamController::ChangeTarget(Engine::Transform* target, bool immediately, std::function<void()> doneCallback) {
     if (_tracker) _tracker->ChangeTarget(target, immediately, std::move(doneCallback));
 }

@@ -25,6 +25,8 @@ public:
     void SetEnableTracker(bool enable);
 
 private:
+    void LateUpdate() override;
+
     Engine::Ref<Tracker> _tracker;
     Engine::Ref<CullableDectecter> _cullableDectecter;
 

@@ -14,8 +14,13 @@ class TriggerReceiver;
 class CullableDectecter : public Engine::Component {
 public:
     void Init();
+    /// Scales the volume, which is drawn for a square view from a distance of 1, to the camera's distance.
+    void Fit(float radius);
 
 private:
+    /// On a narrower screen too, enemies wake as far away as they do on this one.
+    static constexpr float MIN_ASPECT = 9.0f / 16.0f;
+
     void OnEnterView(Engine::Collider* collider);
     void OnExitView(Engine::Collider* collider);
 

@@ -1,0 +1,76 @@
+#include "session/states/game_manager_state.h"
+
+#include "data/records/level_records.h"
+#include "data/records/remote_config.h"
+#include "engine/engine.h"
+#include "session/camera/cam_controller.h"
+#include ?PlayableCharacter StatHashHelper TreasureBoxManager RVBuffManager OnboardingManager IngameRVManager GemSubscriptionManager QuestManager IntervalToastMessage
+
+namespace Tarnwick {
+
+using namespace Engine;
+using namespace Quillane;
+
+namespace {
+
+/// Every level uses the same key, so that each replaces the one before.
+constexpr int LEVEL_STAT_ID = 2;
+
+}  // namespace
+
+void GameManagerState::_Init(const std::any& initParam) {
+    if (!initParam.has_value()) {
+        Log::Error("[GameManagerState] - [_Init] initParam이/가 null입니다.");
+        return;
+    }
+    const auto* field = std::any_cast<GameManagerField*>(&initParam);
+    Field = field ? *field : nullptr;
+    HasField("[GameManagerState] - [_Init] Field이/가 null입니다.");
+}
+
+bool GameManagerState::HasField(std::string_view error) const {
+    if (!Field) Log::Error(error);
+    return Field != nullptr;
+}
+
+void GameManagerState::ChangeStatByLevelUp(const LevelUpStatData* data, bool isShow) const {
+    if (!data) return;
+    const int key = StatHashHelper::GetHash(EBuffCategory::LevelUp, LEVEL_STAT_ID);
+    PlayableCharacter& player = *Field->Player;
+    player.ChangeStat(EStatType::Damage, EStatUnit::Value, key, data->power, isShow);
+    player.ChangeStat(EStatType::Capacity, EStatUnit::Value, key, data->capacity, isShow);
+    player.ChangeStat(EStatType::MaxHP, EStatUnit::Value, key, data->hp, isShow);
+    player.ChangeStat(EStatType::Move_Speed, EStatUnit::Value, key, data->speed, false);
+    player.ChangeStat(EStatType::Range, EStatUnit::Value, key, data->range, false);
+}
+
+void GameManagerState::FitTreasureBoxes(int level) {
+    TreasureBoxManager::SetBoxSize(std::min(level, StringExtension::RemoteConfigToInt(RemoteConfig::MODEL_CHANGE_MAX_LV)));
+}
+
+void GameManagerState::FitBuffEffect(int level) {
+    if (const PlayerLevelData* data = PlayerLevelData::GetNearData(level)) RVBuffManager::SetEffectScale(data->effect_scale);
+}
+
+void GameManagerState::SetOverlaysVisible(bool isVisible) {
+    OnboardingManager::SetMSGVisibility(isVisible);
+    OnboardingManager::SetWolrdVisibility(isVisible);
+    TreasureBoxManager::SetIndicatorVisibility(isVisible);
+    QuestManager::SetVisibilityPanelView(isVisible);
+    IntervalToastMessage::SetVisibility(isVisible);
+    if (isVisible) {
+        IngameRVManager::ShowView();
+        RVBuffManager::ShowButtonRoot();
+        GemSubscriptionManager::ShowEnterButtonRoot();
+    } else {
+        IngameRVManager::HideView();
+        RVBuffManager::HideButtonRoot();
+        GemSubscriptionManager::HideEnterButtonRoot();
+    }
+}
+
+void GameManagerState::SnapCameraToPlayer() const {
+    Field->Cam()->ChangeTarget(&Field->Player->GetTransform(), true);
+}
+
+}  // namespace Tarnwick

@@ -1,0 +1,158 @@
+#include "session/states/in_game_state.h"
+
+#include "app/ads/interval_ad_manager.h"
+#include "engine/engine.h"
+#include "session/camera/cam_controller.h"
+#include "session/economy/currency_manager.h"
+#include "session/progress/user_data.h"
+#include "session/triggers/boss_area.h"
+#include ?PlayableCharacter UIManager TextUIView BottomUIView IngameRVManager ShopManager AllyManagementManager OnboardingManager EggHatcher MeatHUD AmberHUD GemHUD TreasureBoxManager IngameButtonManager AbilityManager
+
+namespace Tarnwick {
+
+using namespace Engine;
+
+void GameManagerState_InGame::_Start(GameManagerStateType preStateKey, const std::any& startParam) {
+    if (!HasField("[GameManagerState_InGame] - [_Start] Field이/가 null이어서 작업을 실패했습니다.")) return;
+    Field->IsInGame = true;
+
+    if (const auto* opening = std::any_cast<CutsceneEventType>(&startParam)) {
+        ProcessOpeningEvent(*opening);
+    } else {
+        RegistActionAndShowInGameView();
+    }
+    IngameRVManager::ShowView();
+    CharacterBase::SetCanDamage(true);
+    if (!BossArea::IsEnter()) {
+        Field->Cam()->SetRadiusByLevel(UserData::Level());
+        Field->Cam()->ChangeTrackImmdiately(true);
+    }
+    Log::Info("[GameManagerState_InGame] - [_Start] 완료");
+
+    if (preStateKey != GameManagerStateType::Quit) CatchUp();
+}
+
+void GameManagerState_InGame::_Finish(GameManagerStateType) {
+    if (!Field) return;
+    Field->IsInGame = false;
+    ReleaseCoroutine(_coLateRegist);
+    SetHooks(false);
+    Field->UIManager->Hide_MiddleUIView();
+    Log::Info("[GameManagerState_InGame] - [_Finish] 완료");
+}
+
+void GameManagerState_InGame::ProcessOpeningEvent(CutsceneEventType type) {
+    if (type == CutsceneEventType::Fail) {
+        RegistActionAndShowInGameView();
+    } else if (type == CutsceneEventType::Success) {
+        Field->UIManager->EnableJoypad(false);
+        Field->UIManager->FadeIn(false, {});
+        Field->Player->PlayAnimWakeUp();
+        SwapCoroutine(_coLateRegist, Co_LateRegistActionAndShowInGameView());
+    }
+}
+
+Routine GameManagerState_InGame::Co_LateRegistActionAndShowInGameView() {
+    co_await Seconds(WAIT_INGAME_TIME);
+    RegistActionAndShowInGameView();
+}
+
+void GameManagerState_InGame::RegistActionAndShowInGameView() {
+    UIManager& ui = *Field->UIManager;
+    if (!ShopManager::IsVisibleShop() && !AllyManagementManager::IsVisibleView()) {
+        ui.Show_InGameView();
+        OnboardingManager::InvokeActionByCurrType();
+    }
+    SetHooks(true);
+    Field->Player->Start_InGame();
+
+    ui.Show_MiddleUIView();
+    if (OnboardingManager::IsPassCurrType(EOnboardingType::Show_Shop_Btn)) ui.Show_BottomUIView();
+    ui.EnableJoypad(true);
+    Field->Cam()->ChangeTrackImmdiately(true);
+
+    // Adding nothing tells every counter its balance.
+    for (const ECurrencyType type : {ECurrencyType::Meat, ECurrencyType::Amber, ECurrencyType::Gem}) {
+        CurrencyManager::AddCurrencyAmount(type, 0);
+    }
+    MeatHUD::EnableUseAbsorbFxAll(true);
+    AmberHUD::EnableUseAbsorbFx(true);
+    GemHUD::EnableUseAbsorbFx(true);
+    TreasureBoxManager::SetIndicatorActivation(true);
+    Log::Info("[GameManagerState_InGame] - [_Start] 완료");
+}
+
+void GameManagerState_InGame::SetHooks(bool isHooked) {
+    const auto hook = [isHooked](auto& event, auto* owner, auto method) {
+        if (isHooked) {
+            event.Add(owner, method);
+        } else {
+            event.Remove(owner, method);
+        }
+    };
+    using Self = GameManagerState_InGame;
+    PlayableCharacter* player = Field->Player;
+    UIManager* ui = Field->UIManager;
+    TextUIView* texts = ui->GetTextUIView();
+
+    hook(player->OnDieEvent, this, &Self::OnPlayerDie);
+    hook(player->OnCriticalAttackEvent, Field->Cam().Get(), &CamController::Shaking);
+    hook(player->OnCriticalDamagedEvent, ui, &UIManager::Show_DamageView);
+    hook(player->OnTriggerObstacleEvent, texts, &TextUIView::Show_RequireLevel);
+    hook(CharacterBase::OnDamagedEvent(), texts, &TextUIView::Show_Damage);
+    hook(EggHatcher::OnEnter(), this, &Self::OnEnterEggHatcher);
+    hook(EggHatcher::OnExit(), this, &Self::OnExitEggHatcher);
+    hook(EggHatcher::OnPushEggEvent(), player, &PlayableCharacter::PullEgg);
+    hook(BottomUIView::OnClickUpgradeBtnEvent(), this, &Self::OnClickUpgradeBtn);
+    hook(UserData::OnChangedLevelEvent(), this, &Self::OnChangedLevel);
+    for (const ECurrencyType type : {ECurrencyType::Meat, ECurrencyType::Amber}) {
+        if (isHooked) {
+            CurrencyManager::AddOnChangeListener(type, {this, &Self::Refresh_BottomUI});
+        } else {
+            CurrencyManager::RemoveOnChangeListener(type, {this, &Self::Refresh_BottomUI});
+        }
+    }
+}
+
+void GameManagerState_InGame::CatchUp() {
+    if (!Field->IsInGame) return;
+    if (Field->Player->IsDead()) {
+        ChangeState(GameManagerStateType::Fail);
+    } else if (std::exchange(Field->IsGatherStonePending, false)) {
+        ChangeState(GameManagerStateType::GatherStone);
+    }
+}
+
+void GameManagerState_InGame::OnPlayerDie() {
+    ChangeState(GameManagerStateType::Fail);
+}
+
+void GameManagerState_InGame::OnChangedLevel() {
+    ChangeState(GameManagerStateType::LevelUp);
+}
+
+void GameManagerState_InGame::OnEnterEggHatcher() const {
+    UserData::ConvertResource();
+    Field->Player->RestoreHPWithFX(true);
+
+    std::vector<EIngameButtonType> dueButtons;
+    if (ShopManager::IsIAPRestored() && IngameButtonManager::TryGetPlayList(dueButtons)) {
+        IngameButtonManager::Play(dueButtons, {});
+    } else {
+        IntervalAdManager::StartCheckTime();
+    }
+}
+
+void GameManagerState_InGame::OnExitEggHatcher() const {
+    IntervalAdManager::FinishCheckTime();
+}
+
+void GameManagerState_InGame::OnClickUpgradeBtn() const {
+    Field->AbilityManager->ShowView(EAbilityCategory::Normal);
+}
+
+void GameManagerState_InGame::Refresh_BottomUI() const {
+    Field->UIManager->Refresh_AbilityBtn();
+}
+
+}  // namespace Tarnwick

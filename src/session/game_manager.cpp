@@ -10,7 +10,9 @@
 #include "session/states/level_up_state.h"
 #include "session/states/opening_state.h"
 #include "session/states/saving_states.h"
-#include ?PlayableCharacter UIManager CaveController
+#include "characters/player/playable_character.h"
+#include "ui/ui_manager.h"
+#include "world/places/cave_controller.h"
 
 namespace Tarnwick {
 

@@ -13,7 +13,11 @@
 #include "session/economy/currency_manager.h"
 #include "session/progress/playtime_data.h"
 #include "session/progress/user_data.h"
-#include ?AllyManagementManager IAllyInst IAllySlotInst AbilityDataModel TierDataModel
+#include "progression/allies/ally_management_manager.h"
+#include "progression/allies/ally_inst.h"
+#include "progression/allies/ally_slot_inst.h"
+#include "progression/abilities/ability_data_model.h"
+#include "progression/abilities/tier_data_model.h"
 
 namespace Tarnwick::PlayerReports {
 

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "engine/core/global.h"
-#include ?CharacterBase
+#include "characters/character_base.h"
 
 namespace Tarnwick {
 

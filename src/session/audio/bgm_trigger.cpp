@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "session/audio/bgm_manager.h"
-#include ?PlayableCharacter
+#include "characters/player/playable_character.h"
 
 namespace Tarnwick {
 

@@ -3,7 +3,8 @@
 #include "engine/engine.h"
 #include "session/camera/cam_controller.h"
 #include "session/game_manager_field.h"
-#include ?PlayableCharacter UIManager
+#include "characters/player/playable_character.h"
+#include "ui/ui_manager.h"
 
 namespace Tarnwick {
 

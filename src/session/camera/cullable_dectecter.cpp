@@ -3,7 +3,8 @@
 #include "engine/engine.h"
 #include "session/camera/cullable.h"
 #include "session/triggers/trigger_receiver.h"
-#include ?CharacterBase Item
+#include "characters/character_base.h"
+#include "characters/items/item.h"
 
 namespace Tarnwick {
 

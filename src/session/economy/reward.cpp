@@ -6,7 +6,11 @@
 #include "session/economy/currency_type_extension.h"
 #include "session/economy/reward_helper.h"
 #include "session/progress/user_data.h"
-#include ?MeatHUD AmberHUD GemHUD ExpHUD KeyHUD
+#include "ui/counters/meat_hud.h"
+#include "ui/counters/amber_hud.h"
+#include "ui/counters/gem_hud.h"
+#include "ui/counters/exp_hud.h"
+#include ?KeyA_HUD
 
 namespace Tarnwick {
 
@@ -37,7 +41,8 @@ void Reward::Receive() const {
         case ERewardType::Stone: RewardHelper::ReceiveStone(_param); break;
         case ERewardType::Key:
             if (_param != FIRST_KEY) break;
-            KeyHUD::SetSpreadPos({pointer, 0.0f});
+            KeyA_HUD::InitStaticCachePos({pointer, 0.0f});
+KeyA_HUD::SetSpreadPosByCachePos();
             CurrencyManager::AddCurrencyAmount(ECurrencyType::Key_A, _value);
             break;
         default: break;

@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "foundation/resources/object_util.h"
-#include ?EvolutionStonePopupView
+#include "rewards/quests/views/evolution_stone_popup_view.h"
 
 namespace Tarnwick {
 

@@ -6,7 +6,13 @@
 #include "session/camera/cam_controller.h"
 #include "session/game_manager_field.h"
 #include "session/progress/user_data.h"
-#include ?PlayableCharacter UIManager CaveController RVBuffManager GemSubscriptionManager ShopManager IngameButtonManager
+#include "characters/player/playable_character.h"
+#include "ui/ui_manager.h"
+#include "world/places/cave_controller.h"
+#include "rewards/buffs/rv_buff_manager.h"
+#include "shop/subscription/gem_subscription_manager.h"
+#include "shop/shop_manager.h"
+#include "ui/side_buttons/ingame_button_manager.h"
 
 namespace Tarnwick {
 

@@ -4,7 +4,17 @@
 #include "session/camera/camera_tour.h"
 #include "session/economy/currency_manager.h"
 #include "session/game_manager_field.h"
-#include ?OnboardingManager OnboardingArrow PlayableCharacter UIManager BottomUIView EggHatcher NPC BuildingManager NestManager ZoneManager AbilityDataModel
+#include "world/tutorial/onboarding_manager.h"
+#include "world/tutorial/onboarding_arrow.h"
+#include "characters/player/playable_character.h"
+#include "ui/ui_manager.h"
+#include "ui/hud/bottom_ui_view.h"
+#include "rewards/hatchers/egg_hatcher.h"
+#include "rewards/quests/npc.h"
+#include "world/buildings/building_manager.h"
+#include "world/nests/nest_manager.h"
+#include "world/zones/zone_manager.h"
+#include "progression/abilities/ability_data_model.h"
 
 namespace Tarnwick {
 
@@ -21,7 +31,7 @@ constexpr float ARROW_HEIGHT = 3.0f;
 TutorialGuide::TutorialGuide(const GameManagerField& field) : _field(field) {
     using Guide = TutorialGuide;
     const auto add = [this](EOnboardingType step, std::initializer_list<void (Guide::*)() const> actions) {
-        for (const auto action : actions) OnboardingManager::AddAction(step, WhileAlive(this, [this, action] { (this->*action)(); }));
+        for (const auto action : actions) OnboardingManager::AddAction(step, {this, action});
     };
 
     using enum EOnboardingType;
@@ -48,7 +58,7 @@ TutorialGuide::TutorialGuide(const GameManagerField& field) : _field(field) {
 }
 
 void TutorialGuide::SetOnboardingArrow(Transform* target, float toDistance, float induceHeight) const {
-    const Ref arrow = OnboardingManager::Arrow();
+    const Ref<OnboardingArrow> arrow = OnboardingManager::Arrow();
     arrow->ChangeTrackFrom(&_field.Player->GetTransform());
     arrow->SetActiveFixedTrackY(true);
     arrow->SetFixedTrackY(ARROW_HEIGHT, true);
@@ -74,19 +84,19 @@ void TutorialGuide::Onboarding_ShowArrowToEggNest() const {
 }
 
 void TutorialGuide::Onboarding_ShowArrowToCave() const {
-    SetOnboardingArrow(_field.ZoneManager->GetZoneObjTf(EZoneObjType::Cave), 8, 10);
+    SetOnboardingArrow(_field.ZoneManager->GetZoneObjTf(EZoneObjectType::Cave), 8, 10);
 }
 
 void TutorialGuide::Onboarding_ShowArrowToStone() const {
-    SetOnboardingArrow(_field.ZoneManager->GetZoneObjTf(EZoneObjType::AncientStone), 8, 12);
+    SetOnboardingArrow(_field.ZoneManager->GetZoneObjTf(EZoneObjectType::AncientStone), 8, 12);
 }
 
 void TutorialGuide::Onboarding_ShowArrowToUpgrader() const {
-    SetOnboardingArrow(_field.ZoneManager->GetZoneObjTf(EZoneObjType::Upgrader), 8, 6);
+    SetOnboardingArrow(_field.ZoneManager->GetZoneObjTf(EZoneObjectType::Upgrader), 8, 6);
 }
 
 void TutorialGuide::Onboarding_HideArrow() const {
-    Ref(OnboardingManager::Arrow())->Hide();
+    OnboardingManager::Arrow()->Hide();
 }
 
 void TutorialGuide::Onboarding_DisableNPC() const {
@@ -138,7 +148,7 @@ void TutorialGuide::OnBoarding_ChangeCamForEggNest() const {
 }
 
 void TutorialGuide::OnBoarding_ChangeCamForCave() const {
-    _field.Tour->Play(_field.ZoneManager->GetZoneObjTf(EZoneObjType::Cave));
+    _field.Tour->Play(_field.ZoneManager->GetZoneObjTf(EZoneObjectType::Cave));
 }
 
 }  // namespace Tarnwick

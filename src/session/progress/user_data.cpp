@@ -11,7 +11,11 @@
 #include "session/economy/currency_manager.h"
 #include "session/economy/currency_type_extension.h"
 #include "session/progress/user_save_data.h"
-#include ?RewardBuffManager IRewardBuff MeatHUD AmberHUD GemHUD
+#include "rewards/buffs/reward_buff_manager.h"
+#include "rewards/buffs/reward_buff.h"
+#include "ui/counters/meat_hud.h"
+#include "ui/counters/amber_hud.h"
+#include "ui/counters/gem_hud.h"
 
 namespace Tarnwick {
 

@@ -6,7 +6,9 @@
 #include "engine/engine.h"
 #include "foundation/math/vector_extensions.h"
 #include "session/counters/event_collector.h"
-#include ?GachaManager AllyManagementManager IAllyInst
+#include "rewards/gacha/gacha_manager.h"
+#include "progression/allies/ally_management_manager.h"
+#include "progression/allies/ally_inst.h"
 
 namespace Tarnwick {
 

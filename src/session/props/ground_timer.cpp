@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
-#include ?FloatExtension
+#include "ui/format/float_extension.h"
 
 namespace Tarnwick {
 

@@ -12,7 +12,10 @@
 #include "session/units/ally_unit_manager.h"
 #include "session/units/enemy_manager.h"
 #include "session/views/defeat_view.h"
-#include ?PlayableCharacter UIManager ShopManager ZoneManager
+#include "characters/player/playable_character.h"
+#include "ui/ui_manager.h"
+#include "shop/shop_manager.h"
+#include "world/zones/zone_manager.h"
 
 namespace Tarnwick {
 

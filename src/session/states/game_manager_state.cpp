@@ -4,7 +4,15 @@
 #include "data/records/remote_config.h"
 #include "engine/engine.h"
 #include "session/camera/cam_controller.h"
-#include ?PlayableCharacter StatHashHelper TreasureBoxManager RVBuffManager OnboardingManager IngameRVManager GemSubscriptionManager QuestManager IntervalToastMessage
+#include "characters/player/playable_character.h"
+#include "characters/stats/stat_helpers.h"
+#include "world/treasure/treasure_box_manager.h"
+#include "rewards/buffs/rv_buff_manager.h"
+#include "world/tutorial/onboarding_manager.h"
+#include "rewards/offer/ingame_rv_manager.h"
+#include "shop/subscription/gem_subscription_manager.h"
+#include "rewards/quests/quest_manager.h"
+#include "ui/toast/interval_toast_message.h"
 
 namespace Tarnwick {
 

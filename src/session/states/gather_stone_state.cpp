@@ -4,7 +4,10 @@
 #include "foundation/routines/coroutine_waiter.h"
 #include "session/camera/cam_controller.h"
 #include "session/camera/camera_tour.h"
-#include ?CharacterBase UIManager ZoneManager QuestManager
+#include "characters/character_base.h"
+#include "ui/ui_manager.h"
+#include "world/zones/zone_manager.h"
+#include "rewards/quests/quest_manager.h"
 
 namespace Tarnwick {
 
@@ -31,7 +34,7 @@ void GameManagerState_GatherStone::_Finish(GameManagerStateType) {
 }
 
 void GameManagerState_GatherStone::PlaySuccessMainQuest() {
-    if (Transform* target = Field->ZoneManager->GetObjCamTf(EZoneObjType::AncientStone)) {
+    if (Transform* target = Field->ZoneManager->GetObjCamTf(EZoneObjectType::AncientStone)) {
         SwapCoroutine(_coPlaySuccessMainQuest, Co_PlaySuccessMainQuest(target));
         return;
     }

@@ -6,7 +6,21 @@
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
 #include "session/triggers/boss_area.h"
-#include ?PlayableCharacter UIManager TextUIView BottomUIView IngameRVManager ShopManager AllyManagementManager OnboardingManager EggHatcher MeatHUD AmberHUD GemHUD TreasureBoxManager IngameButtonManager AbilityManager
+#include "characters/player/playable_character.h"
+#include "ui/ui_manager.h"
+#include "ui/hud/bottom_ui_view.h"
+#include "rewards/offer/ingame_rv_manager.h"
+#include "shop/shop_manager.h"
+#include "progression/allies/ally_management_manager.h"
+#include "world/tutorial/onboarding_manager.h"
+#include "rewards/hatchers/egg_hatcher.h"
+#include "ui/counters/meat_hud.h"
+#include "ui/counters/amber_hud.h"
+#include "ui/counters/gem_hud.h"
+#include "world/treasure/treasure_box_manager.h"
+#include "ui/side_buttons/ingame_button_manager.h"
+#include "progression/abilities/ability_manager.h"
+#include ?TextView
 
 namespace Tarnwick {
 
@@ -93,13 +107,13 @@ void GameManagerState_InGame::SetHooks(bool isHooked) {
     using Self = GameManagerState_InGame;
     PlayableCharacter* player = Field->Player;
     UIManager* ui = Field->UIManager;
-    TextUIView* texts = ui->GetTextUIView();
+    TextView* texts = ui->GetTextView();
 
     hook(player->OnDieEvent, this, &Self::OnPlayerDie);
     hook(player->OnCriticalAttackEvent, Field->Cam().Get(), &CamController::Shaking);
     hook(player->OnCriticalDamagedEvent, ui, &UIManager::Show_DamageView);
-    hook(player->OnTriggerObstacleEvent, texts, &TextUIView::Show_RequireLevel);
-    hook(CharacterBase::OnDamagedEvent(), texts, &TextUIView::Show_Damage);
+    hook(player->OnTriggerObstacleEvent, texts, &TextView::Show_RequireLevel);
+    hook(CharacterBase::OnDamagedEvent(), texts, &TextView::Show_Damage);
     hook(EggHatcher::OnEnter(), this, &Self::OnEnterEggHatcher);
     hook(EggHatcher::OnExit(), this, &Self::OnExitEggHatcher);
     hook(EggHatcher::OnPushEggEvent(), player, &PlayableCharacter::PullEgg);
@@ -116,7 +130,7 @@ void GameManagerState_InGame::SetHooks(bool isHooked) {
 
 void GameManagerState_InGame::CatchUp() {
     if (!Field->IsInGame) return;
-    if (Field->Player->IsDead()) {
+    if (Field->Player->IsDie()) {
         ChangeState(GameManagerStateType::Fail);
     } else if (std::exchange(Field->IsGatherStonePending, false)) {
         ChangeState(GameManagerStateType::GatherStone);
@@ -135,7 +149,7 @@ void GameManagerState_InGame::OnEnterEggHatcher() const {
     UserData::ConvertResource();
     Field->Player->RestoreHPWithFX(true);
 
-    std::vector<EIngameButtonType> dueButtons;
+    IngameButtonManager::PlayList dueButtons;
     if (ShopManager::IsIAPRestored() && IngameButtonManager::TryGetPlayList(dueButtons)) {
         IngameButtonManager::Play(dueButtons, {});
     } else {

@@ -23,7 +23,27 @@
 #include "session/units/ally_unit_manager.h"
 #include "session/units/enemy_manager.h"
 #include "session/views/cheat_view.h"
-#include ?AllyManagementManager PathHelper ShopManager GemSubscriptionManager RewardBuffManager RVBuffManager PlayableCharacter UIManager CaveController OnboardingManager OnboardingArrow NestManager EnemySwarmInitializer AbilityManager QuestManager BuildingManager BuffManagementDataModel ZoneManager EggHatcherManager PlayerStatView TalentManager DropEmitter TreasureBoxManager TextUIView
+#include "progression/allies/ally_management_manager.h"
+#include "shop/shop_manager.h"
+#include "shop/subscription/gem_subscription_manager.h"
+#include "rewards/buffs/reward_buff_manager.h"
+#include "rewards/buffs/rv_buff_manager.h"
+#include "characters/player/playable_character.h"
+#include "ui/ui_manager.h"
+#include "world/places/cave_controller.h"
+#include "world/tutorial/onboarding_manager.h"
+#include "world/tutorial/onboarding_arrow.h"
+#include "world/nests/nest_manager.h"
+#include "progression/abilities/ability_manager.h"
+#include "rewards/quests/quest_manager.h"
+#include "world/buildings/building_manager.h"
+#include "characters/skills/buff_management_data_model.h"
+#include "world/zones/zone_manager.h"
+#include "rewards/hatchers/egg_hatcher_manager.h"
+#include "characters/stats/player_stat_view.h"
+#include "progression/talents/talent_manager.h"
+#include "world/treasure/treasure_box_manager.h"
+#include ?PathHelper EnemySwarmInitializer DropItemEmitter TextView
 
 namespace Tarnwick {
 
@@ -107,7 +127,7 @@ bool GameManagerState_Init::CheckRef() {
 void GameManagerState_Init::OnShopReady() const {
     if (!Field || !Field->IsSetUp) return;
     GemSubscriptionManager::Init();
-    ShopManager::RegistOnGetUnlockSpecificZone([zones = Ref(Field->ZoneManager.get())](int zoneId) { return zones && zones->GetUnlockSpecificZone(zoneId); });
+    ShopManager::RegistOnGetUnlockSpecificZone({Field->ZoneManager.get(), &ZoneManager::GetUnlockSpecificZone});
     ScreenHooks::_Init_IngameButtonManager();
 }
 
@@ -125,7 +145,7 @@ void GameManagerState_Init::Init_Field() {
     ApplyPlayerGrowth();
     UserData::ResumeMeatLimit();
 
-    DropEmitter::SetOnGetStat([player = Field->Player] { return player->GetFinalStat(EStatType::Meat_Acquisition_Up); });
+    DropItemEmitter::SetOnGetStat([player = Field->Player] { return player->GetFinalStat(EStatType::Meat_Acquisition_Up); });
     AllyManagementManager::EvtShowView().Add(this, [] { TreasureBoxManager::SetIndicatorVisibility(false); });
     AllyManagementManager::EvtHideView().Add(this, [] { TreasureBoxManager::SetIndicatorVisibility(true); });
     InitTreasureBoxManager();
@@ -142,7 +162,7 @@ void GameManagerState_Init::InitFieldAndPlayer() {
 
     Field->EnemyManager = std::make_shared<EnemyManager>();
     Field->EnemyManager->Init(true, [player](EStatType type, EStatUnit unit) { return player->GetStatByUnit(type, unit); },
-                              {Field->UIManager->GetTextUIView(), &TextUIView::Show_Exp});
+                              {Field->UIManager->GetTextView(), &TextView::Show_Exp});
     EnemySwarmInitializer().Init();
 
     Field->Cam()->Init();
@@ -156,14 +176,15 @@ void GameManagerState_Init::InitFieldAndPlayer() {
 
 void GameManagerState_Init::InitProgressAndViews() {
     PlayableCharacter* player = Field->Player;
+    const TalentManager::Receiver changeStat(player, &PlayableCharacter::ChangeStat);
 
     Field->AbilityManager = std::make_shared<AbilityManager>();
     Field->AbilityManager->Init(&ScreenHooks::OnShowView, &ScreenHooks::OnHideView, &ScreenHooks::OnShowShop_MeatAndAmber,
-                                {player, &PlayableCharacter::ChangeStat});
+changeStat);
     QuestManager::Init(WhileAlive(this, [this] { ChangeStateGatherStone(); }));
     BuildingManager::Init();
     Field->UIManager->Init(player, &player->GetTransform(), OnboardingManager::IsOnboardingDone());
-    BuffManagementDataModel::Init({player, &PlayableCharacter::ChangeStat}, {player, &PlayableCharacter::RemoveStat});
+    BuffManagementDataModel::Init(changeStat, Handler<EStatType, int>(player, &PlayableCharacter::RemoveStat));
 
     Field->ZoneManager = std::make_shared<ZoneManager>();
     Field->ZoneManager->Init(UserData::Level(), &Field->Cam()->GetTransform());
@@ -171,7 +192,7 @@ void GameManagerState_Init::InitProgressAndViews() {
 
     InitAllyUnits();
     player->OnChangedHPEvent.Add(Field->UIManager.Get(), &UIManager::OnChangedHP);
-    Ref(OnboardingManager::Arrow())->ChangeScaleAndFromDistanceByLevel(UserData::Level());
+    OnboardingManager::Arrow()->ChangeScaleAndFromDistanceByLevel(UserData::Level());
     Field->CutsceneManager = std::make_shared<CutsceneManager>();
     Field->EggHatcherManager = std::make_shared<EggHatcherManager>();
     Field->EggHatcherManager->Init();

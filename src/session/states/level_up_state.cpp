@@ -11,7 +11,13 @@
 #include "session/player_reports.h"
 #include "session/progress/user_data.h"
 #include "session/units/ally_unit_manager.h"
-#include ?PlayableCharacter UIManager LevelUpView LevelUpRewardManager OnboardingManager OnboardingArrow ZoneManager
+#include "characters/player/playable_character.h"
+#include "ui/ui_manager.h"
+#include "progression/level_up/level_up_view.h"
+#include "progression/level_up/level_up_reward_manager.h"
+#include "world/tutorial/onboarding_manager.h"
+#include "world/tutorial/onboarding_arrow.h"
+#include "world/zones/zone_manager.h"
 
 namespace Tarnwick {
 
@@ -57,7 +63,7 @@ void GameManagerState_LevelUp::_Finish(GameManagerStateType) {
     if (_coPlayLevelUpSquence) {
         const int level = UserData::Level();
         Field->ZoneManager->UnlockZone(level, true, {});
-        Ref(OnboardingManager::Arrow())->ChangeScaleAndFromDistanceByLevel(level);
+        OnboardingManager::Arrow()->ChangeScaleAndFromDistanceByLevel(level);
         ReturnCamera(level);
         Field->Cam()->ChangeTrackImmdiately(true);
         ReleaseCoroutine(_coPlayLevelUpSquence);
@@ -89,7 +95,7 @@ Routine GameManagerState_LevelUp::Co_Grow(int level) const {
     Field->Player->LevelUp(level);
     FitBuffEffect(level);
     Field->AllyUnitManager->ChangeSpeedAndScaleByPlayerLevel(level);
-    Ref(OnboardingManager::Arrow())->ChangeScaleAndFromDistanceByLevel(level);
+    OnboardingManager::Arrow()->ChangeScaleAndFromDistanceByLevel(level);
     co_await Seconds(WAIT_CHANGE_MODEL_TIME);
 
     Field->Player->ChangeModel(level);

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "session/counters/event_collector.h"
-#include ?UIManager
+#include "ui/ui_manager.h"
 
 namespace Tarnwick {
 

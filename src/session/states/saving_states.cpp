@@ -10,7 +10,15 @@
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
 #include "session/units/enemy_manager.h"
-#include ?PlayableCharacter QuestManager BuildingManager RewardBuffManager OnboardingManager AbilityManager NestManager EggHatcherManager
+#include ?AllyManagementManager TalentManager
+#include "characters/player/playable_character.h"
+#include "rewards/quests/quest_manager.h"
+#include "world/buildings/building_manager.h"
+#include "rewards/buffs/reward_buff_manager.h"
+#include "world/tutorial/onboarding_manager.h"
+#include "progression/abilities/ability_manager.h"
+#include "world/nests/nest_manager.h"
+#include "rewards/hatchers/egg_hatcher_manager.h"
 
 namespace Tarnwick {
 
@@ -28,6 +36,10 @@ void SaveProgress() {
     QuestManager::SaveUserData();
     BuildingManager::Save();
     RewardBuffManager::Save();
+
+    // These two save themselves a frame after each change, and there may be no next frame.
+    AllyManagementManager::FlushSave();
+    TalentManager::FlushSave();
 }
 
 /// Leaves the folders. A symbolic link is deleted, not followed.

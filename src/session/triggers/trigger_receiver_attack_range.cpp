@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
-#include ?CharacterBase
+#include "characters/character_base.h"
 
 namespace Tarnwick {
 
@@ -19,7 +19,7 @@ void TriggerReceiver_AttackRange::SetScale(float factor) {
 }
 
 void TriggerReceiver_AttackRange::OnTriggerStayProcess(Collider* collider) {
-    if (const CharacterBase* character = CharacterBase::Identify(collider); character && !character->IsDead()) {
+    if (CharacterBase* character = CharacterBase::Identify(collider); character && !character->IsDie()) {
         EnableOutline(true);
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
-#include "data/kinds/stat_type.h"
+#include "characters/stats/stat_info.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 
@@ -18,8 +19,6 @@ class CharacterBase;
 /// Keeps a unit in the field for each ally of the team, and leads them with the player's dinosaur.
 class AllyUnitManager : public Engine::Object {
 public:
-    using StatGetter = Engine::BasicHandler<float, EStatType>;
-
     static constexpr int MAX_UNIT_COUNT = 20;
 
     // These two act on the first manager that was initialised.
@@ -27,7 +26,7 @@ public:
     static void RemoveUnit(int allyID);
 
     /// Once. `transforms` are the formation's places, which the units take in the order in which they came.
-    void Init(std::vector<Engine::Ref<Engine::Transform>> transforms, CharacterBase* player, StatGetter onGetStat);
+    void Init(std::vector<Engine::Ref<Engine::Transform>> transforms, CharacterBase* player, StatReader onGetStat);
     void Release();
 
     int UnitCount() const { return static_cast<int>(_allyUnits.size()); }
@@ -59,7 +58,7 @@ private:
     std::vector<Engine::Ref<AllyUnit>> _allyUnits;
     std::vector<Engine::Ref<Engine::Transform>> _transforms;
     Engine::Ref<CharacterBase> _player;
-    std::optional<StatGetter> _onGetStat;
+    std::optional<StatReader> _onGetStat;
     bool _isInitialized = false;
 };
 

@@ -5,7 +5,9 @@
 #include "foundation/logging/log_printer.h"
 #include "session/player_reports.h"
 #include "session/progress/user_data.h"
-#include ?EnemyCharacter RewardBuffManager ExpHUD
+#include "rewards/buffs/reward_buff_manager.h"
+#include "ui/counters/exp_hud.h"
+#include ?EnemyCharacter
 
 namespace Tarnwick {
 
@@ -65,21 +67,22 @@ void EnemyManager::OnDieEnemy(EnemyCharacter* enemy) {
     UserData::AddExp(gained);
     onEarnExpEvent.Raise(&enemy->GetTransform(), gained);
 
-    if (static_cast<EEnemyRarityType>(data->rarity) == EEnemyRarityType::Champion) CountChampionKill(enemy->EnemyType(), *data);
+    if (enemy->Rarity() == EEnemyRarityType::Champion) CountChampionKill(*enemy);
 }
 
 void EnemyManager::RestoreAllEnemys() const {
     for (EnemyCharacter* enemy : _enemys) {
-        if (enemy && !enemy->IsRegenState()) enemy->RestoreHP();
+        if (enemy && !enemy->IsRegenState()) enemy->RestoreHPAll();
     }
 }
 
-void EnemyManager::CountChampionKill(EEnemyType type, const EnemyUnitData& data) {
+void EnemyManager::CountChampionKill(const EnemyCharacter& champion) {
     if (!_killCountDict) {
         LOG.Error("_killCountDict가 null입니다.");
         return;
     }
-    if (!_killCountDict->contains(type)) PlayerReports::SendFirstChampionKill(data.name);
+    const EEnemyType type = champion.EnemyType();
+    if (!_killCountDict->contains(type)) PlayerReports::SendFirstChampionKill(champion.Name());
     int& count = (*_killCountDict)[type];
     count = Math::SaturatingAdd(count, 1);
 }

@@ -15,7 +15,6 @@ class Transform;
 namespace Tarnwick {
 
 class EnemyCharacter;
-class EnemyUnitData;
 
 /// Looks after every enemy of the scene: it starts them, pays out their experience, and keeps their respawn timers
 /// running while the game is closed.
@@ -36,7 +35,7 @@ public:
     void RestoreAllEnemys() const;
 
 private:
-    void CountChampionKill(EEnemyType type, const EnemyUnitData& data);
+    void CountChampionKill(const EnemyCharacter& champion);
     void SaveRegenData() const;
     void SaveKillCount() const;
 

@@ -1,0 +1,164 @@
+#include "support/game_fixture.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "app/loader.h"
+#include "data/save/file_save_util.h"
+#include "engine/core/json.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_path.h"
+#include "engine/navigation/nav_world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "session/progress/user_data.h"
+#include "session/progress/user_save_data.h"
+#include "support/screenshot.h"
+#include ?PlayableCharacter UIManager PanelJoypad
+
+namespace Testing {
+
+using namespace Engine;
+using namespace Tarnwick;
+using Quillane::FileSaveUtil::Save;
+
+namespace {
+
+/// A spot of the screen that no part of the HUD covers, and a drag that is past the stick's limit; as shares of the
+/// screen's size and of its width.
+constexpr Vector2 STICK_REST{0.5f, 0.36f};
+constexpr float STICK_THROW = 0.14f;
+
+constexpr int TUTORIAL_DONE_STEP = 100;
+
+void Require(bool isDone, std::string_view what) {
+    if (!isDone) throw std::runtime_error(fmt::format("Gave up waiting for {}.", what));
+}
+
+Vector2 StickRest() {
+    return STICK_REST * Vector2(Screen::Size());
+}
+
+}  // namespace
+
+void GameFixture::Boot(int level) {
+    UserSaveData{.CurrLevel = level}.Save();
+    Save("GameManagerState_Opening", R"({"opening_is_played":"true"})");
+    Save("OnboardingdData", Json::Object().Set("key_is_onboarding_done", true).Set("key_onboarding_type", TUTORIAL_DONE_STEP).ToString());
+    BootAsSaved();
+}
+
+void GameFixture::BootAsSaved() {
+    StartSession();
+    const auto canSteer = [this] { return Quillane::Loader::IsDone() && State() == GameManagerStateType::InGame && Field().UIManager->Joypad()->Interactable(); };
+    Require(StepUntil(canSteer, 30), "the joystick");
+    Step(3);
+}
+
+void GameFixture::StartSession() {
+    _isStickHeld = false;
+    Scene::Load(0);
+    const auto hasStarted = [] {
+        const GameManager* game = Scene::FindFirst<GameManager>();
+        return game && game->CurrentStateKey() != GameManagerStateType::Unknown;
+    };
+    Require(StepUntil(hasStarted, 20), "the play scene");
+    Require(Field().IsSetUp, "the set-up of the field");
+}
+
+void GameFixture::Reboot() {
+    Restart();
+    BootAsSaved();
+}
+
+GameManager& GameFixture::Game() const {
+    return *Ref(Scene::FindFirst<GameManager>());
+}
+
+PlayableCharacter& GameFixture::Player() const {
+    return *Field().Player;
+}
+
+Vector3 GameFixture::PlayerPosition() const {
+    return Player().GetTransform().Position();
+}
+
+void GameFixture::WaitForState(GameManagerStateType state, double seconds) {
+    Require(StepUntil([&] { return State() == state; }, seconds), fmt::format("the state {}", EnumName(state)));
+}
+
+bool GameFixture::WalkTo(Vector3 goal, float reach, double seconds) {
+    const auto isThere = [&] { return glm::length(Math::Flat(goal - PlayerPosition())) <= reach; };
+    const double deadline = Time::Unscaled() + seconds;
+    while (!isThere() && State() == GameManagerStateType::InGame && Time::Unscaled() < deadline) {
+        PushStick(NextCorner(goal) - PlayerPosition());
+    }
+    ReleaseStick();
+    return isThere();
+}
+
+void GameFixture::Steer(Vector3 direction, double seconds) {
+    for (const double deadline = Time::Unscaled() + seconds; Time::Unscaled() < deadline;) PushStick(direction);
+    ReleaseStick();
+}
+
+void GameFixture::Teleport(Vector3 position) {
+    Player().GetTransform().SetPosition(position);
+    Step(6);
+}
+
+Vector3 GameFixture::Spot(int zone, std::string_view name) {
+    const Ref spots = Resources::LoadTemplate(fmt::format("Map/Spots{}", zone));
+    return Ref(spots->Find(name))->GetTransform().Position();
+}
+
+void GameFixture::GainLevel() {
+    UserData::Cheat_LevelUp();
+    FinishLevelUp();
+}
+
+void GameFixture::FinishLevelUp() {
+    for (const double deadline = Time::Unscaled() + 40; State() == GameManagerStateType::LevelUp; Step(10)) {
+        Require(Time::Unscaled() < deadline, "the end of the level-up");
+        PressAnyOf({"BTN_Claim", "BTN_Close"});
+    }
+}
+
+bool GameFixture::PressAnyOf(std::initializer_list<std::string_view> buttonNames) {
+    for (const Button* button : Scene::FindAll<Button>()) {
+        if (std::ranges::find(buttonNames, button->GetObject().Name()) != buttonNames.end() && Finger::CanPress(button)) {
+            finger.Press(button);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameFixture::Shot(std::string_view name) {
+    if (std::getenv("TARNWICK_SCREENSHOTS")) Screenshot(name);
+}
+
+Vector3 GameFixture::NextCorner(Vector3 goal) const {
+    NEXTCORNER
+}
+
+void GameFixture::PushStick(Vector3 direction) {
+    // A stick that was switched off under the finger needs a fresh press.
+    if (!Field().UIManager->Joypad()->Interactable()) {
+        ReleaseStick();
+        Step();
+        return;
+    }
+    if (!std::exchange(_isStickHeld, true)) finger.Down(StickRest());
+
+    const Transform& camera = Camera::Main()->GetTransform();
+    const Vector3 up = Math::Normalize(Math::Flat(camera.Forward()));
+    const Vector2 push = Math::Normalize(Vector2(glm::dot(direction, camera.Right()), glm::dot(direction, up)));
+    finger.Move(StickRest() + push * STICK_THROW * static_cast<float>(Screen::Width()));
+}
+
+void GameFixture::ReleaseStick() {
+    if (std::exchange(_isStickHeld, false)) finger.Up();
+}
+
+}  // namespace Testing

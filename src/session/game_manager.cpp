@@ -1,6 +1,7 @@
 #include "session/game_manager.h"
 
 #include "app/analytics/analytics_helper.h"
+#include "characters/player/playable_character.h"
 #include "engine/engine.h"
 #include "session/camera/cam_controller.h"
 #include "session/states/fail_state.h"
@@ -10,7 +11,6 @@
 #include "session/states/level_up_state.h"
 #include "session/states/opening_state.h"
 #include "session/states/saving_states.h"
-#include "characters/player/playable_character.h"
 #include "ui/ui_manager.h"
 #include "world/places/cave_controller.h"
 
@@ -22,7 +22,8 @@ ENGINE_REGISTER(GameManager)
 
 void GameManagerFSM::Init(Component& owner, GameManagerField& field) {
     Init(MakeStateSet<GameManagerState_Init, GameManagerState_Opening, GameManagerState_InGame, GameManagerState_Fail,
-                      GameManagerState_LevelUp, GameManagerState_Quit, GameManagerState_Pause, GameManagerState_GatherStone>(),
+                      GameManagerState_LevelUp, GameManagerState_Quit, GameManagerState_Pause,
+                      GameManagerState_GatherStone>(),
          &owner, &field);
     ChangeState(GameManagerStateType::Init);
 }

@@ -9,15 +9,15 @@
 #include "data/kinds/talent_type.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "progression/abilities/ability_data_model.h"
+#include "progression/abilities/tier_data_model.h"
+#include "progression/allies/ally_inst.h"
+#include "progression/allies/ally_management_manager.h"
+#include "progression/allies/ally_slot_inst.h"
 #include "session/counters/event_collector.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/playtime_data.h"
 #include "session/progress/user_data.h"
-#include "progression/allies/ally_management_manager.h"
-#include "progression/allies/ally_inst.h"
-#include "progression/allies/ally_slot_inst.h"
-#include "progression/abilities/ability_data_model.h"
-#include "progression/abilities/tier_data_model.h"
 
 namespace Tarnwick::PlayerReports {
 
@@ -69,7 +69,8 @@ void SendLevelUpStatus() {
 
     constexpr auto TALENTS = EGlobalEventType::Open_SpecificGradeTalent;
     AnalyticsHelper::SendLevelUpTalentEvent(UserData::Level(), Total(TALENTS, ETalentGrade::Normal),
-                                            Total(TALENTS, ETalentGrade::Special), TierDataModel::GetCurrTierLevel(), playtime);
+                                            Total(TALENTS, ETalentGrade::Special), TierDataModel::GetCurrTierLevel(),
+                                            playtime);
 }
 
 void SendLevelUpAllyStatus() {
@@ -88,8 +89,8 @@ void SendLevelUpSpendStatus() {
                                             Total(GetJem, Method::RV), Total(GetJem, Method::KillingEnemy));
     AnalyticsHelper::SendLvUpSpendTypeStatus(UserData::Level(), Total(SpendMeat), Total(SpendMeat, Use::Upgrade),
                                              Total(SpendMeat, Use::UpgradeAlly), Total(SpendAmber),
-                                             Total(SpendAmber, Use::Upgrade), Total(SpendAmber, Use::SpecialAbilityUpgrade),
-                                             Total(SpendJem));
+                                             Total(SpendAmber, Use::Upgrade),
+                                             Total(SpendAmber, Use::SpecialAbilityUpgrade), Total(SpendJem));
 }
 
 void SendLevelUpEggStatus() {
@@ -106,8 +107,9 @@ void SendLevelUpAllyLvStatus() {
         equippedSlots += slot->IsEquipped() ? 1 : 0;
     }
     AnalyticsHelper::SendLevelUpAllyStatusEvent(UserData::Level(), openedSlots, equippedSlots,
-                                                AllyManagementManager::CountOfCollectedAlly(), CountAllies(EAllyRarityType::Rare),
-                                                CountAllies(EAllyRarityType::Epic), CountAllies(EAllyRarityType::Legendary));
+                                                AllyManagementManager::CountOfCollectedAlly(),
+                                                CountAllies(EAllyRarityType::Rare), CountAllies(EAllyRarityType::Epic),
+                                                CountAllies(EAllyRarityType::Legendary));
 }
 
 }  // namespace
@@ -125,15 +127,17 @@ void SendLevelUp() {
     SendLevelUpAllyLvStatus();
 
     constexpr int FUNNEL_STEP_OF_LEVEL_ZERO = 100;
-    AnalyticsHelper::SendFunnel(static_cast<AnalyticsHelper::EFunnelStep>(FUNNEL_STEP_OF_LEVEL_ZERO + UserData::Level()), true);
+    AnalyticsHelper::SendFunnel(
+        static_cast<AnalyticsHelper::EFunnelStep>(FUNNEL_STEP_OF_LEVEL_ZERO + UserData::Level()), true);
 }
 
 void SendFirstChampionKill(const std::string& enemyName) {
-    std::apply([&](auto... figures) { AnalyticsHelper::SendFirstKillChampionEvent_Status(enemyName, figures...); }, Strength());
-    AnalyticsHelper::SendFirstKillChampionEvent_Ally(enemyName, UserData::Level(), PlaytimeData::GetPlaytime(),
-                                                     AllyManagementManager::CountOfCollectedAlly(), CountAllies(EAllyRarityType::Rare),
-                                                     CountAllies(EAllyRarityType::Epic), CountAllies(EAllyRarityType::Legendary),
-                                                     PlaytimeData::GetPlayDay());
+    std::apply([&](auto... figures) { AnalyticsHelper::SendFirstKillChampionEvent_Status(enemyName, figures...); },
+               Strength());
+    AnalyticsHelper::SendFirstKillChampionEvent_Ally(
+        enemyName, UserData::Level(), PlaytimeData::GetPlaytime(), AllyManagementManager::CountOfCollectedAlly(),
+        CountAllies(EAllyRarityType::Rare), CountAllies(EAllyRarityType::Epic), CountAllies(EAllyRarityType::Legendary),
+        PlaytimeData::GetPlayDay());
 }
 
 }  // namespace Tarnwick::PlayerReports

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "engine/core/global.h"
 #include "characters/character_base.h"
+#include "engine/core/global.h"
 
 namespace Tarnwick {
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "app/loader.h"
+#include "characters/player/playable_character.h"
 #include "data/save/file_save_util.h"
 #include "engine/core/json.h"
-#include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_path.h"
 #include "engine/navigation/nav_world.h"
 #include "engine/render/camera.h"
@@ -14,7 +14,8 @@
 #include "session/progress/user_data.h"
 #include "session/progress/user_save_data.h"
 #include "support/screenshot.h"
-#include ?PlayableCharacter UIManager PanelJoypad
+#include "ui/hud/panel_joypad.h"
+#include "ui/ui_manager.h"
 
 namespace Testing {
 
@@ -29,6 +30,9 @@ namespace {
 constexpr Vector2 STICK_REST{0.5f, 0.36f};
 constexpr float STICK_THROW = 0.14f;
 
+constexpr float SEARCH_RADIUS = 10.0f;
+constexpr float BERTH = 1.5f;
+
 constexpr int TUTORIAL_DONE_STEP = 100;
 
 void Require(bool isDone, std::string_view what) {
@@ -39,18 +43,43 @@ Vector2 StickRest() {
     return STICK_REST * Vector2(Screen::Size());
 }
 
+/// The next turn on the way, which ends as near to the goal as can be reached.
+Vector3 NextCorner(Vector3 from, Vector3 goal) {
+    const NavMesh& mesh = Global<NavWorld>().CurrentMesh();
+    const std::optional<NavPoint> start = mesh.Nearest(from, SEARCH_RADIUS);
+    const std::optional<NavPoint> end = mesh.Nearest(goal, SEARCH_RADIUS);
+    if (!start || !end) return goal;
+
+    NavPath path;
+    path.Plan(mesh, *start, *end);
+    const NavPath::Leg leg = path.NextLeg(mesh);
+    if (leg.isLast) return goal;
+
+    // The dinosaur is wider than the mesh's clearance, so it takes a corner wide of what stands there.
+    Vector3 away{0.0f};
+    for (float angle = 0; angle < 360; angle += 30) {
+        const Vector3 probe = leg.corner + Math::Euler(0, angle, 0) * Math::FORWARD * BERTH;
+        if (const auto nearest = mesh.Nearest(probe, SEARCH_RADIUS)) away += Math::Flat(nearest->position - probe);
+    }
+    return leg.corner + Math::Normalize(away) * BERTH;
+}
+
 }  // namespace
 
 void GameFixture::Boot(int level) {
     UserSaveData{.CurrLevel = level}.Save();
     Save("GameManagerState_Opening", R"({"opening_is_played":"true"})");
-    Save("OnboardingdData", Json::Object().Set("key_is_onboarding_done", true).Set("key_onboarding_type", TUTORIAL_DONE_STEP).ToString());
+    Save("OnboardingdData",
+         Json::Object().Set("key_is_onboarding_done", true).Set("key_onboarding_type", TUTORIAL_DONE_STEP).ToString());
     BootAsSaved();
 }
 
 void GameFixture::BootAsSaved() {
     StartSession();
-    const auto canSteer = [this] { return Quillane::Loader::IsDone() && State() == GameManagerStateType::InGame && Field().UIManager->Joypad()->Interactable(); };
+    const auto canSteer = [this] {
+        return Quillane::Loader::IsDone() && State() == GameManagerStateType::InGame &&
+               Field().UIManager->Joypad()->Interactable();
+    };
     Require(StepUntil(canSteer, 30), "the joystick");
     Step(3);
 }
@@ -91,7 +120,7 @@ bool GameFixture::WalkTo(Vector3 goal, float reach, double seconds) {
     const auto isThere = [&] { return glm::length(Math::Flat(goal - PlayerPosition())) <= reach; };
     const double deadline = Time::Unscaled() + seconds;
     while (!isThere() && State() == GameManagerStateType::InGame && Time::Unscaled() < deadline) {
-        PushStick(NextCorner(goal) - PlayerPosition());
+        PushStick(NextCorner(PlayerPosition(), goal) - PlayerPosition());
     }
     ReleaseStick();
     return isThere();
@@ -126,7 +155,8 @@ void GameFixture::FinishLevelUp() {
 
 bool GameFixture::PressAnyOf(std::initializer_list<std::string_view> buttonNames) {
     for (const Button* button : Scene::FindAll<Button>()) {
-        if (std::ranges::find(buttonNames, button->GetObject().Name()) != buttonNames.end() && Finger::CanPress(button)) {
+        if (std::ranges::find(buttonNames, button->GetObject().Name()) != buttonNames.end() &&
+            Finger::CanPress(button)) {
             finger.Press(button);
             return true;
         }
@@ -136,10 +166,6 @@ bool GameFixture::PressAnyOf(std::initializer_list<std::string_view> buttonNames
 
 void GameFixture::Shot(std::string_view name) {
     if (std::getenv("TARNWICK_SCREENSHOTS")) Screenshot(name);
-}
-
-Vector3 GameFixture::NextCorner(Vector3 goal) const {
-    NEXTCORNER
 }
 
 void GameFixture::PushStick(Vector3 direction) {

@@ -42,6 +42,8 @@ protected:
     void GainLevel();
     /// Plays a level-up that has already begun to its end.
     void FinishLevelUp();
+    /// Presses the first button with one of these names that a player could press; false if there is none.
+    bool PressAnyOf(std::initializer_list<std::string_view> buttonNames);
     /// Saved if TARNWICK_SCREENSHOTS names a folder; otherwise not even drawn.
     void Shot(std::string_view name);
 

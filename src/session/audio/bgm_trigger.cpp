@@ -1,8 +1,8 @@
 #include "session/audio/bgm_trigger.h"
 
+#include "characters/player/playable_character.h"
 #include "engine/engine.h"
 #include "session/audio/bgm_manager.h"
-#include "characters/player/playable_character.h"
 
 namespace Tarnwick {
 

@@ -1,9 +1,9 @@
 #include "session/camera/camera_tour.h"
 
+#include "characters/player/playable_character.h"
 #include "engine/engine.h"
 #include "session/camera/cam_controller.h"
 #include "session/game_manager_field.h"
-#include "characters/player/playable_character.h"
 #include "ui/ui_manager.h"
 
 namespace Tarnwick {

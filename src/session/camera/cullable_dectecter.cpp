@@ -1,10 +1,10 @@
 #include "session/camera/cullable_dectecter.h"
 
+#include "characters/character_base.h"
+#include "characters/items/item.h"
 #include "engine/engine.h"
 #include "session/camera/cullable.h"
 #include "session/triggers/trigger_receiver.h"
-#include "characters/character_base.h"
-#include "characters/items/item.h"
 
 namespace Tarnwick {
 

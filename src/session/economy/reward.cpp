@@ -6,11 +6,11 @@
 #include "session/economy/currency_type_extension.h"
 #include "session/economy/reward_helper.h"
 #include "session/progress/user_data.h"
-#include "ui/counters/meat_hud.h"
 #include "ui/counters/amber_hud.h"
-#include "ui/counters/gem_hud.h"
 #include "ui/counters/exp_hud.h"
-#include ?KeyA_HUD
+#include "ui/counters/gem_hud.h"
+#include "ui/counters/key_a_hud.h"
+#include "ui/counters/meat_hud.h"
 
 namespace Tarnwick {
 
@@ -42,7 +42,7 @@ void Reward::Receive() const {
         case ERewardType::Key:
             if (_param != FIRST_KEY) break;
             KeyA_HUD::InitStaticCachePos({pointer, 0.0f});
-KeyA_HUD::SetSpreadPosByCachePos();
+            KeyA_HUD::SetSpreadPosByCachePos();
             CurrencyManager::AddCurrencyAmount(ECurrencyType::Key_A, _value);
             break;
         default: break;

@@ -28,7 +28,8 @@ struct Stones : Object {
 void RewardHelper::InitEvolutionStonePopup(const std::set<int>& activeStoneIdxSet, std::function<void()> onClosePopup) {
     Stones& stones = Global<Stones>();
     stones.onCloseStonePopup = std::move(onClosePopup);
-    stones.evolutionStonePopup = ObjectUtil::LoadAndInstantiate<EvolutionStonePopupView>(EVOLUTION_STONE_VIEW_PATH, nullptr);
+    stones.evolutionStonePopup =
+        ObjectUtil::LoadAndInstantiate<EvolutionStonePopupView>(EVOLUTION_STONE_VIEW_PATH, nullptr);
     if (!stones.evolutionStonePopup) {
         Log::Error("[QuestManager] EvolutionStonePopupView 진화석 퀘스트 팝업뷰가 없습니다.");
         return;

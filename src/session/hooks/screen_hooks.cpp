@@ -1,18 +1,18 @@
 #include "session/hooks/screen_hooks.h"
 
+#include "characters/player/playable_character.h"
 #include "data/records/world_records.h"
 #include "engine/engine.h"
 #include "foundation/logging/log_printer.h"
+#include "rewards/buffs/rv_buff_manager.h"
 #include "session/camera/cam_controller.h"
 #include "session/game_manager_field.h"
 #include "session/progress/user_data.h"
-#include "characters/player/playable_character.h"
+#include "shop/shop_manager.h"
+#include "shop/subscription/gem_subscription_manager.h"
+#include "ui/side_buttons/ingame_button_manager.h"
 #include "ui/ui_manager.h"
 #include "world/places/cave_controller.h"
-#include "rewards/buffs/rv_buff_manager.h"
-#include "shop/subscription/gem_subscription_manager.h"
-#include "shop/shop_manager.h"
-#include "ui/side_buttons/ingame_button_manager.h"
 
 namespace Tarnwick {
 
@@ -31,7 +31,8 @@ bool IsButtonUnlocked(EIngameButtonType type) {
     LOG.GetFuncPrinter("_Init_IngameButtonManager")
         .Callback("onCheckUnlocked", "User's Level({0}), Exp({1}) | Need Level({2}), Exp({3}) | {4}'s CheckUnlock.",
                   progress.CurrLevel, progress.Percent, data->need_level, data->need_exp, type);
-    return progress.CurrLevel > data->need_level || (progress.CurrLevel == data->need_level && progress.Percent >= data->need_exp);
+    return progress.CurrLevel > data->need_level ||
+           (progress.CurrLevel == data->need_level && progress.Percent >= data->need_exp);
 }
 
 }  // namespace
@@ -89,8 +90,12 @@ void ScreenHooks::DEV_OnReturnHome() const {
 void ScreenHooks::_Init_IngameButtonManager() {
     using enum EIngameButtonType;
     IngameButtonManager::Init({
-        {CombatBuff, {[] { return IsButtonUnlocked(CombatBuff); }, &RVBuffManager::SetActiveEnterBtn, RVBuffManager::GetEnterBtnRectTransform()}},
-        {MonthlyCard, {[] { return IsButtonUnlocked(MonthlyCard); }, &GemSubscriptionManager::SetActiveEnterBtn, GemSubscriptionManager::GetEnterBtnRectTransform()}},
+        {CombatBuff,
+         {[] { return IsButtonUnlocked(CombatBuff); }, &RVBuffManager::SetActiveEnterBtn,
+          RVBuffManager::GetEnterBtnRectTransform()}},
+        {MonthlyCard,
+         {[] { return IsButtonUnlocked(MonthlyCard); }, &GemSubscriptionManager::SetActiveEnterBtn,
+          GemSubscriptionManager::GetEnterBtnRectTransform()}},
     });
 }
 

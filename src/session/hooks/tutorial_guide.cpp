@@ -1,20 +1,20 @@
 #include "session/hooks/tutorial_guide.h"
 
+#include "characters/player/playable_character.h"
 #include "engine/engine.h"
+#include "progression/abilities/ability_data_model.h"
+#include "rewards/hatchers/egg_hatcher.h"
+#include "rewards/quests/npc.h"
 #include "session/camera/camera_tour.h"
 #include "session/economy/currency_manager.h"
 #include "session/game_manager_field.h"
-#include "world/tutorial/onboarding_manager.h"
-#include "world/tutorial/onboarding_arrow.h"
-#include "characters/player/playable_character.h"
-#include "ui/ui_manager.h"
 #include "ui/hud/bottom_ui_view.h"
-#include "rewards/hatchers/egg_hatcher.h"
-#include "rewards/quests/npc.h"
+#include "ui/ui_manager.h"
 #include "world/buildings/building_manager.h"
 #include "world/nests/nest_manager.h"
+#include "world/tutorial/onboarding_arrow.h"
+#include "world/tutorial/onboarding_manager.h"
 #include "world/zones/zone_manager.h"
-#include "progression/abilities/ability_data_model.h"
 
 namespace Tarnwick {
 
@@ -40,7 +40,8 @@ TutorialGuide::TutorialGuide(const GameManagerField& field) : _field(field) {
     add(Kill_Enemy, {&Guide::Onboarding_HideArrow});
     add(Return_Nest, {&Guide::Onboarding_ShowArrowToNest, &Guide::WaitForReturnHome});
     add(MainAbility_Start, {&Guide::Onboarding_BottomUI_EnableIsOnboarding, &Guide::Show_AbilityBtn});
-    add(MainAbility_Progress_1, {&Guide::Onboarding_AddCurrencyAmountForAbility, &Guide::Onboarding_BottomUI_EnableIsOnboarding, &Guide::Show_AbilityBtn});
+    add(MainAbility_Progress_1, {&Guide::Onboarding_AddCurrencyAmountForAbility,
+                                 &Guide::Onboarding_BottomUI_EnableIsOnboarding, &Guide::Show_AbilityBtn});
     add(MainAbility_Progress_2, {&Guide::Onboarding_BottomUI_EnableIsOnboarding, &Guide::Show_AbilityBtn});
     add(MainAbility_End, {&Guide::Show_AbilityBtn});
     add(Show_Shop_Btn, {&Guide::Show_ShopBtn, &Guide::Onboarding_BottomUI_DisableIsOnboarding});
@@ -49,7 +50,8 @@ TutorialGuide::TutorialGuide(const GameManagerField& field) : _field(field) {
     add(Egg_Wait, {&Guide::Onboarding_ShowArrowToNest});
     add(Egg_Hatch, {&Guide::Onboarding_ShowArrowToNest});
     add(Egg_Hatch_Done, {&Guide::Onboarding_HideArrow});
-    add(Ally_Start, {&Guide::Onboarding_ShowArrowToCave, &Guide::OnBoarding_ChangeCamForCave, &Guide::Show_AbilityBtn, &Guide::Show_ShopBtn});
+    add(Ally_Start, {&Guide::Onboarding_ShowArrowToCave, &Guide::OnBoarding_ChangeCamForCave, &Guide::Show_AbilityBtn,
+                     &Guide::Show_ShopBtn});
     add(Ally_SlotOpen, {&Guide::Onboarding_HideArrow});
     add(MainQuest, {&Guide::Onboarding_ShowArrowToStone});
     add(MainQuest_Done, {&Guide::Onboarding_HideArrow});
@@ -138,8 +140,11 @@ void TutorialGuide::Show_ShopBtn() const {
 }
 
 void TutorialGuide::Onboarding_AddCurrencyAmountForAbility() const {
-    const auto cost = [](EAbilityType type) { return AbilityDataModel::GetCost(EAbilityCategory::Normal, type, ECurrencyType::Meat); };
-    const int shortfall = cost(EAbilityType::Power) + cost(EAbilityType::Capacity) - CurrencyManager::GetCurrencyAmount(ECurrencyType::Meat);
+    const auto cost = [](EAbilityType type) {
+        return AbilityDataModel::GetCost(EAbilityCategory::Normal, type, ECurrencyType::Meat);
+    };
+    const int shortfall = cost(EAbilityType::Power) + cost(EAbilityType::Capacity) -
+                          CurrencyManager::GetCurrencyAmount(ECurrencyType::Meat);
     if (shortfall > 0) CurrencyManager::AddCurrencyAmount(ECurrencyType::Meat, shortfall);
 }
 

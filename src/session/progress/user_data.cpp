@@ -7,15 +7,15 @@
 #include "data/settings/build_setting.h"
 #include "engine/engine.h"
 #include "foundation/logging/log_printer.h"
+#include "rewards/buffs/reward_buff.h"
+#include "rewards/buffs/reward_buff_manager.h"
 #include "session/counters/event_collector.h"
 #include "session/economy/currency_manager.h"
 #include "session/economy/currency_type_extension.h"
 #include "session/progress/user_save_data.h"
-#include "rewards/buffs/reward_buff_manager.h"
-#include "rewards/buffs/reward_buff.h"
-#include "ui/counters/meat_hud.h"
 #include "ui/counters/amber_hud.h"
 #include "ui/counters/gem_hud.h"
+#include "ui/counters/meat_hud.h"
 
 namespace Tarnwick {
 
@@ -230,7 +230,8 @@ void UserData::SetGemAbsorbed(int amount) {
 int UserData::GetCargoCapacity(ECurrencyType type) {
     switch (type) {
         case ECurrencyType::Meat:
-            return Math::FloorToInt(StatOrOne(EStatType::Capacity) * RewardBuffManager::GetBuffValue(ERewardBuffType::CargoCapacity));
+            return Math::FloorToInt(StatOrOne(EStatType::Capacity) *
+                                    RewardBuffManager::GetBuffValue(ERewardBuffType::CargoCapacity));
         case ECurrencyType::Amber:
         case ECurrencyType::Gem: return std::numeric_limits<int>::max();
         default: LOG.Error("{0}에 대응되는 최대 보관 개수가 정해지지 않았습니다.", type); return 0;
@@ -250,7 +251,8 @@ void UserData::ClearCargo(ECurrencyType type) {
 void UserData::ConvertResource() {
     MeatHUD::SetSpreadMiddlePosAll();
     MeatHUD::EnableUseAbsorbFxAll(true);
-    Deposit(ECurrencyType::Meat, Math::CeilToInt(static_cast<float>(MeatAbsorbed()) * StatOrOne(EStatType::Meat_Acquisition_Up)));
+    Deposit(ECurrencyType::Meat,
+            Math::CeilToInt(static_cast<float>(MeatAbsorbed()) * StatOrOne(EStatType::Meat_Acquisition_Up)));
 
     AmberHUD::SetSpreadMiddlePos();
     AmberHUD::EnableUseAbsorbFx(true);

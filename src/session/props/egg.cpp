@@ -5,10 +5,10 @@
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "foundation/math/vector_extensions.h"
-#include "session/counters/event_collector.h"
-#include "rewards/gacha/gacha_manager.h"
-#include "progression/allies/ally_management_manager.h"
 #include "progression/allies/ally_inst.h"
+#include "progression/allies/ally_management_manager.h"
+#include "rewards/gacha/gacha_manager.h"
+#include "session/counters/event_collector.h"
 
 namespace Tarnwick {
 

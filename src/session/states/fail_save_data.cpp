@@ -23,7 +23,8 @@ FailSaveData FailSaveData::Load() {
         return {};
     }
     const auto date = DateTime::TryCreate(node["y"].AsInt(), node["m"].AsInt(), node["d"].AsInt());
-    return {node["rc"].AsInt(), node["tfc"].AsInt(), node["fc"].AsInt(), node["rvsc"].AsInt(), date.value_or(DateTime::MinValue())};
+    return {node["rc"].AsInt(), node["tfc"].AsInt(), node["fc"].AsInt(), node["rvsc"].AsInt(),
+            date.value_or(DateTime::MinValue())};
 }
 
 void FailSaveData::Save() const {

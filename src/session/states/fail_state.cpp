@@ -2,6 +2,7 @@
 
 #include "app/ads/ads_helper.h"
 #include "app/analytics/analytics_helper.h"
+#include "characters/player/playable_character.h"
 #include "data/records/remote_config.h"
 #include "engine/engine.h"
 #include "foundation/resources/object_util.h"
@@ -12,9 +13,8 @@
 #include "session/units/ally_unit_manager.h"
 #include "session/units/enemy_manager.h"
 #include "session/views/defeat_view.h"
-#include "characters/player/playable_character.h"
-#include "ui/ui_manager.h"
 #include "shop/shop_manager.h"
+#include "ui/ui_manager.h"
 #include "world/zones/zone_manager.h"
 
 namespace Tarnwick {
@@ -85,9 +85,10 @@ void GameManagerState_Fail::_Update() {
 ReviveView& GameManagerState_Fail::SafeReviveView() {
     if (!_reviveViewInst) {
         _reviveViewInst = Instantiate(*Ref(Resources::LoadTemplate<ReviveView>(REVIVE_VIEW_PATH)), _viewParentTf.Get());
-        _reviveViewInst->Init(EventCollector::GetEventCount(EGlobalEventType::Revive) <= 0, ReviveCost(),
-                              WhileAlive(this, [this](EPayment payment, const Answer& done) { TryRevive(payment, done); }),
-                              WhileAlive(this, [this] { SkipRevive(); }));
+        _reviveViewInst->Init(
+            EventCollector::GetEventCount(EGlobalEventType::Revive) <= 0, ReviveCost(),
+            WhileAlive(this, [this](EPayment payment, const Answer& done) { TryRevive(payment, done); }),
+            WhileAlive(this, [this] { SkipRevive(); }));
     }
     return *_reviveViewInst;
 }

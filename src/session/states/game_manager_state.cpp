@@ -1,18 +1,18 @@
 #include "session/states/game_manager_state.h"
 
+#include "characters/player/playable_character.h"
+#include "characters/stats/stat_helpers.h"
 #include "data/records/level_records.h"
 #include "data/records/remote_config.h"
 #include "engine/engine.h"
-#include "session/camera/cam_controller.h"
-#include "characters/player/playable_character.h"
-#include "characters/stats/stat_helpers.h"
-#include "world/treasure/treasure_box_manager.h"
 #include "rewards/buffs/rv_buff_manager.h"
-#include "world/tutorial/onboarding_manager.h"
 #include "rewards/offer/ingame_rv_manager.h"
-#include "shop/subscription/gem_subscription_manager.h"
 #include "rewards/quests/quest_manager.h"
+#include "session/camera/cam_controller.h"
+#include "shop/subscription/gem_subscription_manager.h"
 #include "ui/toast/interval_toast_message.h"
+#include "world/treasure/treasure_box_manager.h"
+#include "world/tutorial/onboarding_manager.h"
 
 namespace Tarnwick {
 
@@ -53,11 +53,13 @@ void GameManagerState::ChangeStatByLevelUp(const LevelUpStatData* data, bool isS
 }
 
 void GameManagerState::FitTreasureBoxes(int level) {
-    TreasureBoxManager::SetBoxSize(std::min(level, StringExtension::RemoteConfigToInt(RemoteConfig::MODEL_CHANGE_MAX_LV)));
+    TreasureBoxManager::SetBoxSize(
+        std::min(level, StringExtension::RemoteConfigToInt(RemoteConfig::MODEL_CHANGE_MAX_LV)));
 }
 
 void GameManagerState::FitBuffEffect(int level) {
-    if (const PlayerLevelData* data = PlayerLevelData::GetNearData(level)) RVBuffManager::SetEffectScale(data->effect_scale);
+    if (const PlayerLevelData* data = PlayerLevelData::GetNearData(level))
+        RVBuffManager::SetEffectScale(data->effect_scale);
 }
 
 void GameManagerState::SetOverlaysVisible(bool isVisible) {

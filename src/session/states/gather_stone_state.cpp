@@ -1,13 +1,13 @@
 #include "session/states/gather_stone_state.h"
 
+#include "characters/character_base.h"
 #include "engine/engine.h"
 #include "foundation/routines/coroutine_waiter.h"
+#include "rewards/quests/quest_manager.h"
 #include "session/camera/cam_controller.h"
 #include "session/camera/camera_tour.h"
-#include "characters/character_base.h"
 #include "ui/ui_manager.h"
 #include "world/zones/zone_manager.h"
-#include "rewards/quests/quest_manager.h"
 
 namespace Tarnwick {
 

@@ -3,11 +3,24 @@
 #include "app/ads/interval_ad_manager.h"
 #include "app/device/country_lookup.h"
 #include "app/loader.h"
+#include "characters/enemy_ai/path_helper.h"
+#include "characters/enemy_ai/swarm/enemy_swarm.h"
+#include "characters/items/drop_item_emitter.h"
+#include "characters/player/playable_character.h"
+#include "characters/skills/buff_management_data_model.h"
+#include "characters/stats/player_stat_view.h"
 #include "data/records/level_records.h"
 #include "data/save/user.h"
 #include "engine/core/text.h"
 #include "engine/engine.h"
 #include "foundation/resources/object_util.h"
+#include "progression/abilities/ability_manager.h"
+#include "progression/allies/ally_management_manager.h"
+#include "progression/talents/talent_manager.h"
+#include "rewards/buffs/reward_buff_manager.h"
+#include "rewards/buffs/rv_buff_manager.h"
+#include "rewards/hatchers/egg_hatcher_manager.h"
+#include "rewards/quests/quest_manager.h"
 #include "session/camera/cam_controller.h"
 #include "session/camera/camera_tour.h"
 #include "session/counters/event_collector.h"
@@ -23,27 +36,17 @@
 #include "session/units/ally_unit_manager.h"
 #include "session/units/enemy_manager.h"
 #include "session/views/cheat_view.h"
-#include "progression/allies/ally_management_manager.h"
 #include "shop/shop_manager.h"
 #include "shop/subscription/gem_subscription_manager.h"
-#include "rewards/buffs/reward_buff_manager.h"
-#include "rewards/buffs/rv_buff_manager.h"
-#include "characters/player/playable_character.h"
+#include "ui/texts/text_view.h"
 #include "ui/ui_manager.h"
-#include "world/places/cave_controller.h"
-#include "world/tutorial/onboarding_manager.h"
-#include "world/tutorial/onboarding_arrow.h"
-#include "world/nests/nest_manager.h"
-#include "progression/abilities/ability_manager.h"
-#include "rewards/quests/quest_manager.h"
 #include "world/buildings/building_manager.h"
-#include "characters/skills/buff_management_data_model.h"
-#include "world/zones/zone_manager.h"
-#include "rewards/hatchers/egg_hatcher_manager.h"
-#include "characters/stats/player_stat_view.h"
-#include "progression/talents/talent_manager.h"
+#include "world/nests/nest_manager.h"
+#include "world/places/cave_controller.h"
 #include "world/treasure/treasure_box_manager.h"
-#include ?PathHelper EnemySwarmInitializer DropItemEmitter TextView
+#include "world/tutorial/onboarding_arrow.h"
+#include "world/tutorial/onboarding_manager.h"
+#include "world/zones/zone_manager.h"
 
 namespace Tarnwick {
 
@@ -59,7 +62,8 @@ constexpr std::string_view FALLBACK_COUNTRY = "us";
 std::string CountryOf(const HttpResponse& reply) {
     if (!reply.Succeeded()) Log::Info(reply.error);
     const std::size_t length = FALLBACK_COUNTRY.size();
-    return Text::ToLower(reply.Succeeded() && reply.body.size() >= length ? reply.body.substr(0, length) : FALLBACK_COUNTRY);
+    return Text::ToLower(reply.Succeeded() && reply.body.size() >= length ? reply.body.substr(0, length)
+                                                                          : FALLBACK_COUNTRY);
 }
 
 void StartIntervalAds() {
@@ -145,7 +149,8 @@ void GameManagerState_Init::Init_Field() {
     ApplyPlayerGrowth();
     UserData::ResumeMeatLimit();
 
-    DropItemEmitter::SetOnGetStat([player = Field->Player] { return player->GetFinalStat(EStatType::Meat_Acquisition_Up); });
+    DropItemEmitter::SetOnGetStat(
+        [player = Field->Player] { return player->GetFinalStat(EStatType::Meat_Acquisition_Up); });
     AllyManagementManager::EvtShowView().Add(this, [] { TreasureBoxManager::SetIndicatorVisibility(false); });
     AllyManagementManager::EvtHideView().Add(this, [] { TreasureBoxManager::SetIndicatorVisibility(true); });
     InitTreasureBoxManager();
@@ -161,7 +166,8 @@ void GameManagerState_Init::InitFieldAndPlayer() {
     Field->NestManager->Init();
 
     Field->EnemyManager = std::make_shared<EnemyManager>();
-    Field->EnemyManager->Init(true, [player](EStatType type, EStatUnit unit) { return player->GetStatByUnit(type, unit); },
+    Field->EnemyManager->Init(true,
+                              [player](EStatType type, EStatUnit unit) { return player->GetStatByUnit(type, unit); },
                               {Field->UIManager->GetTextView(), &TextView::Show_Exp});
     EnemySwarmInitializer().Init();
 
@@ -179,8 +185,8 @@ void GameManagerState_Init::InitProgressAndViews() {
     const TalentManager::Receiver changeStat(player, &PlayableCharacter::ChangeStat);
 
     Field->AbilityManager = std::make_shared<AbilityManager>();
-    Field->AbilityManager->Init(&ScreenHooks::OnShowView, &ScreenHooks::OnHideView, &ScreenHooks::OnShowShop_MeatAndAmber,
-changeStat);
+    Field->AbilityManager->Init(&ScreenHooks::OnShowView, &ScreenHooks::OnHideView,
+                                &ScreenHooks::OnShowShop_MeatAndAmber, changeStat);
     QuestManager::Init(WhileAlive(this, [this] { ChangeStateGatherStone(); }));
     BuildingManager::Init();
     Field->UIManager->Init(player, &player->GetTransform(), OnboardingManager::IsOnboardingDone());
@@ -223,7 +229,8 @@ void GameManagerState_Init::InitHooks() {
 void GameManagerState_Init::ApplyPlayerGrowth() const {
     PlayableCharacter* player = Field->Player;
 
-    Field->StatView = ObjectUtil::LoadAndInstantiate<PlayerStatView>(Text::Format("{0}PlayerStatView", CHARACTER_RESOURCE_PATH), nullptr);
+    Field->StatView = ObjectUtil::LoadAndInstantiate<PlayerStatView>(
+        Text::Format("{0}PlayerStatView", CHARACTER_RESOURCE_PATH), nullptr);
     Field->StatView->Init();
     player->RegistChangedStat({Field->StatView.Get(), &PlayerStatView::Show});
     ChangeStatByLevelUp(LevelUpStatData::GetStat(UserData::Level()), false);
@@ -237,7 +244,7 @@ void GameManagerState_Init::ApplyPlayerGrowth() const {
 
 void GameManagerState_Init::InitTreasureBoxManager() const {
     const Ref<UIManager> ui = Field->UIManager;
-    const char* missing = !ui                                 ? "uiManager"
+    const char* missing = !ui                                  ? "uiManager"
                           : !ui->GetTreasureBoxPopupView()     ? "TreasureBoxPopupView"
                           : !ui->GetTreasureBoxIndicatorView() ? "TreasureBoxIndicatorView"
                                                                : nullptr;
@@ -246,7 +253,8 @@ void GameManagerState_Init::InitTreasureBoxManager() const {
         return;
     }
 
-    TreasureBoxManager::SetInitData(ui->GetTreasureBoxPopupView(), ui->GetTreasureBoxIndicatorView(), &Field->Player->GetTransform(),
+    TreasureBoxManager::SetInitData(ui->GetTreasureBoxPopupView(), ui->GetTreasureBoxIndicatorView(),
+                                    &Field->Player->GetTransform(),
                                     [ui](bool isEnabled) { ui->EnableJoypad(isEnabled); });
     TreasureBoxManager::RegenTreasureBox(EConditionType::Field, Math::ZERO, 0);
     TreasureBoxManager::RegenTreasureBox(EConditionType::Hidden, Math::ZERO, 0);

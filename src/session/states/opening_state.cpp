@@ -34,7 +34,8 @@ void GameManagerState_Opening::_Start(GameManagerStateType, const std::any&) {
 
     Field->UIManager->Hide_InGameView();
     const int id = StringExtension::RemoteConfigToInt(RemoteConfig::CUT_OP_ID);
-    _cutscenePlayResult = Field->CutsceneManager->TryPlayCutscene(id, WhileAlive(this, [this] { OnPlayDoneOpenning(); }));
+    _cutscenePlayResult =
+        Field->CutsceneManager->TryPlayCutscene(id, WhileAlive(this, [this] { OnPlayDoneOpenning(); }));
     if (_cutscenePlayResult == CutsceneEventType::Success) {
         Field->UIManager->EnableJoypad(false);
     } else {
@@ -50,7 +51,8 @@ void GameManagerState_Opening::_Start(GameManagerStateType, const std::any&) {
 
 void GameManagerState_Opening::OnPlayDoneOpenning() {
     Log::Info("Play Done Opening");
-    Field->UIManager->FadeOut(true, WhileAlive(this, [this] { ChangeState(GameManagerStateType::InGame, _cutscenePlayResult); }));
+    Field->UIManager->FadeOut(
+        true, WhileAlive(this, [this] { ChangeState(GameManagerStateType::InGame, _cutscenePlayResult); }));
 }
 
 void GameManagerState_Opening::Load() {

@@ -3,22 +3,23 @@
 #include <filesystem>
 
 #include "app/device/session_time_tracker.h"
+#include "characters/player/playable_character.h"
 #include "data/save/user.h"
 #include "engine/core/preferences.h"
 #include "engine/engine.h"
+#include "progression/abilities/ability_manager.h"
+#include "progression/allies/ally_management_manager.h"
+#include "progression/talents/talent_manager.h"
+#include "rewards/buffs/reward_buff_manager.h"
+#include "rewards/hatchers/egg_hatcher_manager.h"
+#include "rewards/quests/quest_manager.h"
 #include "session/counters/event_collector.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
 #include "session/units/enemy_manager.h"
-#include ?AllyManagementManager TalentManager
-#include "characters/player/playable_character.h"
-#include "rewards/quests/quest_manager.h"
 #include "world/buildings/building_manager.h"
-#include "rewards/buffs/reward_buff_manager.h"
-#include "world/tutorial/onboarding_manager.h"
-#include "progression/abilities/ability_manager.h"
 #include "world/nests/nest_manager.h"
-#include "rewards/hatchers/egg_hatcher_manager.h"
+#include "world/tutorial/onboarding_manager.h"
 
 namespace Tarnwick {
 
@@ -45,7 +46,8 @@ void SaveProgress() {
 /// Leaves the folders. A symbolic link is deleted, not followed.
 void DeleteFiles_Recursive(const std::filesystem::path& directoryPath) {
     std::error_code error;
-    const std::vector<std::filesystem::directory_entry> entries(std::filesystem::directory_iterator(directoryPath, error), {});
+    const std::vector<std::filesystem::directory_entry> entries(
+        std::filesystem::directory_iterator(directoryPath, error), {});
     for (const auto& entry : entries) {
         if (std::filesystem::is_directory(entry.symlink_status(error))) {
             DeleteFiles_Recursive(entry.path());

@@ -1,8 +1,8 @@
 #include "session/triggers/trigger_receiver_attack_range.h"
 
+#include "characters/character_base.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
-#include "characters/character_base.h"
 
 namespace Tarnwick {
 

@@ -1,8 +1,12 @@
 #include "session/units/ally_unit_manager.h"
 
+#include "characters/allies/ally_unit.h"
+#include "characters/allies/ally_unit_generator.h"
+#include "characters/skills/buff_management_data_model.h"
 #include "engine/engine.h"
 #include "foundation/logging/log_printer.h"
-#include ?AllyUnit AllyUnitGenerator AllyBuffManagementDataModel AllyManagementManager IAllySlotInst
+#include "progression/allies/ally_management_manager.h"
+#include "progression/allies/ally_slot_inst.h"
 
 namespace Tarnwick {
 
@@ -137,7 +141,8 @@ void AllyUnitManager::RefreshStat(bool isBuff) const {
 }
 
 AllyUnit* AllyUnitManager::FindUnit(int allyID) const {
-    const auto found = std::ranges::find_if(_allyUnits, [allyID](const auto& unit) { return unit && unit->ID() == allyID; });
+    const auto found =
+        std::ranges::find_if(_allyUnits, [allyID](const auto& unit) { return unit && unit->ID() == allyID; });
     return found != _allyUnits.end() ? found->Get() : nullptr;
 }
 

@@ -1,13 +1,13 @@
 #include "session/units/enemy_manager.h"
 
+#include "characters/enemies/enemy_character.h"
 #include "data/records/enemy_records.h"
 #include "engine/engine.h"
 #include "foundation/logging/log_printer.h"
+#include "rewards/buffs/reward_buff_manager.h"
 #include "session/player_reports.h"
 #include "session/progress/user_data.h"
-#include "rewards/buffs/reward_buff_manager.h"
 #include "ui/counters/exp_hud.h"
-#include ?EnemyCharacter
 
 namespace Tarnwick {
 
@@ -62,7 +62,8 @@ void EnemyManager::OnDieEnemy(EnemyCharacter* enemy) {
     if (!data) return;
 
     const float rate = _onGetStat ? _onGetStat(EStatType::Exp_Up, EStatUnit::Percent) : 1.0f;
-    const int gained = Math::CeilToInt(rate * static_cast<float>(data->exp) * RewardBuffManager::GetBuffValue(ERewardBuffType::Exp));
+    const int gained =
+        Math::CeilToInt(rate * static_cast<float>(data->exp) * RewardBuffManager::GetBuffValue(ERewardBuffType::Exp));
     ExpHUD::EnableUseAbsorbFxAll(false);
     UserData::AddExp(gained);
     onEarnExpEvent.Raise(&enemy->GetTransform(), gained);
@@ -97,7 +98,8 @@ void EnemyManager::SaveRegenData() const {
             Log::Error(Text::Format("[{0}] - [Save]  enemy가 null입니다. idx : {1}", LOG.ClassName(), i));
             break;
         }
-        if (enemy->IsOfflineRegen() && enemy->IsRegenState()) datas.push_back({enemy->EnemyType(), enemy->GenElapsedTime()});
+        if (enemy->IsOfflineRegen() && enemy->IsRegenState())
+            datas.push_back({enemy->EnemyType(), enemy->GenElapsedTime()});
     }
     EnemySaveData::SaveRegenData(datas);
 }

@@ -50,7 +50,8 @@ std::optional<std::vector<std::pair<EEnemyType, Number>>> LoadEntries(std::strin
 }  // namespace
 
 void SaveRegenData(const std::vector<EnemyRegenData>& datas) {
-    FileSaveUtil::Save(FILE_NAME_SAVE_DATETIME, Json::Object().Set(KEY_CUR_DATETIME, WallClock::Now().ToString()).ToString());
+    FileSaveUtil::Save(FILE_NAME_SAVE_DATETIME,
+                       Json::Object().Set(KEY_CUR_DATETIME, WallClock::Now().ToString()).ToString());
     Log::Info("[EnemyManager] - [Save] 시간 저장을 성공했습니다.");
 
     Json array = Json::Array();
@@ -92,7 +93,8 @@ KillCounts LoadKillCount() {
     KillCounts counts;
     if (const auto entries = LoadEntries<int>(FILE_NAME_KILL_COUNT)) {
         for (const auto& [type, count] : *entries) {
-            if (!counts.try_emplace(type, count).second) Log::Warning(Text::Format("이미 {0}이 삽입되어있습니다.", type));
+            if (!counts.try_emplace(type, count).second)
+                Log::Warning(Text::Format("이미 {0}이 삽입되어있습니다.", type));
         }
         Log::Info("[EnemyManager] - [Load] 킬 카운트 데이터 로드를 성공했습니다.");
     }

@@ -6,17 +6,17 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "foundation/developer/frame_helper.h"
+#include "progression/abilities/ability_manager.h"
+#include "progression/talents/talent_manager.h"
+#include "rewards/gacha/gacha_manager.h"
+#include "rewards/offer/ingame_rv_manager.h"
+#include "rewards/quests/quest_manager.h"
 #include "session/counters/event_collector.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/playtime_data.h"
 #include "session/progress/user_data.h"
-#include "progression/abilities/ability_manager.h"
-#include "progression/talents/talent_manager.h"
-#include "rewards/quests/quest_manager.h"
-#include "rewards/offer/ingame_rv_manager.h"
-#include "rewards/gacha/gacha_manager.h"
-#include "world/treasure/treasure_box_manager.h"
 #include "ui/format/float_extension.h"
+#include "world/treasure/treasure_box_manager.h"
 
 namespace Tarnwick {
 

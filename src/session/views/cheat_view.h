@@ -21,7 +21,8 @@ protected:
         BTN_RefreshZone;
     Engine::Ref<Engine::Button> BTN_Reset, BTN_FrameVisible, BTN_NoAds;
     Engine::Ref<Engine::SceneObject> GO_Panel, GO_FramePanel;
-    Engine::Ref<Engine::Label> TMP_TotalPlayTime, TMP_SessionPlayTime, TMP_BuildVersion, TMP_FrameVisible, TMP_Ads, TMP_Frame;
+    Engine::Ref<Engine::Label> TMP_TotalPlayTime, TMP_SessionPlayTime, TMP_BuildVersion, TMP_FrameVisible, TMP_Ads,
+        TMP_Frame;
 
     ENGINE_COMPONENT(CheatView_Base, Quillane::UIBase, BTN_Cheat1, BTN_Close, BTN_Meat, BTN_Amber, BTN_Gem, BTN_Key_A,
                      BTN_ResetAllCurrency, BTN_Exp, BTN_ExpPercent, BTN_Tier1, BTN_Tier2, BTN_Tier3, BTN_Tier4,

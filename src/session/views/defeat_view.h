@@ -22,8 +22,8 @@ protected:
     Engine::Ref<Engine::RectTransform> RTF_ChapterPack;
     Engine::Ref<Engine::Label> TMP_Subtitle, TMP_Desc;
 
-    ENGINE_COMPONENT(DefeatView_Base, Quillane::UIBase, BTN_Skip, CVG_Middle, CVG_Layout, CVG_Bottom, GO_Root, IMG_Panel,
-                     RTF_ChapterPack, TMP_Subtitle, TMP_Desc)
+    ENGINE_COMPONENT(DefeatView_Base, Quillane::UIBase, BTN_Skip, CVG_Middle, CVG_Layout, CVG_Bottom, GO_Root,
+                     IMG_Panel, RTF_ChapterPack, TMP_Subtitle, TMP_Desc)
 };
 
 /// Says that the hunt is over, and how to come back stronger.

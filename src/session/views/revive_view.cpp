@@ -47,7 +47,8 @@ bool ReviveView::IsTimerViewShowing() const {
 
 void ReviveView::SetTime(float progress, int remainingTime) {
     IMG_Fill->SetFillAmount(1.0f - progress);
-    if (std::exchange(_cachedRemainingTime, remainingTime) != remainingTime) TMP_Timer->SetText(Text::ToString(remainingTime));
+    if (std::exchange(_cachedRemainingTime, remainingTime) != remainingTime)
+        TMP_Timer->SetText(Text::ToString(remainingTime));
 }
 
 void ReviveView::SetCount(int count, int countLimit) {
@@ -78,8 +79,8 @@ void ReviveView::SetFree(bool isFree) {
 void ReviveView::Pay(EPayment payment) {
     _isLockButton = true;
     _onTryRevive(payment, WhileAlive(this, [this](bool isRevived) {
-        if (!isRevived) _isLockButton = false;
-    }));
+                     if (!isRevived) _isLockButton = false;
+                 }));
 }
 
 }  // namespace Tarnwick

@@ -58,6 +58,7 @@ private:
     Engine::Routine Co_Progress(int progress);
     Engine::Routine Co_HandIn();
     Engine::Routine Co_Scale(float from, float to);
+    void ShowGauge(int progress);
     void ShowCount(int progress);
     void ShowCompleted();
 

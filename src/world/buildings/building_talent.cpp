@@ -1,7 +1,7 @@
 #include "world/buildings/building_talent.h"
 
 #include "engine/engine.h"
-#include "@talent_manager.h"
+#include "progression/talents/talent_manager.h"
 
 namespace Tarnwick {
 

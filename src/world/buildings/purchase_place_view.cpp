@@ -7,7 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "@int_extension.h"
+#include "ui/format/int_extension.h"
 
 namespace Tarnwick {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/engine.h"
-#include "@interval_toast_message.h"
+#include "ui/toast/interval_toast_message.h"
 
 namespace Tarnwick {
 

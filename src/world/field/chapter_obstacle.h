@@ -12,6 +12,7 @@ class ChapterObstacle : public Engine::Component, public Engine::ITriggerListene
 public:
     static constexpr std::string_view MSG_STR = "Coming Soon";
 
+    Engine::LayerMask HeardLayers() const override { return Engine::Layers::Mask({"Player"}); }
     void OnTriggerEnter(Engine::Collider* other) override;
 
     ENGINE_COMPONENT(ChapterObstacle, Engine::Component)

@@ -9,11 +9,11 @@
 #include "session/props/egg.h"
 #include "session/props/ground_timer.h"
 #include "session/triggers/trigger_receiver_image.h"
-#include "@ingame_toast_message.h"
+#include "ui/toast/ingame_toast_message.h"
 #include "world/nests/egg_generator.h"
 #include "world/nests/nest_data_model.h"
 #include "world/nests/nest_save_data.h"
-#include "@onboarding_manager.h"
+#include "world/tutorial/onboarding_manager.h"
 
 namespace Tarnwick {
 
@@ -38,8 +38,8 @@ void Nest::Init() {
         return;
     }
     Onboarding_Init();
-    OnboardingManager::AddAction(EOnboardingType::Egg_Start, WhileAlive(this, [this] { Onboarding_Active(); }));
-    OnboardingManager::AddAction(EOnboardingType::Ally_Start, WhileAlive(this, [this] { Onboarding_PassedActive(); }));
+    OnboardingManager::AddAction(EOnboardingType::Egg_Start, {this, &Nest::Onboarding_Active});
+    OnboardingManager::AddAction(EOnboardingType::Ally_Start, {this, &Nest::Onboarding_PassedActive});
 }
 
 void Nest::Release() {

@@ -1,7 +1,7 @@
 #include "world/nests/nest_manager.h"
 
 #include "engine/engine.h"
-#include "@egg_hatcher_manager.h"
+#include "rewards/hatchers/egg_hatcher_manager.h"
 #include "world/nests/nest.h"
 #include "world/nests/nest_data_model.h"
 

@@ -2,10 +2,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
-#include "@quest_manager.h"
+#include "rewards/quests/quest_manager.h"
 #include "session/audio/audio_helper.h"
 #include "session/economy/reward_helper.h"
-#include "@onboarding_manager.h"
+#include "world/tutorial/onboarding_manager.h"
 
 namespace Tarnwick {
 

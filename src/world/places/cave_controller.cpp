@@ -3,9 +3,9 @@
 #include "characters/allies/ally_unit_generator.h"
 #include "engine/engine.h"
 #include "foundation/logging/log_printer.h"
-#include "@ally_management_manager.h"
-#include "@ingame_toast_message.h"
-#include "@onboarding_manager.h"
+#include "progression/allies/ally_management_manager.h"
+#include "ui/toast/ingame_toast_message.h"
+#include "world/tutorial/onboarding_manager.h"
 
 namespace Tarnwick {
 
@@ -58,7 +58,7 @@ void CaveController::LoadModel() {
     const auto& slots = AllyManagementManager::GetSlotList();
     for (std::size_t i = 0; i < std::min(slots.size(), _models.size()); ++i) {
         if (slots[i]->IsLocked() || !slots[i]->IsEquipped()) continue;
-        _models[i] = AllyUnitGenerator::GenerateModel(slots[i]->AllyId(), _slotTfs[i]);
+        _models[i] = AllyUnitGenerator::GenerateModel(slots[i]->AllyID(), _slotTfs[i]);
         if (_models[i]) _models[i]->GetTransform().SetLocalScale(Vector3(MODEL_SCALE));
     }
 }

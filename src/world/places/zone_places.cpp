@@ -1,10 +1,10 @@
 #include "world/places/zone_places.h"
 
 #include "engine/engine.h"
-#include "@ability_manager.h"
-#include "@ally_management_manager.h"
+#include "progression/abilities/ability_manager.h"
+#include "progression/allies/ally_management_manager.h"
 #include "session/counters/event_collector.h"
-#include "@onboarding_manager.h"
+#include "world/tutorial/onboarding_manager.h"
 
 namespace Tarnwick {
 
@@ -19,8 +19,7 @@ void Mainbase::OnEnterTriggerProcess(Engine::Collider*) {
 void Cave::OnInit() {
     if (OnboardingManager::IsPassCurrType(EOnboardingType::Ally_Start)) return;
     SetAcitveTrigger(false);
-    OnboardingManager::AddAction(EOnboardingType::Ally_Start,
-                                 Engine::WhileAlive(this, [this] { SetAcitveTrigger(true); }));
+    OnboardingManager::AddAction(EOnboardingType::Ally_Start, {this, [this] { SetAcitveTrigger(true); }});
 }
 
 void Cave::OnEnterTriggerProcess(Engine::Collider*) {

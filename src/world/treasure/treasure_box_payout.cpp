@@ -13,7 +13,9 @@
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
 #include "session/screen_manager.h"
-#include "@HUDS"
+#include "ui/counters/amber_hud.h"
+#include "ui/counters/gem_hud.h"
+#include "ui/counters/meat_hud.h"
 #include "world/treasure/treasure_box_life_cycle_manager.h"
 #include "world/treasure/treasure_box_object.h"
 #include "world/treasure/treasure_box_popup_view.h"
@@ -29,7 +31,7 @@ constexpr float ITEM_DROP_FORCE_FACTOR = 25.0f;
 constexpr float DONT_DESTROY_TIME = -1.0f;
 
 /// Makes the next gain of that currency fly to its counter from a point of the screen.
-void SetUHDSpreadPos(ECurrencyType type, Vector2 spreadPos) {
+void SetUHDSpreadPos(ECurrencyType type, Vector3 spreadPos) {
     if (type == ECurrencyType::Meat) {
         MeatHUD::SetSpreadQuestPosAll(spreadPos);
         MeatHUD::EnableUseAbsorbFxAll(true);
@@ -124,7 +126,8 @@ void TreasureBoxPayout::Finish(const TempBoxData& record, std::optional<int> rew
     if (OwnsPopup(record)) ResumeBattle();
     if (!record.Box) return;
     if (const auto* rewards = rewardGroup ? TreasureBoxRewardData::TryGetRewardList(*rewardGroup) : nullptr) {
-        for (const TreasureBoxRewardData* reward : *rewards) SpendReward(*reward, record.Box->GetTransform().Position());
+        for (const TreasureBoxRewardData* reward : *rewards)
+            SpendReward(*reward, record.Box->GetTransform().Position());
     }
     TreasureBoxLifeCycleManager::PauseTime(record.BoxID, false);
     record.Box->CloseBox();

@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "session/audio/audio_helper.h"
-#include "@int_extension.h"
+#include "ui/format/int_extension.h"
 
 namespace Tarnwick {
 
@@ -25,14 +25,10 @@ constexpr int NO_BASE_REWARD = -1;
 /// Empty for a box that has no popup.
 std::string_view TitleOf(EConditionType condition) {
     switch (condition) {
-        case EConditionType::LevelUp:
-            return TITLE_LEVELUP_BOX;
-        case EConditionType::Field:
-            return TITLE_FIELD_BOX;
-        case EConditionType::BossKill:
-            return TITLE_BOSS_BOX;
-        default:
-            return {};
+        case EConditionType::LevelUp: return TITLE_LEVELUP_BOX;
+        case EConditionType::Field: return TITLE_FIELD_BOX;
+        case EConditionType::BossKill: return TITLE_BOSS_BOX;
+        default: return {};
     }
 }
 

@@ -45,25 +45,31 @@ const Needs ALLY{
     {{"Attack", {"OnTriggerHit", "OnTriggerAttackDone"}}, {"Skill", {"OnTriggerSkill", "OnTriggerSkillDone"}}},
     {"Armature/Effect", "Armature/FireBreath"}};
 
+const std::vector<std::string> ENEMY_POINTS{"Armature/Effect", "Armature/Center", "Armature/Pointer",
+                                            "Armature/Muzzle"};
+
 const Needs ENEMY{{{"MoveSpeed", Float},
                    {"Idle", Float},
                    {"Attack", Bool},
                    {"AttackStart", Trigger},
                    {"Damaged", Trigger},
-                   {"Die", Trigger},
-                   {"StartBattle", Trigger},
-                   {"EndBattle", Trigger},
-                   {"Lunge", Bool},
-                   {"Slam", Bool},
-                   {"Spin", Bool},
-                   {"Breath", Bool}},
-                  {{"Attack", {"OnTriggerHit"}},
-                   {"Die", {"OnTriggerDie", "OnTriggerDieDone"}},
-                   {"Lunge", {}},
-                   {"Slam", {}},
-                   {"Spin", {}},
-                   {"Breath", {}}},
-                  {"Armature/Effect", "Armature/Center", "Armature/Pointer", "Armature/Muzzle"}};
+                   {"Die", Trigger}},
+                  {{"Attack", {"OnTriggerHit"}}, {"Die", {"OnTriggerDie", "OnTriggerDieDone"}}},
+                  ENEMY_POINTS};
+
+const Needs CHAMPION{
+    {{"MoveSpeed", Float},
+     {"Idle", Float},
+     {"Damaged", Trigger},
+     {"Die", Trigger},
+     {"StartBattle", Trigger},
+     {"EndBattle", Trigger},
+     {"Lunge", Bool},
+     {"Slam", Bool},
+     {"Spin", Bool},
+     {"Breath", Bool}},
+    {{"Die", {"OnTriggerDie", "OnTriggerDieDone"}}, {"Lunge", {}}, {"Slam", {}}, {"Spin", {}}, {"Breath", {}}},
+    ENEMY_POINTS};
 
 const Needs GUN{
     {{"Shoot", Bool}, {"FireSpeed", Float}}, {{"Shoot", {"OnTriggerShoot", "OnTriggerShootDone"}}}, {"Muzzle"}};
@@ -143,7 +149,8 @@ TEST_F(CreatureTemplatesTest, EveryCharacterHasWhatItsRoleNeeds) {
 
     for (const auto& kind : EnumMembers<Tarnwick::EEnemyType>()) {
         if (kind.value == Tarnwick::EEnemyType::Unknown) continue;
-        ExpectCharacter(fmt::format("Enemy/{}", static_cast<int>(kind.value)), ENEMY);
+        const std::string name = fmt::format("Enemy/{}", static_cast<int>(kind.value));
+        ExpectCharacter(name, Resources::LoadTemplate("Creatures/" + name)->Find("Warning") ? CHAMPION : ENEMY);
     }
     for (int number = 1; number <= 8; ++number) ExpectCharacter(fmt::format("Npc/{}", number), {});
     for (int level = 1; level <= 15; ++level) {

@@ -45,9 +45,11 @@ std::string TerrainText(const Terrain& terrain) {
     for (const Loop& contour : terrain.Walkable().Contours(WALL_THICKNESS / 2)) {
         const Loop loop = Simplify(contour, WALL_TOLERANCE);
         if (loop.size() < 3) continue;
+        // Fleeing prey turns back at the twin.
         text += fmt::format(
-            "  - name: Wall{}\n    layer: Obstacle\n    components:\n"
-            "      WallCollider: {{_isClosed: true, _height: {}, _thickness: {}, _points: {}}}\n",
+            "  - name: Wall{0}\n    layer: Obstacle\n    components: &wall{0}\n"
+            "      WallCollider: {{_isClosed: true, _height: {1}, _thickness: {2}, _points: {3}}}\n"
+            "    children: [{{name: Twin, layer: EnemyObstacle, components: *wall{0}}}]\n",
             ++count, WALL_HEIGHT, WALL_THICKNESS, LoopText(loop));
         (Area(loop) > 0 ? outlines : holes) += fmt::format("          - {}\n", LoopText(loop));
     }

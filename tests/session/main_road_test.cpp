@@ -13,7 +13,11 @@
 #include "session/progress/user_data.h"
 #include "support/game_fixture.h"
 #include "support/stand_ins.h"
-#include ?PlayableCharacter EnemyCharacter UIManager PanelJoypad ZoneManager
+#include "characters/player/playable_character.h"
+#include "characters/enemies/enemy_character.h"
+#include "ui/ui_manager.h"
+#include "ui/hud/panel_joypad.h"
+#include "world/zones/zone_manager.h"
 
 namespace Tarnwick {
 

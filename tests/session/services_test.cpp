@@ -12,7 +12,7 @@
 #include "session/triggers/boss_area.h"
 #include "session/triggers/trigger_receiver.h"
 #include "support/engine_fixture.h"
-#include ?CharacterBase
+#include "characters/character_base.h"
 
 namespace Tarnwick {
 

@@ -9,7 +9,7 @@
 #include "session/economy/currency_manager.h"
 #include "session/economy/reward.h"
 #include "support/engine_fixture.h"
-#include ?RewardBuffManager
+#include "rewards/buffs/reward_buff_manager.h"
 
 namespace Tarnwick {
 

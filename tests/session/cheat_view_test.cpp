@@ -5,13 +5,15 @@
 
 #include "engine/core/preferences.h"
 #include "engine/ui/button.h"
+#include "progression/abilities/tier_data_model.h"
+#include "progression/allies/ally_inst.h"
+#include "progression/allies/ally_management_manager.h"
 #include "session/counters/event_collector.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
 #include "session/screen_manager.h"
 #include "session/views/cheat_view.h"
 #include "support/game_fixture.h"
-#include ?TierDataModel AllyManagementManager IAllyInst
 
 namespace Tarnwick {
 
@@ -32,7 +34,8 @@ protected:
     void Cheat(const std::string& name) {
         const SceneObject& view = Ref(Scene::FindFirst<CheatView>())->GetObject();
         const SceneObject* button = view.FindDescendant(name);
-        for (int tries = 0; tries < 200 && (ScreenManager::IsPlaying() || !Testing::Finger::CanPress(button)); ++tries) {
+        for (int tries = 0; tries < 200 && (ScreenManager::IsPlaying() || !Testing::Finger::CanPress(button));
+             ++tries) {
             if (!PressAnyOf({"BTN_Cheat1", "BTN_Close", "BTN_Skip", "BTN_Back", "BTN_Complete"})) finger.Tap({270, 20});
             StepSeconds(0.2);
         }
@@ -55,7 +58,9 @@ TEST_F(Cheats, AReleaseBuildHasNoWayIn) {
 
 TEST_F(Cheats, EveryButtonWorks) {
     BootAsDeveloper(6);
-    for (const char* name : {"BTN_Meat", "BTN_Amber", "BTN_Gem", "BTN_Key_A", "BTN_Exp", "BTN_ExpPercent", "BTN_FrameVisible"}) Cheat(name);
+    for (const char* name :
+         {"BTN_Meat", "BTN_Amber", "BTN_Gem", "BTN_Key_A", "BTN_Exp", "BTN_ExpPercent", "BTN_FrameVisible"})
+        Cheat(name);
     Shot("cheats");
     EXPECT_EQ(Balance(ECurrencyType::Meat) + Balance(ECurrencyType::Amber) + Balance(ECurrencyType::Gem), 30000);
     EXPECT_EQ(Balance(ECurrencyType::Key_A), 10);
@@ -72,9 +77,10 @@ TEST_F(Cheats, EveryButtonWorks) {
     Cheat("BTN_ReturnHome");
     EXPECT_EQ(PlayerPosition(), Spot(1, "Start"));
 
-    for (const char* name : {"BTN_RegenHiddenBox", "BTN_RegenWoodenBox", "BTN_AllClearBox", "BTN_RefreshZone", "BTN_Reward", "BTN_GachaB",
-                             "BTN_SpecialUpgrade", "BTN_AbilityUp", "BTN_Ignite", "BTN_Glaceon", "BTN_GachaS", "BTN_GachaG", "BTN_GachaEme",
-                             "BTN_GachaSap", "BTN_FinishMainQuest", "BTN_FinishSubQuest"}) {
+    for (const char* name :
+         {"BTN_RegenHiddenBox", "BTN_RegenWoodenBox", "BTN_AllClearBox", "BTN_RefreshZone", "BTN_Reward", "BTN_GachaB",
+          "BTN_SpecialUpgrade", "BTN_AbilityUp", "BTN_Ignite", "BTN_Glaceon", "BTN_GachaS", "BTN_GachaG",
+          "BTN_GachaEme", "BTN_GachaSap", "BTN_FinishMainQuest", "BTN_FinishSubQuest"}) {
         SCOPED_TRACE(name);
         Cheat(name);
         StepSeconds(0.5);

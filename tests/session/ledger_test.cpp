@@ -68,7 +68,9 @@ TEST_F(Wallet, KeepsWhatItCanOfADamagedFile) {
 
 class Counters : public Testing::EngineFixture {
 protected:
-    void Hear(const EventCollector::IEventInfo& info) { heard.emplace_back(info.LastIncreasedCount, info.AccumulatedCount); }
+    void Hear(const EventCollector::IEventInfo& info) {
+        heard.emplace_back(info.LastIncreasedCount, info.AccumulatedCount);
+    }
 
     std::vector<std::pair<int, int>> heard;
 };
@@ -95,10 +97,11 @@ TEST_F(Counters, SurviveARestartInTheirThreeFiles) {
 
     EXPECT_EQ(Load("KEY_VERSION"), "1");
     EXPECT_EQ(Load("event_collector_data"), R"({"EventType":["EnterZone","Kill"],"EventCount":[1,3]})");
-    EXPECT_EQ(Load("KEY_COLLECTED_EVENT"),
-              R"({"KEY_EVENT_LIST":[)"
-              R"({"KEY_EVENT_TYPE":"21","KEY_EVENT_PARAM":"2","KEY_LAST_INCREASED_COUNT":"1","KEY_ACCUMULATED_COUNT":"1"},)"
-              R"({"KEY_EVENT_TYPE":"2","KEY_EVENT_PARAM":"0","KEY_LAST_INCREASED_COUNT":"3","KEY_ACCUMULATED_COUNT":"3"}]})");
+    EXPECT_EQ(
+        Load("KEY_COLLECTED_EVENT"),
+        R"({"KEY_EVENT_LIST":[)"
+        R"({"KEY_EVENT_TYPE":"21","KEY_EVENT_PARAM":"2","KEY_LAST_INCREASED_COUNT":"1","KEY_ACCUMULATED_COUNT":"1"},)"
+        R"({"KEY_EVENT_TYPE":"2","KEY_EVENT_PARAM":"0","KEY_LAST_INCREASED_COUNT":"3","KEY_ACCUMULATED_COUNT":"3"}]})");
 
     Restart();
     EventCollector::AddEventCount(Kind::Kill, 100);
@@ -128,7 +131,8 @@ using Playtime = Testing::EngineFixture;
 TEST_F(Playtime, CountsSecondsAndMidnightsAndSavesEachMinute) {
     WallClock::Set({2031, 3, 1, 23, 59, 30});
     PlaytimeData::Init();
-    EXPECT_EQ(Load("KEY_PLAYTIME_DATA"), R"({"KEY_PLAYTIME":"0","pd":"0","idt":"2031/03/01 23:59:30","lpdt":"2031/03/01 23:59:30"})");
+    EXPECT_EQ(Load("KEY_PLAYTIME_DATA"),
+              R"({"KEY_PLAYTIME":"0","pd":"0","idt":"2031/03/01 23:59:30","lpdt":"2031/03/01 23:59:30"})");
 
     StepSeconds(59);
     EXPECT_EQ(PlaytimeData::GetPlayDay(), 0);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "characters/enemies/enemy_character.h"
+#include "characters/player/playable_character.h"
 #include "data/records/remote_config.h"
 #include "data/save/file_save_util.h"
 #include "data/save/user.h"
@@ -13,10 +15,8 @@
 #include "session/progress/user_data.h"
 #include "support/game_fixture.h"
 #include "support/stand_ins.h"
-#include "characters/player/playable_character.h"
-#include "characters/enemies/enemy_character.h"
-#include "ui/ui_manager.h"
 #include "ui/hud/panel_joypad.h"
+#include "ui/ui_manager.h"
 #include "world/zones/zone_manager.h"
 
 namespace Tarnwick {
@@ -31,7 +31,9 @@ protected:
     const EnemyCharacter& NearestPrey() const {
         std::vector<EnemyCharacter*> enemies = Scene::FindAll<EnemyCharacter>();
         std::erase_if(enemies, [](EnemyCharacter* enemy) { return enemy->IsDie() || enemy->IsRegenState(); });
-        return *std::ranges::min(enemies, {}, [this](const EnemyCharacter* enemy) { return glm::distance(enemy->GetTransform().Position(), PlayerPosition()); });
+        return *std::ranges::min(enemies, {}, [this](const EnemyCharacter* enemy) {
+            return glm::distance(enemy->GetTransform().Position(), PlayerPosition());
+        });
     }
 
     /// Chases whatever is nearest; the dinosaur bites by itself.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "characters/character_base.h"
 #include "data/audio/audio_manager.h"
 #include "engine/core/preferences.h"
 #include "engine/ui/label.h"
@@ -12,7 +13,6 @@
 #include "session/triggers/boss_area.h"
 #include "session/triggers/trigger_receiver.h"
 #include "support/engine_fixture.h"
-#include "characters/character_base.h"
 
 namespace Tarnwick {
 
@@ -26,7 +26,8 @@ protected:
     static constexpr auto AMBER = EIngameObjectType::Pool_Amber;
 
     void Stock(std::string_view kinds) {
-        WriteAsset("Pool/IngameObject/IngameObjectPool.yaml", fmt::format("components: {{IngameObjectPool: {{ingameObjectTypes: [{}]}}}}", kinds));
+        WriteAsset("Pool/IngameObject/IngameObjectPool.yaml",
+                   fmt::format("components: {{IngameObjectPool: {{ingameObjectTypes: [{}]}}}}", kinds));
         WriteAsset("Pool/IngameObject/Pool_Amber.yaml", R"(
 components: {IngameObjectPoolElement: {prefab: Item, capacity: 2}}
 children: [{name: Item, active: false, components: {IngameObject: {objectType: Pool_Amber}}}]
@@ -112,10 +113,12 @@ TEST_F(Presentations, PlayInTurnWithCombatFrozen) {
         done();
         order += name.front();
     });
-    ScreenManager::ReserveDirecting([&](auto done) {
-        order += CharacterBase::CanDamage() ? 'c' : '?';
-        done();
-    }, false);
+    ScreenManager::ReserveDirecting(
+        [&](auto done) {
+            order += CharacterBase::CanDamage() ? 'c' : '?';
+            done();
+        },
+        false);
     EXPECT_TRUE(ScreenManager::IsPlaying());
     EXPECT_FALSE(CharacterBase::CanDamage());
     EXPECT_EQ(order, "");

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "characters/player/playable_character.h"
 #include "data/records/remote_config.h"
 #include "data/save/file_save_util.h"
+#include "rewards/quests/quest_manager.h"
 #include "session/camera/cam_controller.h"
 #include "session/camera/camera_tour.h"
 #include "session/camera/tracker.h"
@@ -13,7 +15,9 @@
 #include "session/screen_manager.h"
 #include "support/game_fixture.h"
 #include "support/stand_ins.h"
-#include ?PlayableCharacter UIManager PanelJoypad ZoneManager QuestManager
+#include "ui/hud/panel_joypad.h"
+#include "ui/ui_manager.h"
+#include "world/zones/zone_manager.h"
 
 namespace Tarnwick {
 
@@ -29,7 +33,7 @@ class States : public Testing::GameFixture {
 protected:
     static void Slay(CharacterBase& victim) {
         AttackData blow;
-        blow.Damage = 100'000'000;
+        blow.SetDamage(1e8f);
         victim.Damage(blow, nullptr);
     }
 
@@ -210,7 +214,8 @@ TEST_F(States, AQuitSavesInEveryState) {
         {Phase::Opening, [] {}},
         {Phase::Fail, [this] { Die(); }},
         {Phase::LevelUp, [] { UserData::Cheat_LevelUp(); }},
-        {Phase::GatherStone, [this] {
+        {Phase::GatherStone,
+         [this] {
              RewardHelper::ReceiveStone(1);
              PressSoon("EvolutionStonePopupView/BTN_Close");
          }},
@@ -263,8 +268,9 @@ children:
 }
 
 TEST_F(States, DamagedSavesGiveANewGame) {
-    for (const char* name : {"PlayerData", "twk_c_cm", "event_collector_data", "KEY_COLLECTED_EVENT", "KEY_VERSION", "KEY_PLAYTIME_DATA",
-                             "fail_save_data", "GameManagerState_Opening", "key_save_regen_data", "key_save_dateTime", "key_save_kill_count"}) {
+    for (const char* name : {"PlayerData", "twk_c_cm", "event_collector_data", "KEY_COLLECTED_EVENT", "KEY_VERSION",
+                             "KEY_PLAYTIME_DATA", "fail_save_data", "GameManagerState_Opening", "key_save_regen_data",
+                             "key_save_dateTime", "key_save_kill_count"}) {
         FileSaveUtil::Save(name, "{\"broken");
     }
     BootAsSaved();

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "characters/allies/ally_unit.h"
+#include "characters/enemies/enemy_character.h"
+#include "characters/player/playable_character.h"
 #include "data/records/enemy_records.h"
 #include "data/save/file_save_util.h"
+#include "progression/allies/ally_inst.h"
+#include "progression/allies/ally_management_manager.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
 #include "session/units/ally_unit_manager.h"
 #include "support/game_fixture.h"
 #include "support/stand_ins.h"
-#include ?PlayableCharacter EnemyCharacter AllyUnit AllyManagementManager IAllyInst
 
 namespace Tarnwick {
 
@@ -26,7 +30,7 @@ protected:
     void Slay(EnemyCharacter& enemy) {
         Teleport(enemy.GetTransform().Position() + Vector3(8, 0, 8));
         AttackData blow;
-        blow.Damage = 100'000'000;
+        blow.SetDamage(1e8f);
         enemy.Damage(blow, &Player());
         ASSERT_TRUE(StepUntil([&] { return enemy.IsRegenState(); }));
     }
@@ -65,7 +69,8 @@ TEST_F(Units, TheAlliesInTheFieldAreThoseOfTheTeam) {
         return ids;
     };
     Boot(4);
-    for (const auto type : {ECurrencyType::Meat, ECurrencyType::Amber, ECurrencyType::Gem}) CurrencyManager::AddCurrencyAmount(type, 100'000);
+    for (const auto type : {ECurrencyType::Meat, ECurrencyType::Amber, ECurrencyType::Gem})
+        CurrencyManager::AddCurrencyAmount(type, 100'000);
     for (const int id : {101, 201}) {
         ASSERT_TRUE(AllyManagementManager::TryUnlockSlot(AllyManagementManager::GetNearLockedSlot()));
         ASSERT_TRUE(AllyManagementManager::TryCollectAlly(id));
@@ -78,7 +83,9 @@ TEST_F(Units, TheAlliesInTheFieldAreThoseOfTheTeam) {
     EXPECT_THAT(alliesInTheField(), ElementsAre(201));
     ASSERT_TRUE(WalkTo(Spot(1, "Opening")));
     StepSeconds(2);
-    EXPECT_LT(glm::distance(Scene::FindFirst<AllyUnit>()->GetTransform().Position(), Player().Formations()[0]->Position()), 1.5f);
+    EXPECT_LT(
+        glm::distance(Scene::FindFirst<AllyUnit>()->GetTransform().Position(), Player().Formations()[0]->Position()),
+        1.5f);
 }
 
 }  // namespace

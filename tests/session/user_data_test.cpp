@@ -5,11 +5,11 @@
 #include "data/records/level_records.h"
 #include "data/save/file_save_util.h"
 #include "data/statics/data_base_parse.h"
+#include "rewards/buffs/reward_buff_manager.h"
 #include "session/counters/event_collector.h"
 #include "session/economy/currency_manager.h"
 #include "session/economy/reward.h"
 #include "support/engine_fixture.h"
-#include "rewards/buffs/reward_buff_manager.h"
 
 namespace Tarnwick {
 
@@ -32,7 +32,8 @@ protected:
         RewardBuffManager::Init();
         UserData::Init();
         UserData::Load();
-        UserData::OnGetStat().Add(this, [this](EStatType type) { return type == EStatType::Capacity ? capacity : 1.1f; });
+        UserData::OnGetStat().Add(this,
+                                  [this](EStatType type) { return type == EStatType::Capacity ? capacity : 1.1f; });
     }
 
     static std::pair<int, int> Standing() { return {UserData::Level(), UserData::Exp()}; }
@@ -121,8 +122,9 @@ TEST_F(UserDataTest, ADamagedSaveIsANewPlayer) {
 }
 
 TEST_F(UserDataTest, RewardsPayOnlyTheKindsThatQuestsGrant) {
-    for (const Reward& reward : {Reward(ERewardType::Currency, 3, 300), Reward(ERewardType::Exp, 0, 20), Reward(ERewardType::Key, 1, 2),
-                                 Reward(ERewardType::Key, 2, 5), Reward(ERewardType::Egg, 3, 1)}) {
+    for (const Reward& reward :
+         {Reward(ERewardType::Currency, 3, 300), Reward(ERewardType::Exp, 0, 20), Reward(ERewardType::Key, 1, 2),
+          Reward(ERewardType::Key, 2, 5), Reward(ERewardType::Egg, 3, 1)}) {
         reward.Receive();
     }
     EXPECT_EQ(CurrencyManager::GetCurrencyAmount(ECurrencyType::Gem), 300);

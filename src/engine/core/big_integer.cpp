@@ -50,6 +50,10 @@ BigInteger operator*(const BigInteger& a, const BigInteger& b) {
     return BigInteger(BigInteger::Digits{a._digits->value * b._digits->value});
 }
 
+BigInteger operator/(const BigInteger& a, const BigInteger& b) {
+    return BigInteger(BigInteger::Digits{a._digits->value / b._digits->value});
+}
+
 bool operator==(const BigInteger& a, const BigInteger& b) {
     return a._digits->value == b._digits->value;
 }

@@ -31,7 +31,7 @@ private:
     static constexpr float FADE_IN_END_ALPHA = 0;
     static constexpr float FADE_OUT_END_ALPHA = 1;
 
-    Engine::Routine Co_Fade(float endAlpha, float duration, Engine::Curve curve, std::function<void()> doneCallback);
+    void Fade(float endAlpha, bool immediate, const Engine::Curve& curve, std::function<void()> doneCallback);
 
     float _fadeInOutTime = 1;
     Engine::Curve _animCurveFadeIn;

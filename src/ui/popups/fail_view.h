@@ -30,8 +30,7 @@ public:
     void Hide(bool immediate);
 
 private:
-    Engine::Routine Co_Lerp(float from, float to, float duration, Engine::Curve curve,
-                            std::function<void()> doneCallback);
+    void Lerp(float from, float to, float duration, const Engine::Curve& curve, std::function<void()> doneCallback);
 
     Engine::Curve _showAnimCurve;
     float _showTime = 1;

@@ -62,4 +62,7 @@ private:
     bool _isPlayedCinematic = false;
 };
 
+/// Hears of something that happened to a button.
+using IngameButtonAction = std::function<void(IIngameButtonInst*)>;
+
 }  // namespace Tarnwick

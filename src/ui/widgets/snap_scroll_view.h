@@ -37,6 +37,8 @@ public:
 private:
     static constexpr float PAGE_MOVE_TIME = 0.25f;
 
+    void OnDisable() override;
+    bool HasPage(int index) const;
     void OnScrolled();
     void StartSnap();
     Engine::Routine Co_Snap();

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "session/pools/ui_pool_object.h"
+#include "ui/texts/world_pin.h"
+
+namespace Engine {
+class CanvasGroup;
+class Label;
+}  // namespace Engine
+
+namespace Tarnwick {
+
+class AttackData;
+
+/// The number that jumps off a character that was hit, and fades.
+class DamageText : public UIPoolObject {
+public:
+    static constexpr Engine::Color COLOR_NORMAL_ATTACK = Engine::Color::White();
+    static constexpr Engine::Color COLOR_CRITICAL_ATTACK{1, 0, 0, 1};
+
+    DamageText() { _type = EUIPoolType::Pool_Damage; }
+
+    void Show(WorldPin pin, const AttackData& data);
+    /// Returns it to the pool.
+    void ShowTextDone();
+    Engine::RectTransform& Rect() const { return *RTF_Root; }
+
+private:
+    Engine::Routine Co_Show(float drift);
+    Engine::Routine Co_Hide();
+
+    Engine::Ref<Engine::RectTransform> RTF_Root;
+    Engine::Ref<Engine::Label> TMP_Damage;
+    Engine::Ref<Engine::CanvasGroup> _CVG_root;
+    float _appearScale_normal = 1.5f;
+    float _appearScale_critical = 2;
+    float _beginPosY = 35;  ///< Above the target.
+    float _midPosY = 70;    ///< The arc's control point, above its start.
+    float _endPosY = -20;   ///< Above its start.
+    float _animTime = 0.75f;
+    float _fadeStartTime = 0.6f;
+    float _radiusForRandomPos = 50;
+    WorldPin _pin;
+    Engine::RoutineHandle _coShow;
+    Engine::RoutineHandle _coHide;
+
+    ENGINE_COMPONENT(DamageText, UIPoolObject, RTF_Root, TMP_Damage, _CVG_root, _appearScale_normal,
+                     _appearScale_critical, _beginPosY, _midPosY, _endPosY, _animTime, _fadeStartTime,
+                     _radiusForRandomPos)
+};
+
+}  // namespace Tarnwick

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/curve.h"
+#include "engine/scene/component.h"
+#include "ui/texts/world_pin.h"
+
+namespace Engine {
+class Label;
+}  // namespace Engine
+
+namespace Tarnwick {
+
+/// Says which level opens the barrier that the dinosaur has run into. Its object is active only while it shows.
+class RequireLevelText : public Engine::Component {
+public:
+    static constexpr float MAX_SHOWING_TIME = 2;
+
+    /// While it shows, this only keeps it up for longer.
+    void Show(WorldPin pin, int requireLevel);
+
+private:
+    void Update() override;
+    Engine::Routine Co_Show();
+
+    Engine::Ref<Engine::RectTransform> RTF_Root;
+    Engine::Ref<Engine::Label> TMP_requireLevelText;
+    Engine::Curve _appearAnimCurve;
+    float _appearTime = 0.3f;
+    Engine::Curve _disappearAnimCurve;
+    float _disapperTime = 0.3f;
+    float _disappearScale = 0.1f;
+    float _timer = 0;
+    WorldPin _pin;
+    Engine::RoutineHandle _coShow;
+
+    ENGINE_COMPONENT(RequireLevelText, Engine::Component, RTF_Root, TMP_requireLevelText, _appearAnimCurve, _appearTime,
+                     _disappearAnimCurve, _disapperTime, _disappearScale)
+};
+
+}  // namespace Tarnwick

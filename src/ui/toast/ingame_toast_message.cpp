@@ -1,0 +1,41 @@
+#include "ui/toast/ingame_toast_message.h"
+
+#include "engine/engine.h"
+#include "foundation/resources/object_util.h"
+#include "ui/toast/ingame_toast_message_view.h"
+
+namespace Tarnwick {
+
+using namespace Engine;
+using namespace Quillane;
+
+namespace {
+
+constexpr std::string_view VIEW_PATH = "UI/IngameToastMessageView";
+
+struct State {
+    Ref<IngameToastMessageView> view;
+};
+
+}  // namespace
+
+void IngameToastMessage::Init() {
+    auto& view = Global<State>().view;
+    if (view) return;
+    view = ObjectUtil::LoadAndInstantiate<IngameToastMessageView>(VIEW_PATH, nullptr);
+    if (!view) return Log::Error("[IngameToastMessage.Init] 프리팹을 로드하지 못했습니다.");
+    Scene::KeepAcrossLoads(view->GetObject());
+    view->Init();
+}
+
+void IngameToastMessage::Show(std::string_view message, float showingDuration, std::function<void()> doneCallback) {
+    if (message.empty()) return;
+    Init();
+    if (const auto& view = Global<State>().view) view->Show(message, showingDuration, std::move(doneCallback));
+}
+
+void IngameToastMessage::HideImmediately() {
+    if (const auto& view = Global<State>().view) view->HideImmediately();
+}
+
+}  // namespace Tarnwick

@@ -28,6 +28,9 @@ void OpenPage(const std::string& address) {
 
 void OptionPopupView::Show() {
     RefreshSwitches();
+    BTN_EnterYoutube->SetInteractable(!_youtubeUrl.empty());
+    BTN_EnterTiktok->SetInteractable(!_tiktokUrl.empty());
+    BTN_EnterInsta->SetInteractable(!_instaUrl.empty());
     OnShow.Raise();
     GetObject().SetActive(true);
     BehaviourExtensions::SwapCoroutine(*this, _coShowAndHide, Co_Show());

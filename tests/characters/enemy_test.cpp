@@ -1,0 +1,265 @@
+#include "characters/enemies/enemy_character.h"
+#include "characters/enemy_ai/swarm/enemy_swarm.h"
+#include "characters/items/item.h"
+#include "characters/player/playable_character.h"
+#include "data/records/enemy_records.h"
+#include "engine/animation/animator.h"
+#include "session/counters/event_collector.h"
+#include "support/game_fixture.h"
+#include "ui/panels/area_marker.h"
+#include "ui/panels/enemy_info_view.h"
+#include "ui/panels/footboard_timer.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Tarnwick;
+using enum EEnemyAIStateType;
+
+constexpr int TOP_LEVEL = 15;
+constexpr int STURDY_SOURCE = 99999;
+
+/// The real game, with the Meadow's arena as an empty stage and a dinosaur that neither bites nor dies.
+class EnemyTest : public GameFixture {
+protected:
+    void OpenStage(int level) {
+        WriteAsset("World/Enemies.yaml", R"(
+components: {PathHelper: {_paths: [{_pathID: 1, _points: [West, East, North]}]}}
+children:
+  - {name: West, position: [-38, 0, -34]}
+  - {name: East, position: [-28, 0, -36]}
+  - {name: North, position: [-33, 0, -27]}
+  - {name: Extra, from: Enemies/Armadilo, position: [33, 0, -18]})");
+        Restart();
+        Boot(level);
+        stage = Spot(1, "Arena");
+        Player().GetObject().FindDescendant("AttackRange")->SetActive(false);
+        Player().GetObject().FindDescendant("Absorber")->SetActive(false);
+        Player().ChangeStat(EStatType::MaxHP, EStatUnit::Value, STURDY_SOURCE, 100000, false);
+        Player().RestoreHPAll();
+        CharacterBase::OnDamagedEvent().Add(this, [this](Transform* victim, const AttackData& hit) {
+            if (victim == &Player().GetTransform()) wounds.push_back(hit.Damage());
+        });
+        StandAt(12);
+    }
+
+    EnemyCharacter& Place(EEnemyType type, std::string_view fields = "_pathID: 1") {
+        auto& enemy = Spawn<EnemyCharacter>(
+            fmt::format("{{from: Enemies/{}, position: [{}, 0, {}], components: {{EnemyCharacter: {{{}}}}}}}",
+                        EnumName(type), stage.x, stage.z, fields));
+        enemy.Init();
+        return enemy;
+    }
+
+    void StandAt(float distance) { Teleport(stage + Math::Normalize(Vector3(-1, 0, -1)) * distance); }
+    void Strike(EnemyCharacter& enemy, int damage, ICharacter* attacker) {
+        AttackData hit;
+        hit.SetDamage(static_cast<float>(damage));
+        enemy.Damage(hit, attacker);
+    }
+    void SkipRespawnWait(float seconds) {
+        GetRuntime().Step(seconds);
+        StepSeconds(0.3);
+    }
+    float DistanceTo(const EnemyCharacter& enemy) const {
+        return glm::distance(enemy.GetTransform().Position(), PlayerPosition());
+    }
+    static bool IsShown(const EnemyCharacter& enemy, std::string_view part) {
+        return enemy.GetObject().Find(part)->IsActiveInScene();
+    }
+    static bool IsStanding(const EnemyCharacter& enemy) {
+        return IsShown(enemy, "Model") && enemy.CurrAnimHash() != Animator::StringToHash("Die");
+    }
+
+    Vector3 stage{};
+    std::vector<int> wounds;
+};
+
+enum class ETemper { Timid, Shy, Defensive, Hostile };
+
+struct Kinds {
+    ETemper temper;
+    std::vector<int> types;
+};
+
+const Kinds ALL_KINDS[] = {
+    {ETemper::Timid, {100, 101, 115, 117, 200, 204, 205, 207, 208}},
+    {ETemper::Shy, {105, 203, 206}},
+    {ETemper::Defensive, {103, 104, 106, 107, 108, 113, 116, 118, 119, 121, 122, 123, 125, 126, 129, 212, 214, 302, 303, 306}},
+    {ETemper::Hostile, {102, 109, 110, 111, 112, 114, 120, 124, 127, 128, 201, 202, 209, 210, 211, 213, 215,
+                        300, 301, 304, 305, 307, 308, 309, 310, 400}},
+};
+
+TEST_F(EnemyTest, EveryKindNoticesFightsOrFleesDiesDropsAndComesBack) {
+    OpenStage(TOP_LEVEL);
+    int kills = 0;
+    for (const auto& [temper, types] : ALL_KINDS) {
+        for (const int number : types) {
+            SCOPED_TRACE(number);
+            const auto type = static_cast<EEnemyType>(number);
+            const EnemyUnitData& row = *EnemyUnitData::GetDataByEnemyType(type);
+            StandAt(std::min(4.0f, row.range + 1));
+            wounds.clear();
+            EnemyCharacter& enemy = Place(type);
+            Step(5);
+            ASSERT_EQ(enemy.Target(), &Player());
+            const bool isCalm = enemy.AIState() == Idle || enemy.AIState() == Move;
+            EXPECT_EQ(isCalm, temper == ETemper::Timid || temper == ETemper::Defensive);
+
+            if (isCalm) Strike(enemy, 1, &Player());
+            if (temper == ETemper::Timid || temper == ETemper::Shy) {
+                EXPECT_EQ(enemy.AIState(), Flee);
+                EXPECT_TRUE(StepUntil([&] { return DistanceTo(enemy) > 6; }, 2));
+                EXPECT_TRUE(wounds.empty());
+            } else {
+                ASSERT_TRUE(StepUntil([&] { return !wounds.empty(); }, 4));
+                EXPECT_GE(wounds[0], row.MinDmg());
+                EXPECT_LE(wounds[0], row.MaxDmg());
+                EXPECT_TRUE(IsShown(enemy, "Overhead/Alert"));
+            }
+
+            const std::size_t itemsBefore = Scene::FindAll<Item>().size();
+            Strike(enemy, row.hp, &Player());
+            EXPECT_TRUE(enemy.IsRegenState());
+            EXPECT_GT(Scene::FindAll<Item>().size(), itemsBefore);
+            EXPECT_EQ(EventCollector::GetEventCount(EGlobalEventType::Kill, 0), ++kills);
+            EXPECT_EQ(EventCollector::GetEventCount(EGlobalEventType::Kill_SpecificEnemy, number), 1);
+            EXPECT_EQ(Scene::FindFirst<Footboard_Timer>() != nullptr, row.show_delay_time);
+
+            StandAt(12);
+            ASSERT_TRUE(StepUntil([&] { return !IsShown(enemy, "Model"); }, 7));
+            SkipRespawnWait(row.gen_delay_sec);
+            EXPECT_EQ(enemy.HP(), row.hp);
+            EXPECT_TRUE(IsStanding(enemy));
+            EXPECT_LT(glm::distance(enemy.GetTransform().Position(), stage), 2);
+            EXPECT_FALSE(Scene::FindFirst<Footboard_Timer>());
+            enemy.Release();
+            Destroy(&enemy.GetObject());
+        }
+    }
+    EXPECT_EQ(kills, std::ssize(EnumMembers<EEnemyType>()) - 1);
+}
+
+TEST_F(EnemyTest, OnlyThePlayerProvokesItAndLeftAloneItHeals) {
+    OpenStage(2);
+    EnemyCharacter& enemy = Place(EEnemyType::Stegosaurus, "_detectLevel: 3");
+    const int fullHP = enemy.HP();
+    StandAt(3);
+    Strike(enemy, 20, nullptr);
+    EXPECT_FALSE(enemy.Target());
+    EXPECT_FALSE(enemy.GetObject().GetComponentInChildren<EnemyInfoView>());
+
+    StepSeconds(2.1);
+    EXPECT_EQ(enemy.HP(), fullHP - 20 + (fullHP + 9) / 10);
+
+    Strike(enemy, 1, &Player());
+    const int hurtHP = enemy.HP();
+    EXPECT_TRUE(enemy.GetObject().GetComponentInChildren<EnemyInfoView>());
+    StepSeconds(5.1);
+    EXPECT_EQ(enemy.HP(), hurtHP);
+    EXPECT_FALSE(enemy.GetObject().GetComponentInChildren<EnemyInfoView>());
+
+    // A swing at someone who has stepped away misses.
+    ASSERT_TRUE(StepUntil([&] { return enemy.CurrAnimHash() != Animator::StringToHash("Attack"); }));
+    ASSERT_TRUE(StepUntil([&] { return enemy.CurrAnimHash() == Animator::StringToHash("Attack"); }));
+    wounds.clear();
+    Teleport(enemy.GetTransform().Position() + enemy.GetTransform().Forward() * 6.0f);
+    StepSeconds(0.3);
+    EXPECT_TRUE(wounds.empty());
+}
+
+TEST_F(EnemyTest, CulledAsItFallsItStillComesBackOnItsFeet) {
+    OpenStage(2);
+    StandAt(8);
+    EnemyCharacter& enemy = Place(EEnemyType::Lizard);
+    Strike(enemy, enemy.HP(), &Player());
+    Step(5);
+    Teleport(Spot(1, "Camp6"));
+    ASSERT_TRUE(StepUntil([&] { return enemy.IsCulling(); }, 0.6));
+    SkipRespawnWait(60);
+    EXPECT_TRUE(enemy.IsDie());
+
+    StandAt(8);
+    StepSeconds(1.5);
+    EXPECT_FALSE(enemy.IsDie());
+    EXPECT_TRUE(IsStanding(enemy));
+    EXPECT_FALSE(StepUntil([&] { return !IsStanding(enemy); }, 7));
+}
+
+TEST_F(EnemyTest, AHerdGoesRoundItsPathAndAMemberRespawnsInItsMidst) {
+    OpenStage(TOP_LEVEL);
+    auto& herd = Spawn<EnemySwarm>(R"(
+position: [-38, 0, -34]
+components:
+  EnemySwarm: {_pathID: 1, _idleDuration: 3, _enemies: [A, B], _rootFormation: Formation,
+               _formations: [Formation/Slot1, Formation/Slot2]}
+children:
+  - {name: Formation, from: Enemies/Base/Formation}
+  - {name: A, from: Enemies/Lizard, components: {EnemyCharacter: {_isInSwarm: true}}}
+  - {name: B, from: Enemies/Lizard, components: {EnemyCharacter: {_isInSwarm: true}}})");
+    const auto members = herd.GetObject().GetComponentsInChildren<EnemyCharacter>();
+    for (EnemyCharacter* member : members) member->Init();
+    herd.Init();
+    Strike(*members[1], 100, nullptr);
+
+    const auto isNear = [](const EnemyCharacter* member, Vector3 place) {
+        return glm::distance(member->GetTransform().Position(), place) < 2.5f;
+    };
+    for (const char* stop : {"East", "North", "West", "East"}) {
+        const Vector3 place = Scene::Find(fmt::format("Enemies/{}", stop))->GetTransform().Position();
+        EXPECT_TRUE(StepUntil([&] { return isNear(members[0], place); }, 15)) << stop;
+    }
+
+    Strike(*members[1], 100, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !members[1]->IsDie(); }, 15));
+    StepSeconds(0.15);
+    EXPECT_TRUE(isNear(members[1], members[1]->Formation()->Position()));
+}
+
+TEST_F(EnemyTest, EveryBlowOfAChampionIsAnnouncedAndCanBeOutrun) {
+    constexpr double REACTION_TIME = 0.35;
+    OpenStage(2);
+    for (const int number : {300, 301, 304, 305, 307, 308, 400}) {
+        SCOPED_TRACE(number);
+        StandAt(9);
+        EnemyCharacter& champion = Place(static_cast<EEnemyType>(number));
+        const auto isWarning = [&] {
+            return IsShown(champion, "Model/Warning/Area") || champion.GetObject().GetComponentInChildren<AreaMarker>();
+        };
+        const auto warnedRadius = [&] {
+            const auto* marker = champion.GetObject().GetComponentInChildren<AreaMarker>();
+            return (marker ? marker->GetObject() : *champion.GetObject().Find("Model/Warning")).GetTransform().LocalScale().x;
+        };
+        const Vector3 away = Math::Normalize(Vector3(-1, 0, -1));
+        const auto standOff = [&](float distance) {
+            Player().GetTransform().SetPosition(champion.GetTransform().Position() + away * distance);
+        };
+        // The champion keeps to the far side, so that there is room to run.
+        ASSERT_TRUE(StepUntil([&] { return champion.AIState() == Battle; }));
+        champion.Warp(stage - away * 6.0f);
+        const float biting = 2.5f + champion.Radius();
+
+        // Once round its patterns at the very edge of each warning, and once running from it.
+        for (int blow = 0; blow < 10; ++blow) {
+            standOff(biting);
+            ASSERT_TRUE(StepUntil(isWarning, 4));
+            wounds.clear();
+            const bool runs = blow >= 5;
+            if (runs) {
+                StepSeconds(REACTION_TIME);
+                const float safe = warnedRadius() + 0.3f;
+                ASSERT_TRUE(WalkTo(champion.GetTransform().Position() + away * (safe + 0.5f), 0.5f));
+            } else {
+                standOff(warnedRadius() - 0.1f);
+            }
+            ASSERT_TRUE(StepUntil([&] { return !isWarning(); }, 5));
+            EXPECT_EQ(wounds.empty(), runs) << "blow " << blow;
+        }
+        champion.Release();
+        Destroy(&champion.GetObject());
+    }
+}
+
+}  // namespace
+}  // namespace Testing

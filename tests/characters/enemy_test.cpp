@@ -123,8 +123,8 @@ TEST_F(EnemyTest, EveryKindNoticesFightsOrFleesDiesDropsAndComesBack) {
             Strike(enemy, row.hp, &Player());
             EXPECT_TRUE(enemy.IsRegenState());
             EXPECT_GT(Scene::FindAll<Item>().size(), itemsBefore);
-            EXPECT_EQ(EventCollector::GetEventCount(EGlobalEventType::Kill, 0), ++kills);
-            EXPECT_EQ(EventCollector::GetEventCount(EGlobalEventType::Kill_SpecificEnemy, number), 1);
+            EXPECT_EQ(EventCollector::GetEventCount(EGlobalEventType::Kill), ++kills);
+            EXPECT_EQ(EventCollector::GetEventCountWithParam(EGlobalEventType::Kill_SpecificEnemy, number), 1);
             EXPECT_EQ(Scene::FindFirst<Footboard_Timer>() != nullptr, row.show_delay_time);
 
             StandAt(12);

@@ -29,15 +29,19 @@ public:
         for (const int ally : {101, 203, 303, 402, 502}) AllyUnitManager::AddUnit(ally);
 
         const auto around = [&](int index, int count, float radius) {
-            return centre + Math::Euler(0, 360.0f * static_cast<float>(index) / static_cast<float>(count), 0) * Math::FORWARD * radius;
+            return centre + Math::Euler(0, 360.0f * static_cast<float>(index) / static_cast<float>(count), 0) *
+                                Math::FORWARD * radius;
         };
         for (int i = 0; i < enemyCount; ++i) {
-            const auto* kind = Resources::LoadTemplate<EnemyCharacter>(i % 4 == 0 ? "Enemies/Human_SWAT" : "Enemies/Baryonyx_2");
+            const auto* kind =
+                Resources::LoadTemplate<EnemyCharacter>(i % 4 == 0 ? "Enemies/Human_SWAT" : "Enemies/Baryonyx_2");
             _enemies.emplace_back(Instantiate(*kind, around(i, enemyCount, 8), Math::IDENTITY))->Init();
         }
-        const DropItemInfo heap(EDropItemType::Meat, DROPS_IN_A_HEAP, {{EDropItemType::Meat, EDropItemSize::Small, DROPS_IN_A_HEAP}});
+        const DropItemInfo heap(EDropItemType::Meat, DROPS_IN_A_HEAP,
+                                {{EDropItemType::Meat, EDropItemSize::Small, DROPS_IN_A_HEAP}});
         for (int i = 0; i < DROPS / DROPS_IN_A_HEAP; ++i) {
-            DropItemEmitter::EmitItemAsCornShape(heap, around(i, DROPS / DROPS_IN_A_HEAP, 10) + Math::UP, DropItemEmitter::DEFAULT_FORCE_FACTOR, -1);
+            DropItemEmitter::EmitItemAsCornShape(heap, around(i, DROPS / DROPS_IN_A_HEAP, 10) + Math::UP,
+                                                 DropItemEmitter::DEFAULT_FORCE_FACTOR, -1);
         }
         for (int frame = 0; frame < 240; ++frame) Frame();
     }
@@ -49,7 +53,8 @@ public:
     }
 
     double Fighting() const {
-        return static_cast<double>(std::ranges::count(_enemies, EEnemyAIStateType::Battle, [](const auto& enemy) { return enemy->AIState(); }));
+        return static_cast<double>(std::ranges::count(_enemies, EEnemyAIStateType::Battle,
+                                                      [](const auto& enemy) { return enemy->AIState(); }));
     }
 
 private:

@@ -322,7 +322,8 @@ TEST_F(EnemyAITest, ABreathBurnsTwiceASecondInsideItsSectorOnly) {
 }
 
 TEST_F(EnemyAITest, WithGapsInItsDataItLogsThemAndCarriesOn) {
-    for (const char* line : {"PatternBattleData", "path가 없습니다", "9에 해당하는 strategy가 없습니다"}) ExpectError(line);
+    for (const char* line : {"PatternBattleData", "path가 없습니다", "9에 해당하는 strategy가 없습니다"})
+        ExpectError(line);
     Start({{Move, 2}, {Chase}, PATTERN_BATTLE, {Flee, 9}}, 7);
     Meet({0, 0, 1});
     StepSeconds(1);

@@ -86,9 +86,10 @@ struct Kinds {
 const Kinds ALL_KINDS[] = {
     {ETemper::Timid, {100, 101, 115, 117, 200, 204, 205, 207, 208}},
     {ETemper::Shy, {105, 203, 206}},
-    {ETemper::Defensive, {103, 104, 106, 107, 108, 113, 116, 118, 119, 121, 122, 123, 125, 126, 129, 212, 214, 302, 303, 306}},
-    {ETemper::Hostile, {102, 109, 110, 111, 112, 114, 120, 124, 127, 128, 201, 202, 209, 210, 211, 213, 215,
-                        300, 301, 304, 305, 307, 308, 309, 310, 400}},
+    {ETemper::Defensive,
+     {103, 104, 106, 107, 108, 113, 116, 118, 119, 121, 122, 123, 125, 126, 129, 212, 214, 302, 303, 306}},
+    {ETemper::Hostile, {102, 109, 110, 111, 112, 114, 120, 124, 127, 128, 201, 202, 209,
+                        210, 211, 213, 215, 300, 301, 304, 305, 307, 308, 309, 310, 400}},
 };
 
 TEST_F(EnemyTest, EveryKindNoticesFightsOrFleesDiesDropsAndComesBack) {
@@ -229,7 +230,10 @@ TEST_F(EnemyTest, EveryBlowOfAChampionIsAnnouncedAndCanBeOutrun) {
         };
         const auto warnedRadius = [&] {
             const auto* marker = champion.GetObject().GetComponentInChildren<AreaMarker>();
-            return (marker ? marker->GetObject() : *champion.GetObject().Find("Model/Warning")).GetTransform().LocalScale().x;
+            return (marker ? marker->GetObject() : *champion.GetObject().Find("Model/Warning"))
+                .GetTransform()
+                .LocalScale()
+                .x;
         };
         const Vector3 away = Math::Normalize(Vector3(-1, 0, -1));
         const auto standOff = [&](float distance) {

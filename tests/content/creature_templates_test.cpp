@@ -57,19 +57,22 @@ const Needs ENEMY{{{"MoveSpeed", Float},
                   {{"Attack", {"OnTriggerHit"}}, {"Die", {"OnTriggerDie", "OnTriggerDieDone"}}},
                   ENEMY_POINTS};
 
-const Needs CHAMPION{
-    {{"MoveSpeed", Float},
-     {"Idle", Float},
-     {"Damaged", Trigger},
-     {"Die", Trigger},
-     {"StartBattle", Trigger},
-     {"EndBattle", Trigger},
-     {"Lunge", Bool},
-     {"Slam", Bool},
-     {"Spin", Bool},
-     {"Breath", Bool}},
-    {{"Die", {"OnTriggerDie", "OnTriggerDieDone"}}, {"Lunge", {}}, {"Slam", {}}, {"Spin", {}}, {"Breath", {}}},
-    ENEMY_POINTS};
+const Needs CHAMPION{{{"MoveSpeed", Float},
+                      {"Idle", Float},
+                      {"Damaged", Trigger},
+                      {"Die", Trigger},
+                      {"StartBattle", Trigger},
+                      {"EndBattle", Trigger},
+                      {"Lunge", Bool},
+                      {"Slam", Bool},
+                      {"Spin", Bool},
+                      {"Breath", Bool}},
+                     {{"Die", {"OnTriggerDie", "OnTriggerDieDone"}},
+                      {"Lunge", {}},
+                      {"Slam", {"Play"}},
+                      {"Spin", {"Play"}},
+                      {"Breath", {}}},
+                     ENEMY_POINTS};
 
 const Needs GUN{
     {{"Shoot", Bool}, {"FireSpeed", Float}}, {{"Shoot", {"OnTriggerShoot", "OnTriggerShootDone"}}}, {"Muzzle"}};

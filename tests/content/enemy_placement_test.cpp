@@ -34,15 +34,19 @@ protected:
     }
     static const AIStateData* StateOf(const EnemyCharacter& enemy, EEnemyAIStateType type) {
         for (const AIStateGroupData* link : *AIStateGroupData::TryGetDatas(RowOf(enemy).ai_state_group)) {
-            if (const AIStateData* state = AIStateData::TryGetData(link->state_id); state->StateType() == type) return state;
+            if (const AIStateData* state = AIStateData::TryGetData(link->state_id); state->StateType() == type)
+                return state;
         }
         return nullptr;
     }
     static std::vector<const Transform*> Spots(std::initializer_list<std::string_view> prefixes) {
         std::vector<const Transform*> spots;
         for (int zone = 1; zone <= ZONE_COUNT; ++zone) {
-            for (const Transform* spot : Resources::LoadTemplate(fmt::format("Map/Spots{}", zone))->GetTransform().Children()) {
-                const auto isWanted = [&](std::string_view prefix) { return spot->GetObject().Name().starts_with(prefix); };
+            for (const Transform* spot :
+                 Resources::LoadTemplate(fmt::format("Map/Spots{}", zone))->GetTransform().Children()) {
+                const auto isWanted = [&](std::string_view prefix) {
+                    return spot->GetObject().Name().starts_with(prefix);
+                };
                 if (std::ranges::any_of(prefixes, isWanted)) spots.push_back(spot);
             }
         }
@@ -67,7 +71,8 @@ TEST_F(EnemyPlacementTest, EveryKindAndEveryStrategyIsOnTheIslandAndOnTheMesh) {
     EXPECT_EQ(strategies.size(), 17u);
 
     EnemySwarmInitializer().Init();
-    for (EnemyCharacter* enemy : enemies) EXPECT_EQ(enemy->IsInSwarm(), enemy->Formation() != nullptr) << enemy->GetObject().Path();
+    for (EnemyCharacter* enemy : enemies)
+        EXPECT_EQ(enemy->IsInSwarm(), enemy->Formation() != nullptr) << enemy->GetObject().Path();
     for (const Path& path : *Scene::FindFirst<PathHelper>()->FindField<std::vector<Path>>("_paths")) {
         for (const Transform* point : path.Points()) {
             EXPECT_TRUE(Navigation::SamplePosition(point->Position(), 0.1f)) << point->GetObject().Path();

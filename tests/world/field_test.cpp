@@ -1,0 +1,305 @@
+#include <fmt/format.h>
+
+#include "characters/items/drop_item_emitter.h"
+#include "characters/player/playable_character.h"
+#include "data/records/treasure_box_records.h"
+#include "data/records/world_records.h"
+#include "data/statics/data_base.h"
+#include "engine/animation/animator.h"
+#include "engine/engine.h"
+#include "engine/navigation/nav_path.h"
+#include "engine/navigation/nav_world.h"
+#include "engine/navigation/navigation.h"
+#include "engine/render/render_world.h"
+#include "foundation/collections/collection_extensions.h"
+#include "progression/allies/ally_management_manager.h"
+#include "session/counters/event_collector.h"
+#include "session/economy/currency_manager.h"
+#include "session/progress/user_data.h"
+#include "support/game_fixture.h"
+#include "support/screenshot.h"
+#include "world/buildings/building_base.h"
+#include "world/field/lava_ground.h"
+#include "world/field/obstacle.h"
+#include "world/nests/nest.h"
+#include "world/places/ancient_stone.h"
+#include "world/treasure/treasure_box_manager.h"
+#include "world/treasure/treasure_box_object.h"
+#include "world/treasure/treasure_box_pos.h"
+#include "world/zones/zone.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Tarnwick;
+using Quillane::DataBase;
+
+constexpr int LAST_ZONE_LEVEL = 12;
+
+/// The shipped world, in the running game.
+class TheField : public Testing::GameFixture {
+protected:
+    /// Without enemies, so that nothing but the test moves or hurts the dinosaur.
+    void BootInPeace(int level) {
+        WriteAsset("World/Enemies.yaml", "name: Enemies");
+        Boot(level);
+    }
+
+    /// The length of the way, if there is one that ends within `reach` of the goal.
+    static std::optional<float> WayLength(Vector3 from, Vector3 to, float reach = 0.5f) {
+        const NavMesh& mesh = Global<NavWorld>().CurrentMesh();
+        const auto start = mesh.Nearest(from, 3);
+        const auto goal = mesh.Nearest(to, 3);
+        if (!start || !goal) return std::nullopt;
+        NavPath path;
+        path.Plan(mesh, *start, *goal);
+        if (glm::distance(Math::Flat(path.End()), Math::Flat(to)) > reach) return std::nullopt;
+        return path.Length(mesh);
+    }
+
+    template <class T>
+    static std::vector<const Component*> Placed() {
+        const auto found = Scene::Find("Field")->GetComponentsInChildren<T>(true);
+        return {found.begin(), found.end()};
+    }
+
+    static int ZoneOf(const Component& placed) {
+        const SceneObject* object = &placed.GetObject();
+        while (!object->Find("Zone")) object = object->Parent();
+        return object->Find("Zone")->GetComponent<Zone>()->ID();
+    }
+
+    static int UnlockLevel(int zone) { return DataBase::Get<ZoneData>(zone)->unlock_level; }
+    static Vector3 At(const Component& placed) { return placed.GetTransform().Position(); }
+    static int Balance(ECurrencyType type) { return CurrencyManager::GetCurrencyAmount(type); }
+
+    template <class T>
+    static T& Named(std::string_view name) {
+        return *Ref(Ref(Scene::Find("Field")->FindDescendant(name))->GetComponent<T>());
+    }
+};
+
+TEST_F(TheField, EachZoneCanBeReachedAtItsLevelAndNotBefore) {
+    BootInPeace(1);
+    for (int level = 1; level <= LAST_ZONE_LEVEL; ++level) {
+        for (int zone = 1; zone <= 8; ++zone) {
+            EXPECT_EQ(WayLength(Spot(1, "Start"), Spot(zone, "Arena")).has_value(), level >= UnlockLevel(zone))
+                << "zone " << zone << " at level " << level;
+        }
+        // The dinosaur does not follow the mesh, so it is also run into every gate that opens now or next.
+        for (const Component* gate : Placed<Obstacle>()) {
+            const int opensAt = UnlockLevel(ZoneOf(*gate));
+            if (opensAt != level && opensAt != level + 1) continue;
+            const Vector3 inward = gate->GetTransform().Forward();
+            Teleport(At(*gate) - inward * 5.0f);
+            Steer(inward, 2);
+            EXPECT_EQ(glm::dot(PlayerPosition() - At(*gate), inward) > 0, opensAt == level)
+                << gate->GetObject().Path() << " at level " << level;
+        }
+        Teleport(Spot(1, "Opening"));
+        GainLevel();
+    }
+    for (int zone = 2; zone <= 8; ++zone) {
+        EXPECT_GT(EventCollector::GetEventCountWithParam(EGlobalEventType::EnterZone, zone), 0) << zone;
+    }
+}
+
+TEST_F(TheField, EverythingPlacedIsOnOpenGroundAndNearAHatcher) {
+    BootInPeace(LAST_ZONE_LEVEL);
+    const float speed = 8;
+    for (const auto& kind : {Placed<Nest>(), Placed<BuildingBase>(), Placed<TreasureBoxPos>(),
+                             Placed<ZoneTriggerObject>(), Placed<LavaGround>()}) {
+        EXPECT_FALSE(kind.empty());
+        for (const Component* placed : kind) {
+            // The monuments are solid in the middle.
+            const float reach = dynamic_cast<const ZoneTriggerObject*>(placed) ? 2.8f : 0.5f;
+            const auto way = WayLength(Spot(ZoneOf(*placed), "Hatcher1"), At(*placed), reach);
+            ASSERT_TRUE(way) << placed->GetObject().Path();
+            EXPECT_LT(*way / speed, 20) << placed->GetObject().Path();
+        }
+    }
+}
+
+TEST_F(TheField, BoxesAppearOnlyWhereThePlayerCanGo) {
+    BootInPeace(1);
+    std::vector<int> zoneOfPoint;
+    for (const Component* point : Placed<TreasureBoxPos>()) {
+        if (point->GetObject().Name().starts_with("FieldBox")) zoneOfPoint.push_back(ZoneOf(*point));
+    }
+    int nextLevel = 1;
+    for (const auto& [id, rule] : CreateFieldTreasureBoxData::SortedDataById()) {
+        EXPECT_EQ(rule->level_min, std::exchange(nextLevel, rule->level_max + 1)) << "A gap would end the chain.";
+        for (int point : Quillane::CollectionExtensions::ToIntList(rule->point_list)) {
+            EXPECT_LE(UnlockLevel(zoneOfPoint.at(point - 1)), rule->level_min) << "rule " << id;
+        }
+    }
+    EXPECT_GT(nextLevel, 15);
+    EXPECT_EQ(Scene::FindAll<TreasureBoxObject>().size(), Placed<TreasureBoxPos>().size() - zoneOfPoint.size());
+
+    // Facing a locked gate, a level's box must not fall behind it.
+    const auto& gate = Named<Obstacle>("Gate1");
+    Teleport(At(gate) - gate.GetTransform().Forward() * 5.0f);
+    Steer(gate.GetTransform().Forward(), 0.4);
+    TreasureBoxManager::RegenTreasureBox(EConditionType::LevelUp, {}, 3);
+    EXPECT_TRUE(WayLength(Spot(1, "Start"), At(*TreasureBoxManager::TryGetTreasureBoxObj(EConditionType::LevelUp, 3))));
+}
+
+TEST_F(TheField, TheDinosaurCannotLeaveTheMap) {
+    BootInPeace(15);
+    CharacterBase::SetCanDamage(false);
+    RandomStream dice(1);
+    for (int zone = 1; zone <= 8; ++zone) {
+        for (const char* spot : {"Camp2", "Camp4", "Arena", "FieldBox2"}) {
+            // Three runs in a row end in corners, and slide along walls on the way.
+            Teleport(Spot(zone, spot));
+            float yaw = dice.Range(0.0f, 360.0f);
+            for (int run = 0; run < 3; ++run, yaw += dice.Range(-70.0f, 70.0f)) {
+                Steer(Math::Euler(0, yaw, 0) * Math::FORWARD, 2);
+                ASSERT_TRUE(Navigation::SamplePosition(PlayerPosition(), 1.5f)) << zone << " " << spot << " " << yaw;
+                PressAnyOf({"BTN_SkipRv", "BTN_Close"});
+            }
+        }
+    }
+}
+
+TEST_F(TheField, APadTakesExactlyItsPriceAcrossARestart) {
+    BootInPeace(3);
+    CurrencyManager::AddCurrencyAmount(ECurrencyType::Meat, 60 - Balance(ECurrencyType::Meat));
+    Teleport({52, 0, -14});
+    EXPECT_FALSE(Named<BuildingBase>("CanyonSite").IsUnlocked());
+    ASSERT_TRUE(WalkTo(Spot(3, "Hatcher1")));
+    StepSeconds(3);
+    Shot("pad_half_paid");
+    EXPECT_EQ(Balance(ECurrencyType::Meat), 0);
+
+    Reboot();
+    CurrencyManager::AddCurrencyAmount(ECurrencyType::Meat, 1000);
+    Teleport(Spot(3, "Hatcher1"));
+    StepSeconds(4);
+    Shot("pad_built");
+    EXPECT_EQ(Balance(ECurrencyType::Meat), 960);
+    EXPECT_EQ(EventCollector::GetEventCountWithParam(EGlobalEventType::Move_to_Building, 31), 1);
+
+    ASSERT_TRUE(WalkTo(Spot(3, "TalentBuilding")));
+    EXPECT_TRUE(
+        StepUntil([] { return EventCollector::GetEventCountWithParam(EGlobalEventType::Move_to_Building, 32); }));
+    Reboot();
+    EXPECT_TRUE(Named<BuildingBase>("CanyonSite").IsBuilt());
+    EXPECT_TRUE(Named<BuildingBase>("TalentSite").IsBuilt());
+}
+
+TEST_F(TheField, ANestHandsOverOneEggWhileAHatcherIsFree) {
+    BootInPeace(2);
+    const auto nestAt = [](int index) { return dynamic_cast<const Nest*>(Placed<Nest>().at(index - 1)); };
+    Teleport(At(*nestAt(2)));
+    EXPECT_TRUE(Player().IsCarry());
+    EXPECT_EQ(nestAt(2)->GetEgg(), nullptr);
+    Teleport(At(*nestAt(3)));
+    EXPECT_NE(nestAt(3)->GetEgg(), nullptr);
+
+    Teleport(Spot(1, "Hatcher1"));
+    StepSeconds(1.5);
+    Teleport(At(*nestAt(3)));
+    EXPECT_FALSE(Player().IsCarry()) << "The only hatcher is occupied.";
+
+    const float countdown = nestAt(2)->CurTime();
+    Reboot();
+    EXPECT_GT(nestAt(2)->CurTime(), 0);
+    EXPECT_LE(nestAt(2)->CurTime(), countdown + 1);
+}
+
+TEST_F(TheField, AChampionsBoxLandsNearbyAndOpens) {
+    BootInPeace(4);
+    const Vector3 arena = Spot(1, "Arena");
+    TreasureBoxManager::RegenTreasureBox(EConditionType::BossKill, arena, 300);
+    const Ref box = TreasureBoxManager::TryGetTreasureBoxObj(EConditionType::BossKill, 300);
+    DropItemEmitter::EmitItemPositionOnly(box, arena + Math::UP);
+    Teleport(arena + Vector3(-6, 0, -6));
+    StepSeconds(3);
+    EXPECT_LT(glm::distance(At(*box), arena), 4);
+    EXPECT_GT(box->GetTransform().Up().y, 0.99f);
+
+    ASSERT_TRUE(WalkTo(At(*box), 4));
+    StepSeconds(0.5);
+    Shot("box_opening");
+    StepSeconds(1.1);
+    Shot("box_open");
+    StepSeconds(1.2);
+    Shot("box_popup");
+    const int gems = Balance(ECurrencyType::Gem);
+    finger.Press("BTN_SkipRv");
+    EXPECT_GT(Balance(ECurrencyType::Gem), gems);
+}
+
+TEST_F(TheField, LavaBurnsOnceASecondAfterTheFirst) {
+    BootInPeace(15);
+    int burns = 0;
+    CharacterBase::OnDamagedEvent().Add(&Player(), [&](Transform*, const AttackData&) {
+        ++burns;
+        Player().RestoreHPAll();
+    });
+    Player().ChangeStat(EStatType::MaxHP, EStatUnit::Value, 1, 1000, false);
+    Player().RestoreHPAll();
+    Teleport(Spot(8, "Lava1"));
+    StepSeconds(3.5);
+    EXPECT_EQ(burns, 3);
+    Teleport(Spot(8, "Camp1"));
+    Teleport(Spot(8, "Lava1"));
+    StepSeconds(0.7);
+    EXPECT_EQ(burns, 3);
+}
+
+TEST_F(TheField, OnlyANewStoneFliesIntoTheMonument) {
+    BootInPeace(2);
+    auto& monument = Named<AncientStone>("Monument");
+    const auto stone = [&](int number) { return monument.GetObject().FindDescendant(fmt::format("Stone{}", number)); };
+    const Vector3 socket = stone(2)->GetTransform().Position();
+    monument.PlayGatherStone({0}, false);
+    monument.PlayGatherStone({0, 1}, true);
+    Step(3);
+    EXPECT_FALSE(stone(1)->GetComponent<Animator>()->IsEnabled());
+    EXPECT_GT(stone(2)->GetTransform().Position().y, socket.y + 5);
+    EXPECT_FALSE(stone(3)->IsActiveSelf());
+    StepSeconds(2);
+    EXPECT_FALSE(stone(2)->GetComponent<Animator>()->IsEnabled());
+    EXPECT_LT(glm::distance(stone(2)->GetTransform().Position(), socket), 0.01f);
+}
+
+TEST_F(TheField, TheCaveShowsTheTeam) {
+    BootInPeace(2);
+    for (int ally : {101, 401, 501, 302, 203}) {
+        for (auto type : {ECurrencyType::Meat, ECurrencyType::Amber, ECurrencyType::Gem}) {
+            CurrencyManager::AddCurrencyAmount(type, 500);
+        }
+        ASSERT_TRUE(AllyManagementManager::TryUnlockSlot(AllyManagementManager::GetNearLockedSlot()));
+        ASSERT_TRUE(AllyManagementManager::TryCollectAlly(ally));
+        ASSERT_TRUE(AllyManagementManager::TryAutoEquipAlly(AllyManagementManager::GetAlly(ally)));
+    }
+    ASSERT_TRUE(WalkTo(Spot(1, "Cave"), 4));
+    Steer(Spot(1, "Cave") - PlayerPosition(), 1);
+    ASSERT_TRUE(AllyManagementManager::IsVisibleView());
+    Shot("cave");
+    const auto modelCount = [] { return Scene::Find("Cave/Diorama")->GetComponentsInChildren<Animator>().size(); };
+    EXPECT_EQ(modelCount(), 5u);
+    AllyManagementManager::TryUnequipAlly(AllyManagementManager::GetAlly(401));
+    Step();
+    EXPECT_EQ(modelCount(), 4u);
+}
+
+TEST_F(TheField, NoViewIsOverTheDrawingBudget) {
+    Boot(15);
+    for (int zone = 1; zone <= 8; ++zone) EventCollector::AddEventCount(EGlobalEventType::EnterZone, 1, zone);
+    for (int zone = 1; zone <= 8; ++zone) {
+        for (const char* spot : {"QuestGiver", "Camp3", "Arena"}) {
+            CharacterBase::SetCanDamage(false);
+            Teleport(Spot(zone, spot) + Vector3(-3, 0, -3));
+            StepSeconds(1);
+            Testing::Screenshot(fmt::format("zone{}_{}", zone, spot));
+            const RenderStats stats = Global<RenderWorld>().Stats();
+            EXPECT_LE(stats.triangles, 30'000) << zone << " " << spot;
+            EXPECT_LE(stats.batches, 150) << zone << " " << spot;
+        }
+    }
+}
+
+}  // namespace

@@ -18,10 +18,12 @@ struct ServiceSettings {
     std::string chatToken;  ///< A secret: it never goes into a log.
     std::string realtimeDatabaseUrl;
     std::string storePageUrl;  ///< Without its query.
+    std::string privacyPolicyUrl;
+    std::string termsOfServiceUrl;
     std::string mediationKey;
     std::string consentTestDeviceId;
 
-    ENGINE_FIELDS(ServiceSettings, geolocationUrl, chatUrl, chatToken, realtimeDatabaseUrl, storePageUrl, mediationKey,
+    ENGINE_FIELDS(ServiceSettings, geolocationUrl, chatUrl, chatToken, realtimeDatabaseUrl, storePageUrl, privacyPolicyUrl, termsOfServiceUrl, mediationKey,
                   consentTestDeviceId)
 };
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "data/kinds/shop_kinds.h"
-#include "engine/core/event.h"
+#include "shop/zone_unlock_query.h"
 
 namespace Engine {
 class RectTransform;
@@ -13,9 +13,6 @@ namespace Tarnwick {
 
 class IShopCostData;
 class IShopProduct;
-
-/// Answers whether the zone of an id is open.
-using ZoneUnlockQuery = Engine::BasicHandler<bool, int>;
 
 /// The shop as the rest of the game sees it: its start-up, its screen, purchases, and what is on offer now.
 ///

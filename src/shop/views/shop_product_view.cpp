@@ -31,7 +31,7 @@ void ShopProductView::Init(Vector2 pos, const ShopProducts& products, const Shop
 
 void ShopProductView::Refresh() {
     if (_products.empty() || std::exchange(_isRefreshing, true)) return;
-    Guarded([this] { OnRefresh(); });
+    CallGuarded(*this, [this] { OnRefresh(); });
     _isRefreshing = false;
 }
 

@@ -23,8 +23,8 @@ struct ServiceSettings {
     std::string mediationKey;
     std::string consentTestDeviceId;
 
-    ENGINE_FIELDS(ServiceSettings, geolocationUrl, chatUrl, chatToken, realtimeDatabaseUrl, storePageUrl, privacyPolicyUrl, termsOfServiceUrl, mediationKey,
-                  consentTestDeviceId)
+    ENGINE_FIELDS(ServiceSettings, geolocationUrl, chatUrl, chatToken, realtimeDatabaseUrl, storePageUrl,
+                  privacyPolicyUrl, termsOfServiceUrl, mediationKey, consentTestDeviceId)
 };
 
 }  // namespace Quillane

@@ -31,11 +31,12 @@ void SendPurchase(EShopCategory category, const std::string& productName, ECurre
 }
 
 void SendTransaction(const std::string& productName) {
-    AnalyticsHelper::SendPurchasedIAPEvent(
-        productName, UserData::Level(), UserData::Exp(), AllyManagementManager::CountOfCollectedAlly(),
-        TierDataModel::GetCurrTierLevel(), SpecialAbilityLevel(),
-        CurrencyManager::GetCurrencyAmount(ECurrencyType::Meat),
-        CurrencyManager::GetCurrencyAmount(ECurrencyType::Amber), CurrencyManager::GetCurrencyAmount(ECurrencyType::Gem));
+    AnalyticsHelper::SendPurchasedIAPEvent(productName, UserData::Level(), UserData::Exp(),
+                                           AllyManagementManager::CountOfCollectedAlly(),
+                                           TierDataModel::GetCurrTierLevel(), SpecialAbilityLevel(),
+                                           CurrencyManager::GetCurrencyAmount(ECurrencyType::Meat),
+                                           CurrencyManager::GetCurrencyAmount(ECurrencyType::Amber),
+                                           CurrencyManager::GetCurrencyAmount(ECurrencyType::Gem));
 }
 
 }  // namespace Tarnwick::PurchaseAnalytics

@@ -87,8 +87,10 @@ bool HasBoughtNoAds() {
 ShopDelegates MakeDelegates() {
     return {
         .onTryBuy = &ShopManager::OnTryBuy,
-        .onRegistChangeCurrency = [](const Handler<>& listener) { GetState().onChangeCurrencyListner.AddOnce(listener); },
-        .onUnregistChangeCurrency = [](const Handler<>& listener) { GetState().onChangeCurrencyListner.Remove(listener); },
+        .onRegistChangeCurrency =
+            [](const Handler<>& listener) { GetState().onChangeCurrencyListner.AddOnce(listener); },
+        .onUnregistChangeCurrency =
+            [](const Handler<>& listener) { GetState().onChangeCurrencyListner.Remove(listener); },
         .onCheckPurchasable = &ShopManager::CheckPurchasable,
         .onCheckActiveCategory = &ShopManager::CheckActiveCategory,
         .onCheckActiveProductView = &ShopManager::CheckActiveProductView,
@@ -140,7 +142,8 @@ void EarnProductItems(const IShopProduct& product) {
 void NoteFreePlatinumEgg(const IShopProduct& product, const IShopCostData& cost) {
     State& state = GetState();
     const bool isFree = cost.CurrencyTypeEnum() == ECurrencyType::Ads && cost.CurrencyValue() == 0;
-    if (state.isBuyFreePlatinumEgg || product.ProductId() != ShopManager::FREE_PLATINUM_EGG_PRODUCT_ID || !isFree) return;
+    if (state.isBuyFreePlatinumEgg || product.ProductId() != ShopManager::FREE_PLATINUM_EGG_PRODUCT_ID || !isFree)
+        return;
     state.isFreePlatinumEgg = false;
     state.isBuyFreePlatinumEgg = true;
     SaveConfigs();
@@ -262,12 +265,10 @@ void ShopManager::OnTryBuy(IShopProduct* product, IShopCostData* cost, PurchaseC
         case EShopCategory::IAP_Noads:
         case EShopCategory::IAP_Gems:
         case EShopCategory::IAP_ChapterPack:
-        case EShopCategory::IAP_Legendary_Dinosaur_Pack:
-            return BuyWithMoney(*product, *cost, done);
+        case EShopCategory::IAP_Legendary_Dinosaur_Pack: return BuyWithMoney(*product, *cost, done);
         case EShopCategory::Egg_1:
         case EShopCategory::Egg_2:
-        case EShopCategory::Game_Currency:
-            return BuyWithCurrency(*product, *cost, std::move(done));
+        case EShopCategory::Game_Currency: return BuyWithCurrency(*product, *cost, std::move(done));
         case EShopCategory::Unknown:
             LOG.Error("지원하지 않는 카테고리 타입 입니다. productId: {0},  category: {1}", product->ProductId(),
                       product->ShopCategoryEnum());

@@ -84,9 +84,7 @@ void EarnItem(const IShopProduct& product, const IShopProductItem& item, const C
                 EarnCurrency(row->CurrencyType(), row->amount, hooks);
             }
             break;
-        case EShopProductItemType::Egg:
-            EarnEggs(item, product.GetPityData());
-            break;
+        case EShopProductItemType::Egg: EarnEggs(item, product.GetPityData()); break;
         case EShopProductItemType::Card_Ally:
             GachaManager::TryAcquireCertainAlly(item.ItemId(), item.Amount(), NO_EGG, true, {});
             break;
@@ -95,8 +93,8 @@ void EarnItem(const IShopProduct& product, const IShopProductItem& item, const C
             Quillane::User::Save();
             break;
         case EShopProductItemType::Unknown:
-            LOG.Error("지원하지 않는 아이템 타입 입니다. productId: {0},  itemId: {1},  itemType: {2}", product.ProductId(), item.Id(),
-                      item.ItemTypeEnum());
+            LOG.Error("지원하지 않는 아이템 타입 입니다. productId: {0},  itemId: {1},  itemType: {2}",
+                      product.ProductId(), item.Id(), item.ItemTypeEnum());
             break;
     }
 }
@@ -114,7 +112,8 @@ void TrySpendingCurrency(const IShopCostData& cost, std::function<void(bool)> do
     } else if (cost.CurrencyTypeEnum() == ECurrencyType::Ads) {
         PayWithVideo(cost, std::move(done));
     } else {
-        LOG.Error("지원하지 않는 비용 타입 입니다. costId: {0},  currencyType: {1}", cost.Id(), cost.CurrencyTypeEnum());
+        LOG.Error("지원하지 않는 비용 타입 입니다. costId: {0},  currencyType: {1}", cost.Id(),
+                  cost.CurrencyTypeEnum());
         done(false);
     }
 }

@@ -41,7 +41,9 @@ void ShopCatalogue::CreateFirstPurchaseInstances(EShopFirstPurchaseCategory cate
     for (const ShopFirstPurchaseData* row : *rows) {
         const auto isKnown = [&](int productId) {
             if (FindProduct(productId)) return true;
-            LOG.Warning("찾고자 하는 아이디의 상품이 없습니다. id : {0} / 첫 구매 상품 추가를 하지 못했습니다. id : {1}", productId, row->id);
+            LOG.Warning(
+                "찾고자 하는 아이디의 상품이 없습니다. id : {0} / 첫 구매 상품 추가를 하지 못했습니다. id : {1}",
+                productId, row->id);
             return false;
         };
         if (row->enable && isKnown(row->first_purchase_product_id) && isKnown(row->non_first_purchase_product_id)) {

@@ -98,7 +98,8 @@ View* CreateView(std::string_view name, Transform* parent) {
 }
 
 Transform* FindEnterBtnParent() {
-    if (const SceneObject* topView = Scene::Find(Manager::VIEW_PARENT_TF_PATH_IN_SCENE)) return &topView->GetTransform();
+    if (const SceneObject* topView = Scene::Find(Manager::VIEW_PARENT_TF_PATH_IN_SCENE))
+        return &topView->GetTransform();
     auto* canvas = Quillane::ObjectUtil::LoadAndInstantiate<Transform>(Manager::VIEW_PARENT_TF_LOAD_PATH, nullptr);
     if (!canvas) LOG.Error("UI/RootUI/TopUIView가 유효하지 않습니다.");
     return canvas;
@@ -106,8 +107,10 @@ Transform* FindEnterBtnParent() {
 
 bool TryCreatePurchaseView() {
     const auto find = [](EProductName name) -> const ISubscriptionProduct* { return Products().TryGet(name); };
-    const SubscriptionProducts normal{find(Manager::NORMAL_PRODUCT_NAME_ENUM), find(Manager::OLD_NORMAL_PRODUCT_NAME_ENUM)};
-    const SubscriptionProducts super{find(Manager::SUPER_PRODUCT_NAME_ENUM), find(Manager::OLD_SUPER_PRODUCT_NAME_ENUM)};
+    const SubscriptionProducts normal{find(Manager::NORMAL_PRODUCT_NAME_ENUM),
+                                      find(Manager::OLD_NORMAL_PRODUCT_NAME_ENUM)};
+    const SubscriptionProducts super{find(Manager::SUPER_PRODUCT_NAME_ENUM),
+                                     find(Manager::OLD_SUPER_PRODUCT_NAME_ENUM)};
     if (std::ranges::count(normal, nullptr) > 0) {
         LOG.Error("노말 구독 상품이 존재하지 않습니다.");
         return false;
@@ -127,7 +130,8 @@ bool TryCreatePurchaseView() {
 void CreateViews() {
     State& state = GetState();
     if (!state.enterBtnView) {
-        state.enterBtnView = CreateView<GemSubscriptionEnterBtnView>("GemSubscriptionEnterBtnView", FindEnterBtnParent());
+        state.enterBtnView =
+            CreateView<GemSubscriptionEnterBtnView>("GemSubscriptionEnterBtnView", FindEnterBtnParent());
         if (state.enterBtnView) state.enterBtnView->Init(&Manager::ShowPurchaseView);
     }
     if (!state.purchaseView && !TryCreatePurchaseView()) return;
@@ -269,7 +273,8 @@ bool GemSubscriptionManager::HasSubscribedAnyProduct() {
 }
 
 bool GemSubscriptionManager::HasImmdiatelyRewardAnyProduct(ESubscriptionRewardType type) {
-    return std::ranges::any_of(Products(), [type](const auto& entry) { return entry.second.HasImmdiatelyReward(type); });
+    return std::ranges::any_of(Products(),
+                               [type](const auto& entry) { return entry.second.HasImmdiatelyReward(type); });
 }
 
 void GemSubscriptionManager::RefreshNoAds() {

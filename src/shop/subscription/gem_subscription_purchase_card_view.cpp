@@ -84,7 +84,8 @@ bool GemSubscriptionPurchaseCardView::TryAddBuffLine(const ISubscriptionRewardIt
         LOG.Error("버프 데이터가 없습니다. id : {0}", reward.Value());
         return false;
     }
-    auto* line = Quillane::ObjectUtil::Instantiate<GemSubscriptionPurchaseCardView_BuffText>(_prefab_BuffText.Get(), RTF_BgBuff);
+    auto* line =
+        Quillane::ObjectUtil::Instantiate<GemSubscriptionPurchaseCardView_BuffText>(_prefab_BuffText.Get(), RTF_BgBuff);
     if (!line) {
         LOG.Error("버프 텍스트 생성 실패.");
         return false;

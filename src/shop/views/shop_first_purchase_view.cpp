@@ -8,7 +8,8 @@ namespace Tarnwick {
 ENGINE_REGISTER(ShopFirstPurchaseView)
 
 void ShopFirstPurchaseView::Refresh(EShopFirstPurchaseCategory category) {
-    for (const IconInfo& info : _iconInfos) info.IconImage->GetObject().SetActive(info.FirstPurchaseTypeEnum == category);
+    for (const IconInfo& info : _iconInfos)
+        info.IconImage->GetObject().SetActive(info.FirstPurchaseTypeEnum == category);
 }
 
 }  // namespace Tarnwick

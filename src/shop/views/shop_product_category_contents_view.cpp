@@ -40,7 +40,8 @@ bool ShopProductCategoryContentsView::Init(const ShopProductCategory& category, 
 }
 
 void ShopProductCategoryContentsView::CreateNameView(std::string_view name) {
-    auto* title = Quillane::ObjectUtil::LoadAndInstantiate<ShopProductCategoryNameView>(NAME_VIEW_PATH, &GetTransform());
+    auto* title =
+        Quillane::ObjectUtil::LoadAndInstantiate<ShopProductCategoryNameView>(NAME_VIEW_PATH, &GetTransform());
     if (!title) return;
     title->SetCategoryName(name);
     _viewHeight += title->ViewHeight() + _padding.y;

@@ -36,7 +36,8 @@ void ShopProductCurrencyView::Refresh(const IShopCostData& costData) {
 
 void ShopProductCurrencyView::RefreshIcon(ECurrencyType currencyType) {
     if (std::exchange(_lastShownCurrencyType, currencyType) == currencyType) return;
-    for (const IconInfo& info : _iconInfos) info.IconImage->GetObject().SetActive(info.CurrencyTypeEnum == currencyType);
+    for (const IconInfo& info : _iconInfos)
+        info.IconImage->GetObject().SetActive(info.CurrencyTypeEnum == currencyType);
 }
 
 void ShopProductCurrencyView::RefreshText() {

@@ -33,7 +33,8 @@ public:
     };
 
     /// For all price tags.
-    static void InitStaticFunc(std::function<int()> onGetCurrentKeyAAmount, std::function<int()> onGetCurrentKeyBAmount);
+    static void InitStaticFunc(std::function<int()> onGetCurrentKeyAAmount,
+                               std::function<int()> onGetCurrentKeyBAmount);
 
     void Refresh(const IShopCostData& costData);
     void RefreshIcon(ECurrencyType currencyType);

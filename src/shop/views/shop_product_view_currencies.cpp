@@ -43,7 +43,8 @@ void ShopProductView_IAP_Gems::OnRefresh() {
     IShopProduct& product = Product();
     const int iapProductId = product.GetCostGroupData(0)->CurrencyValue();
     if (!Quillane::DataBase::Get<IAPProduct>(iapProductId)) {
-        LOG.Error("인앱 상품의 정보를 찾을 수 없습니다. productId: {0},  iapProductId: {1}", product.ProductId(), iapProductId);
+        LOG.Error("인앱 상품의 정보를 찾을 수 없습니다. productId: {0},  iapProductId: {1}", product.ProductId(),
+                  iapProductId);
         return;
     }
     TMP_Amount->SetText(Text::ToString(product.GetProductItem(0)->Amount()));
@@ -56,7 +57,8 @@ void ShopProductView_IAP_Gems::OnRefresh() {
 void ShopProductView_IAP_Gems::RefreshFirstPurchaseView() {
     if (!_firstPurchseView) return;
     const bool removesAds = Product().IsContainItem(EShopProductItemType::NoAds);
-    _firstPurchseView->Refresh(removesAds ? EShopFirstPurchaseCategory::NoAds : EShopFirstPurchaseCategory::NonCategory);
+    _firstPurchseView->Refresh(removesAds ? EShopFirstPurchaseCategory::NoAds
+                                          : EShopFirstPurchaseCategory::NonCategory);
 }
 
 void ShopProductView_IAP_Gems::ResetTwinclesPosition() {

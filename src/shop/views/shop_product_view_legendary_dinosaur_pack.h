@@ -68,7 +68,8 @@ private:
     bool _isExpose = true;
     bool _isPurchasedCurrentSession = false;
 
-    ENGINE_COMPONENT(ShopProductView_LegendaryDinosaurPack, ShopProductView_LegendaryDinosaurPack_Base, CVG_Self, _datas)
+    ENGINE_COMPONENT(ShopProductView_LegendaryDinosaurPack, ShopProductView_LegendaryDinosaurPack_Base, CVG_Self,
+                     _datas)
 };
 
 }  // namespace Tarnwick

@@ -50,28 +50,22 @@ bool ShopSection::CreateProductViews() {
     switch (_category) {
         case EShopCategory::IAP_Noads:
             return false;  // These stand in for products of other categories until the first purchase.
-        case EShopCategory::IAP_Gems:
-            return CreateChildViews("Shop/ShopProductView_IAP_Gems", 1);
-        case EShopCategory::IAP_ChapterPack:
-            return CreateChildView("Shop/ShopProductView_ChapterPackScrollView");
+        case EShopCategory::IAP_Gems: return CreateChildViews("Shop/ShopProductView_IAP_Gems", 1);
+        case EShopCategory::IAP_ChapterPack: return CreateChildView("Shop/ShopProductView_ChapterPackScrollView");
         case EShopCategory::IAP_Legendary_Dinosaur_Pack:
             return CreateChildViews("Shop/ShopProductView_LegendaryDinosaurPack", 1);
-        case EShopCategory::Egg_1:
-            return CreateChildViews("Shop/ShopProductView_Egg1", 1);
-        case EShopCategory::Egg_2:
-            return CreateChildViews("Shop/ShopProductView_Egg2", 2);
-        case EShopCategory::Game_Currency:
-            return CreateChildViews("Shop/ShopProductView_MeatAndAmber", 1);
-        default:
-            LOG.Error("지원하지 않는 카테고리 입니다. category: {0}", _category);
-            return true;
+        case EShopCategory::Egg_1: return CreateChildViews("Shop/ShopProductView_Egg1", 1);
+        case EShopCategory::Egg_2: return CreateChildViews("Shop/ShopProductView_Egg2", 2);
+        case EShopCategory::Game_Currency: return CreateChildViews("Shop/ShopProductView_MeatAndAmber", 1);
+        default: LOG.Error("지원하지 않는 카테고리 입니다. category: {0}", _category); return true;
     }
 }
 
 bool ShopSection::CreateChildView(std::string_view path) {
     const ShopProductView* original = LoadView(path);
     if (!original) return false;
-    const ShopProductView* view = Place(*original, {(ViewWidth() - original->ViewWidth()) / 2, -_viewHeight}, _products);
+    const ShopProductView* view =
+        Place(*original, {(ViewWidth() - original->ViewWidth()) / 2, -_viewHeight}, _products);
     if (view) _viewHeight += view->ViewHeight() + _padding.y;
     return view != nullptr;
 }

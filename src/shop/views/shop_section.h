@@ -37,7 +37,8 @@ protected:
 private:
     /// A centred grid of views, each with up to `bundleCount` neighbouring products that can still be bought.
     bool CreateChildViews(std::string_view path, std::size_t bundleCount);
-    const ShopProductView* Place(const ShopProductView& original, Engine::Vector2 position, const ShopProducts& products);
+    const ShopProductView* Place(const ShopProductView& original, Engine::Vector2 position,
+                                 const ShopProducts& products);
 
     ShopProducts _products;
 

@@ -39,7 +39,8 @@ void ShopView::Init(const std::map<EShopCategory, ShopProducts>& shopProductsSet
 
     for (const ShopProductCategory* category : categories) {
         const auto products = shopProductsSet.find(category->ShopCategoryEnum());
-        if (products == shopProductsSet.end() || std::ranges::all_of(products->second, &IShopProduct::IsSoldOut)) continue;
+        if (products == shopProductsSet.end() || std::ranges::all_of(products->second, &IShopProduct::IsSoldOut))
+            continue;
 
         auto* section =
             Quillane::ObjectUtil::Instantiate<ShopProductCategoryContentsView>(_contentsViewPrefab.Get(), RTF_Content);

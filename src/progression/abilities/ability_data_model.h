@@ -42,7 +42,7 @@ public:
     static void ApplyStat(const AbilityData& ability, const StatReceiver& receiver, bool isShow);
 
     static void DEV_SetLevel(EAbilityType type, int level);
-    static void DEV_AddLevel(EAbilityType type, int levels);
+    static void DEV_AddLevel(EAbilityType type, int added);
 };
 
 }  // namespace Tarnwick

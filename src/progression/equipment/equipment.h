@@ -43,6 +43,7 @@ private:
     std::vector<Engine::Ref<Equipment_Gun>> _guns;
     Engine::Ref<TriggerReceiver_AttackRange> _triggerReceiver;
     Engine::Ref<Engine::Transform> _target;
+    Engine::Ref<CharacterBase> _targetCharacter;
 
     ENGINE_COMPONENT(Equipment, Engine::Component, _guns, _triggerReceiver)
 };

@@ -56,7 +56,8 @@ private:
 
     ETalentOpenResult PayCurrency(TalentInst& inst);
     ETalentOpenResult PayVideo(TalentInst& inst, bool isEarned);
-    void Settle(const TalentInst& inst, ETalentOpenResult result);
+    /// Saves, counts and applies what a payment has brought about, and passes its result on.
+    ETalentOpenResult Settle(const TalentInst& inst, ETalentOpenResult result);
     void OnOpendTalent(const TalentInst& inst, bool isShow);
 
     std::map<int, TalentInst> _instDictByID;

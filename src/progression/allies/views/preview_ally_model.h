@@ -7,7 +7,7 @@
 
 namespace Engine {
 class Animator;
-class AnimatorController;
+struct AnimatorController;
 }  // namespace Engine
 
 namespace Tarnwick {

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+
+#include "data/kinds/stat_type.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+
+namespace Engine {
+class Animator;
+class ParticleSystem;
+}  // namespace Engine
+
+namespace Tarnwick {
+
+struct AnimData;
+class CharacterBase;
+
+/// A gun's animated body, whose shooting clip times the shots.
+class Equipment_Gun_Model : public Engine::Component {
+public:
+    std::function<void()> onShootEvent;
+    std::function<void()> onShootDoneEvent;
+
+    void Animate(const AnimData& data);
+
+private:
+    void OnTriggerShoot();
+    void OnTriggerShootDone();
+
+    Engine::Ref<Engine::Animator> _anim;
+    Engine::OptionalRef<Engine::ParticleSystem> _shootFX;
+
+    ENGINE_COMPONENT(Equipment_Gun_Model, Engine::Component, _anim, _shootFX, OnTriggerShoot, OnTriggerShootDone)
+};
+
+/// One gun: it turns towards its target, and fires for as long as it is aimed.
+class Equipment_Gun : public Engine::Component {
+public:
+    /// Picks the sound of a shot.
+    enum class ETierType : int { Tier3 = 0, Tier4 = 1, Tier5 = 2 };
+
+    void Init(CharacterBase* owner);
+    /// Null stops the fire and turns the gun back.
+    void SetTarget(Engine::Transform* target);
+    void SetStat(EStatType type, float value);
+    void PlayAnimShoot(bool isShooting);
+
+private:
+    static constexpr float ROTATE_SPEED = 20.0f;
+    /// How many degrees off its aim it may open fire.
+    static constexpr float FIRE_MIN_ROTATION_VALUE = 5.0f;
+
+    void Update() override;
+    void OnShoot();
+    void OnShootDone() { PlayAnimShoot(false); }
+    void PlayShotSound() const;
+
+    Engine::LayerMask _bulletLayerMask;
+    Engine::Ref<Equipment_Gun_Model> _model;
+    Engine::Ref<Engine::Transform> _fireTf;
+    Engine::OptionalRef<Engine::ParticleSystem> _fireFX;
+    ETierType _tierType = ETierType::Tier3;
+
+    Engine::Ref<Engine::Transform> _target;
+    Engine::Ref<CharacterBase> _owner;
+    Engine::Quaternion _originRot = Engine::Math::IDENTITY;
+    bool _isFire = false;
+    int _damage = 0;
+
+    ENGINE_COMPONENT(Equipment_Gun, Engine::Component, _bulletLayerMask, _model, _fireTf, _fireFX, _tierType)
+};
+ENGINE_ENUM(Equipment_Gun::ETierType, Tier3, Tier4, Tier5)
+
+}  // namespace Tarnwick

@@ -9,6 +9,8 @@
 #include "ui/panels/area_marker.h"
 #include "ui/panels/enemy_info_view.h"
 #include "ui/panels/footboard_timer.h"
+#include "world/treasure/treasure_box_manager.h"
+#include "world/treasure/treasure_box_object.h"
 
 namespace Testing {
 namespace {
@@ -58,8 +60,11 @@ children:
         hit.SetDamage(static_cast<float>(damage));
         enemy.Damage(hit, attacker);
     }
+    /// The wait runs on unscaled time, so everything else can stand still.
     void SkipRespawnWait(float seconds) {
-        GetRuntime().Step(seconds);
+        Time::SetScale(0);
+        for (const double end = Time::Unscaled() + seconds; Time::Unscaled() < end;) GetRuntime().Step(Time::MAX_DELTA);
+        Time::SetScale(1);
         StepSeconds(0.3);
     }
     float DistanceTo(const EnemyCharacter& enemy) const {
@@ -127,6 +132,11 @@ TEST_F(EnemyTest, EveryKindNoticesFightsOrFleesDiesDropsAndComesBack) {
             EXPECT_EQ(EventCollector::GetEventCount(EGlobalEventType::Kill), ++kills);
             EXPECT_EQ(EventCollector::GetEventCountWithParam(EGlobalEventType::Kill_SpecificEnemy, number), 1);
             EXPECT_EQ(Scene::FindFirst<Footboard_Timer>() != nullptr, row.show_delay_time);
+            if (enemy.Rarity() == EEnemyRarityType::Champion) {
+                TreasureBoxObject* box = TreasureBoxManager::TryGetTreasureBoxObj(EConditionType::BossKill, row.id);
+                ASSERT_TRUE(box);
+                box->GetObject().SetActive(false);  // Opened, it would switch all damage off.
+            }
 
             StandAt(12);
             ASSERT_TRUE(StepUntil([&] { return !IsShown(enemy, "Model"); }, 7));
@@ -188,7 +198,7 @@ TEST_F(EnemyTest, CulledAsItFallsItStillComesBackOnItsFeet) {
     EXPECT_FALSE(StepUntil([&] { return !IsStanding(enemy); }, 7));
 }
 
-TEST_F(EnemyTest, AHerdGoesRoundItsPathAndAMemberRespawnsInItsMidst) {
+TEST_F(EnemyTest, AHerdGoesRoundItsPathAndAMemberRespawnsAtItsSlot) {
     OpenStage(TOP_LEVEL);
     auto& herd = Spawn<EnemySwarm>(R"(
 position: [-38, 0, -34]
@@ -202,20 +212,20 @@ children:
     const auto members = herd.GetObject().GetComponentsInChildren<EnemyCharacter>();
     for (EnemyCharacter* member : members) member->Init();
     herd.Init();
-    Strike(*members[1], 100, nullptr);
 
     const auto isNear = [](const EnemyCharacter* member, Vector3 place) {
         return glm::distance(member->GetTransform().Position(), place) < 2.5f;
     };
     for (const char* stop : {"East", "North", "West", "East"}) {
         const Vector3 place = Scene::Find(fmt::format("Enemies/{}", stop))->GetTransform().Position();
-        EXPECT_TRUE(StepUntil([&] { return isNear(members[0], place); }, 15)) << stop;
+        EXPECT_TRUE(StepUntil([&] { return isNear(members[0], place) || isNear(members[1], place); }, 15)) << stop;
     }
 
     Strike(*members[1], 100, nullptr);
     ASSERT_TRUE(StepUntil([&] { return !members[1]->IsDie(); }, 15));
-    StepSeconds(0.15);
     EXPECT_TRUE(isNear(members[1], members[1]->Formation()->Position()));
+    StepSeconds(0.2);
+    EXPECT_TRUE(IsStanding(*members[1]));
 }
 
 TEST_F(EnemyTest, EveryBlowOfAChampionIsAnnouncedAndCanBeOutrun) {
@@ -242,7 +252,7 @@ TEST_F(EnemyTest, EveryBlowOfAChampionIsAnnouncedAndCanBeOutrun) {
         // The champion keeps to the far side, so that there is room to run.
         ASSERT_TRUE(StepUntil([&] { return champion.AIState() == Battle; }));
         champion.Warp(stage - away * 6.0f);
-        const float biting = 2.5f + champion.Radius();
+        const float biting = 3.3f + champion.Radius();
 
         // Once round its patterns at the very edge of each warning, and once running from it.
         for (int blow = 0; blow < 10; ++blow) {

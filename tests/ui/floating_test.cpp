@@ -1,0 +1,154 @@
+#include "characters/attack_data.h"
+#include "data/kinds/drop_item_info.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "session/pools/ui_pool.h"
+#include "support/engine_fixture.h"
+#include "ui/panels/area_marker.h"
+#include "ui/panels/enemy_info_panel_pool_obj.h"
+#include "ui/panels/enemy_info_view.h"
+#include "ui/panels/navigation_view.h"
+#include "ui/texts/damage_text.h"
+#include "ui/texts/exp_text.h"
+#include "ui/texts/text_view.h"
+
+namespace Tarnwick {
+namespace {
+
+using namespace Engine;
+using ::testing::ElementsAre;
+
+std::vector<std::string> TextsOf(const SceneObject& object) {
+    std::vector<std::string> texts;
+    for (const Label* label : object.GetComponentsInChildren<Label>()) texts.push_back(label->GetText());
+    return texts;
+}
+
+class FloatingTest : public Testing::EngineFixture {
+protected:
+    FloatingTest() {
+        UIPool::Init();
+        texts.Init(&texts.GetRectTransform());
+    }
+
+    Camera& camera = Spawn<Camera>("{position: [0, 40, -40], rotation: [45, 0, 0], components: {Camera: {}}}");
+    TextView& texts = Spawn<TextView>("{from: UI/Hud/TextView}");
+    Transform& target = CreateObject("Target")->GetTransform();
+};
+
+TEST_F(FloatingTest, NumbersFollowTheirTargetOutliveItAndGoBackToThePool) {
+    AttackData hit;
+    hit.SetDamage(1234);
+    hit.SetType(EAttackType::Critical_Attack);
+    texts.Show_Damage(&target, hit);
+    texts.Show_Exp(&target, 12);
+    EXPECT_THAT(TextsOf(texts.GetObject()), ElementsAre("1.23k", "+12Exp"));
+    const DamageText& damage = *texts.GetObject().GetComponentInChildren<DamageText>();
+    const ExpText& exp = *texts.GetObject().GetComponentInChildren<ExpText>();
+    EXPECT_EQ(damage.GetComponent<Label>()->GetColor(), DamageText::COLOR_CRITICAL_ATTACK);
+
+    target.SetPosition({6, 0, 0});
+    Step();
+    const float x = camera.WorldToScreenPoint(target.Position()).x;
+    EXPECT_NEAR(damage.Rect().Position().x, x, 3);
+    Destroy(&target.GetObject());
+    StepSeconds(0.9);
+    EXPECT_THAT(TextsOf(texts.GetObject()), ElementsAre("+12Exp"));
+    EXPECT_NEAR(exp.Rect().Position().x, x, 0.01f);
+    StepSeconds(0.4);
+    EXPECT_TRUE(TextsOf(texts.GetObject()).empty());
+
+    texts.Show_Damage(&camera.GetTransform(), AttackData());
+    EXPECT_TRUE(damage.GetObject().IsActiveInScene()) << "it is reused";
+    EXPECT_EQ(damage.GetComponent<Label>()->GetColor(), DamageText::COLOR_NORMAL_ATTACK);
+    EXPECT_EQ(damage.GetComponent<CanvasGroup>()->Alpha(), 1);
+}
+
+TEST_F(FloatingTest, RepeatedBumpsHoldTheLevelNoticeUp) {
+    texts.Show_RequireLevel({}, 1);
+    EXPECT_TRUE(TextsOf(texts.GetObject()).empty());
+    texts.Show_RequireLevel({}, 3);
+    StepSeconds(2);
+    texts.Show_RequireLevel({}, 4);
+    StepSeconds(2);
+    EXPECT_THAT(TextsOf(texts.GetObject()), ElementsAre("Level 3 Required!"));
+    StepSeconds(0.5);
+    EXPECT_TRUE(TextsOf(texts.GetObject()).empty());
+    texts.Show_RequireLevel({}, 4);
+    EXPECT_THAT(TextsOf(texts.GetObject()), ElementsAre("Level 4 Required!"));
+}
+
+TEST_F(FloatingTest, AnEnemysPanelShowsWhatAppliesAndLeavesWhenIgnored) {
+    const auto drop = [](EDropItemType type, int value) {
+        return DropItemInfo(type, value, {{type, EDropItemSize::Small, 1}});
+    };
+    const std::vector drops{drop(EDropItemType::Meat, 1500), drop(EDropItemType::Amber, 0),
+                            drop(EDropItemType::Gem, 2)};
+    auto& panel = dynamic_cast<EnemyInfoPanelPoolObj&>(*UIPool::Get(EUIPoolType::Pool_EnemyInfoPanel));
+    EnemyInfoView& view = *panel.GetEnemyInfoView();
+    panel.SetParentAndScale(&target, 0.1f);
+    EXPECT_FLOAT_EQ(panel.GetTransform().Position().y, 4);
+
+    view.SetInfo(0.5f, 3, 1200, &drops);
+    EXPECT_THAT(TextsOf(view.GetObject()), ElementsAre("1.50k", "2", "3~1.20k"));
+    view.SetInfo(0.5f, 7, 7, &drops);
+    EXPECT_EQ(TextsOf(view.GetObject()).back(), "7");
+    StepSeconds(4);
+    ExpectError("dropItemInfos");
+    view.SetInfo(0.5f, 0, 0, nullptr);
+    EXPECT_THAT(TextsOf(view.GetObject()), ElementsAre("1.50k", "2"));
+
+    StepSeconds(4.9);
+    EXPECT_TRUE(panel.GetObject().IsActiveInScene());
+    EXPECT_GT(glm::dot(view.GetTransform().Forward(), camera.GetTransform().Forward()), 0.999f);
+    StepSeconds(0.2);
+    EXPECT_TRUE(target.Children().empty());
+    EXPECT_EQ(UIPool::Get(EUIPoolType::Pool_EnemyInfoPanel), &panel);
+}
+
+TEST_F(FloatingTest, TheMarkerLiesOverTheAreaThatIsHurt) {
+    auto& marker = dynamic_cast<AreaMarker&>(*UIPool::Get(EUIPoolType::Pool_AreaMarker));
+    target.SetEulerAngles({0, 70, 0});
+    marker.GetTransform().SetParent(&target, false);
+    marker.GetTransform().SetLocalPosition({});
+    Image& sector = *marker.GetObject().GetComponentInChildren<Image>();
+    // The yaws from the owner's forward direction between which the drawn shape lies.
+    const auto expectSpan = [&](float from, float to) {
+        std::vector<float> yaws;
+        for (const auto& vertex : sector.GetMesh().corners) {
+            const Vector3 point = Math::Flat(sector.GetTransform().TransformPoint({Vector2(vertex.position), 0}));
+            if (glm::length(point) > 0.5f) yaws.push_back(Math::SignedAngle(target.Forward(), point, Math::UP));
+        }
+        ASSERT_FALSE(yaws.empty());
+        EXPECT_NEAR(std::ranges::min(yaws), from, 0.1f);
+        EXPECT_NEAR(std::ranges::max(yaws), to, 0.1f);
+    };
+    marker.SetAngle(130);
+    expectSpan(-65, 65);
+    marker.Rotate(0);
+    expectSpan(-65, 65);
+    marker.Rotate(-30);
+    expectSpan(-95, 35);
+}
+
+TEST_F(FloatingTest, TheCompassPointsToADistantTargetOnly) {
+    auto& view = Spawn<NavigationView>("{from: UI/Spare/NavigationView}");
+    view.Init(&CreateObject("Player")->GetTransform(), true);
+    view.ChangeToTarget(&target);
+    target.SetPosition({40.9f, 0, 0});
+    Step();
+    EXPECT_EQ(view.GetComponent<CanvasGroup>()->Alpha(), 1);
+    EXPECT_THAT(TextsOf(view.GetObject()), ElementsAre("40m"));
+    const Transform& arrow = *view.GetTransform().Find("RTF_Infos");
+    EXPECT_NEAR(Math::DeltaAngle(0, arrow.EulerAngles().z), -40, 0.01f);
+    EXPECT_NEAR(arrow.Position().x, camera.WorldToScreenPoint({6, 0, 0}).x, 0.01f);
+
+    target.SetPosition({14.9f, 0, 0});
+    Step();
+    EXPECT_EQ(view.GetComponent<CanvasGroup>()->Alpha(), 0);
+}
+
+}  // namespace
+}  // namespace Tarnwick

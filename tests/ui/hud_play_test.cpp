@@ -1,0 +1,137 @@
+#include "characters/attack_data.h"
+#include "characters/player/hp_data.h"
+#include "characters/player/playable_character.h"
+#include "data/audio/audio_manager.h"
+#include "engine/platform/browser.h"
+#include "engine/ui/label.h"
+#include "session/audio/haptic_helper.h"
+#include "session/economy/currency_manager.h"
+#include "session/progress/user_data.h"
+#include "shop/shop_manager.h"
+#include "support/game_fixture.h"
+#include "ui/hud/bottom_ui_view.h"
+#include "ui/popups/option_popup_view.h"
+#include "ui/texts/text_view.h"
+#include "ui/toast/ingame_toast_message.h"
+#include "ui/ui_manager.h"
+
+namespace Tarnwick {
+namespace {
+
+using namespace Engine;
+using Quillane::AudioManager;
+using Testing::Finger;
+using Testing::UITarget;
+
+class HudPlayTest : public Testing::GameFixture {
+protected:
+    static std::string TextAt(const char* path) { return UITarget(path).GetObject().GetComponent<Label>()->GetText(); }
+    static bool IsShown(const char* path) { return UITarget(path).GetObject().IsActiveInScene(); }
+    UIManager& UI() const { return *Field().UIManager; }
+};
+
+TEST_F(HudPlayTest, ADragAnywhereOnTheFieldSteers) {
+    Boot();
+    // Bare field, and the read-outs that lie over it.
+    const Vector2 starts[] = {{270, 480}, {30, 250}, UITarget("Cargo/Gauge").Center(), UITarget("Experience").Center()};
+    float side = 1;
+    for (const Vector2 start : starts) {
+        const Vector3 before = PlayerPosition();
+        finger.Down(start);
+        finger.Move(start + Vector2(side * 25, 0));
+        StepSeconds(0.3);
+        finger.Up();
+        EXPECT_GT(side * glm::dot(PlayerPosition() - before, Vector3(1, 0, -1)), 0.2f) << start.x << ", " << start.y;
+        side = -side;
+    }
+}
+
+TEST_F(HudPlayTest, OptionsSurviveARestartAndUnsetLinksDoNothing) {
+    Boot();
+    finger.Press("BTN_Option");
+    StepSeconds(0.5);
+    for (const char* row : {"BTN_Sound", "BTN_Haptic"}) finger.Press(row);
+    finger.Tap(UITarget("BTN_EnterYoutube").Center());
+    EXPECT_TRUE(Browser::Opened().empty());
+    StepSeconds(0.2);
+    Shot("options");
+    finger.Press("OptionPopupView/BTN_Close");
+    StepSeconds(0.3);
+    EXPECT_FALSE(UI().OptionView()->GetObject().IsActiveSelf());
+
+    Reboot();
+    EXPECT_TRUE(AudioManager::IsMuteSFX());
+    EXPECT_FALSE(AudioManager::IsMuteBGM());
+    EXPECT_FALSE(HapticHelper::Enabled());
+    finger.Press("BTN_Option");
+    for (const char* shown : {"BTN_Sound/Off", "BTN_Music/On", "BTN_Haptic/Off"}) EXPECT_TRUE(IsShown(shown)) << shown;
+}
+
+TEST_F(HudPlayTest, ShowsCargoAndPaysItIntoTheCounters) {
+    Boot();
+    const int capacity = UserData::GetCargoCapacity(ECurrencyType::Meat);
+    EXPECT_EQ(TextAt("Cargo/Gauge/Caption"), fmt::format("Cargo (0/{})", capacity));
+    EXPECT_EQ(TextAt("Experience/Caption"), fmt::format("0/{}", UserData::GetLevelData().MaxExp));
+    EXPECT_THAT(TextAt("Health/Caption"), ::testing::MatchesRegex("[1-9][0-9]*/[1-9][0-9]*"));
+
+    UserData::SetMeatAbsorbed(capacity);
+    UserData::SetAmberAbsorbed(1234);
+    Step();
+    EXPECT_EQ(TextAt("Cargo/Gauge/Caption"), "Cargo Full");
+    EXPECT_EQ(TextAt("Rows/Amber/TMP_Text"), "1.23k");
+    EXPECT_FALSE(IsShown("Rows/Gem"));
+
+    const std::string before = TextAt("TopUIView/Wallet/Amber/Label");
+    UserData::ConvertResource();
+    StepSeconds(0.4);
+    Shot("paying_in");
+    EXPECT_EQ(TextAt("TopUIView/Wallet/Amber/Label"), before) << "no icon has landed yet";
+    StepSeconds(1.5);
+    EXPECT_EQ(TextAt("TopUIView/Wallet/Amber/Label"), "1.23k");
+    EXPECT_FALSE(IsShown("Rows/Amber"));
+}
+
+TEST_F(HudPlayTest, GrowthOpensTheShopsOffers) {
+    Boot();
+    UserData::SetExp(UserData::GetLevelData().MaxExp - 1);
+    StepSeconds(0.3);
+    EXPECT_FALSE(ShopManager::IsActivePackAndEggCategory());
+
+    GainLevel();
+    StepSeconds(0.3);
+    EXPECT_TRUE(ShopManager::IsActivePackAndEggCategory());
+    EXPECT_TRUE(ShopManager::IsFreePlatinumEgg());
+    EXPECT_FALSE(ShopManager::IsActiveAdsCostDiamondEgg());
+    EXPECT_TRUE(IsShown("BTN_Shop/Hand"));
+    finger.Press("BottomUIView/BTN_Shop");
+    EXPECT_TRUE(ShopManager::IsVisibleShop());
+}
+
+TEST_F(HudPlayTest, LongNumbersFitOnEveryScreen) {
+    Boot(12);
+    for (const auto currency : {ECurrencyType::Meat, ECurrencyType::Amber, ECurrencyType::Gem, ECurrencyType::Key_A}) {
+        CurrencyManager::AddCurrencyAmount(currency, 888'880'000);
+    }
+    UserData::SetExp(UserData::GetLevelData().MaxExp * 2 / 3);
+    UserData::SetMeatAbsorbed(UserData::GetCargoCapacity(ECurrencyType::Meat) / 2);
+    UserData::SetAmberAbsorbed(888'880);
+    UserData::SetGemAbsorbed(888'880);
+    StepSeconds(4);
+
+    for (const Vector2Int size : {Vector2Int(540, 960), Vector2Int(540, 1260), Vector2Int(1080, 1920)}) {
+        Screen::SetSize(size);
+        UI().OnChangedHP({654'321, 888'888});
+        StepSeconds(0.1);
+        Shot(fmt::format("hud_{}x{}", size.x, size.y));
+        for (const char* button : {"BTN_Option", "BottomUIView/BTN_Upgrade", "BottomUIView/BTN_Shop"}) {
+            EXPECT_EQ(Finger::Obstacle(button), "");
+        }
+        for (const char* path : {"TopUIView/Wallet/Meat/Label", "Health/Caption", "Cargo/Gauge/Caption"}) {
+            const Label& label = *UITarget(path).GetObject().GetComponent<Label>();
+            EXPECT_LE(label.PreferredWidth(), label.LocalRect().width * 1.2f) << path << " has to shrink too far";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Tarnwick

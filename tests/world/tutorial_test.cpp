@@ -1,0 +1,282 @@
+#include "data/save/file_save_util.h"
+#include "engine/core/json.h"
+#include "engine/core/preferences.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
+#include "support/engine_fixture.h"
+#include "world/tutorial/ally_onboarding_manager.h"
+#include "world/tutorial/onboarding_data.h"
+#include "world/tutorial/onboarding_info.h"
+#include "world/tutorial/onboarding_manager.h"
+#include "world/tutorial/onboarding_view.h"
+
+namespace Tarnwick {
+namespace {
+
+using namespace Engine;
+using enum EOnboardingType;
+using Testing::UITarget;
+using testing::ElementsAre;
+namespace FileSaveUtil = Quillane::FileSaveUtil;
+
+class TutorialSteps : public Testing::EngineFixture {
+protected:
+    void Record(EOnboardingType step) {
+        OnboardingManager::AddAction(step, {this, [this, step] { ran.push_back(step); }});
+    }
+
+    /// The text that the player can read once the banner has settled.
+    std::string VisibleMessage() {
+        StepSeconds(0.5);
+        const SceneObject& banner = *Scene::FindFirst<OnboardingMessage>()->GetObject().Find("RTF_Text");
+        return banner.GetComponent<CanvasGroup>()->Alpha() > 0 ? banner.GetComponentInChildren<Label>()->GetText() : "";
+    }
+
+    std::vector<EOnboardingType> ran;
+};
+
+TEST_F(TutorialSteps, OnlyMoveForwardAndRunTheirActionsEachTimeTheyAreRaised) {
+    OnboardingManager::Init();
+    for (const EOnboardingType step : {Kill_Enemy, Return_Nest, Egg_Start}) Record(step);
+    EXPECT_FALSE(OnboardingManager::IsPassFindNest());
+
+    for (const EOnboardingType step : {Kill_Enemy, Egg_Start, Return_Nest}) OnboardingManager::InvokeAction(step);
+    OnboardingManager::InvokeActionByCurrType();
+
+    EXPECT_THAT(ran, ElementsAre(Kill_Enemy, Egg_Start, Egg_Start));
+    EXPECT_TRUE(OnboardingManager::IsPassCurrType(Show_Shop_Btn));
+    EXPECT_FALSE(OnboardingManager::IsPassCurrType(Egg_Start));
+}
+
+TEST_F(TutorialSteps, AnActionMayRaiseALaterStep) {
+    OnboardingManager::Init();
+    OnboardingManager::AddAction(Egg_Hatch_Done, {this, [] { OnboardingManager::InvokeAction(Ally_Start); }});
+
+    OnboardingManager::InvokeAction(Egg_Hatch_Done);
+
+    EXPECT_EQ(OnboardingManager::CurrType(), Ally_Start);
+    EXPECT_EQ(Preferences::GetInt(OnboardingManager::KEY_ONB_FUNNEL), 8);
+}
+
+TEST_F(TutorialSteps, ReportEachFunnelStepOncePerInstall) {
+    OnboardingManager::Init();
+    OnboardingManager::InvokeAction(Return_Nest_Done);  // It has no actions.
+    OnboardingManager::InvokeAction(Return_Nest_Done);
+    EXPECT_EQ(CountLogLines("Funnel send Return_Nest_Done tutorial4"), 1);
+
+    KillAndRestart();
+    OnboardingManager::Init();
+    ASSERT_EQ(OnboardingManager::CurrType(), Find_Nest);
+    for (const EOnboardingType step : {Find_NPC, Return_Nest_Done, MainAbility_Start}) OnboardingManager::InvokeAction(step);
+    EXPECT_EQ(CountLogLines("Funnel send"), 2);
+    EXPECT_EQ(CountLogLines("Funnel send MainAbility_Start tutorial5"), 1);
+}
+
+TEST_F(TutorialSteps, ResumeFromTheSaveAndStartAfreshFromADamagedOne) {
+    OnboardingManager::Init();
+    OnboardingManager::InvokeAction(Egg_Wait);
+    OnboardingManager::Save();
+
+    Restart();
+    OnboardingManager::Init();
+    OnboardingManager::InvokeActionByCurrType();
+    EXPECT_EQ(VisibleMessage(), "Wait for it to Hatch");
+
+    for (const char* damaged : {"{\"key_onboarding_type\":", "{}"}) {
+        FileSaveUtil::Save(OnboardingData::FILE_NAME, damaged);
+        Restart();
+        EXPECT_FALSE(OnboardingManager::IsOnboardingDone());
+        EXPECT_EQ(OnboardingManager::CurrType(), Find_Nest);
+    }
+}
+
+TEST_F(TutorialSteps, NothingRunsOnceDone) {
+    OnboardingManager::Init();
+    Record(Done);
+    OnboardingManager::InvokeAction(Done);
+    OnboardingManager::InvokeActionByCurrType();
+    OnboardingManager::Save();
+    EXPECT_THAT(ran, ElementsAre(Done));
+
+    Restart();
+    EXPECT_TRUE(OnboardingManager::IsOnboardingDone());
+}
+
+TEST_F(TutorialSteps, AHiddenMessageComesBackUnlessItsStepEmptiedIt) {
+    OnboardingManager::Init();
+    OnboardingManager::SetMSGVisibility(true);
+    EXPECT_EQ(VisibleMessage(), "");
+
+    OnboardingManager::InvokeAction(Ally_Start);
+    OnboardingManager::SetMSGVisibility(false);
+    EXPECT_EQ(VisibleMessage(), "");
+    OnboardingManager::SetMSGVisibility(true);
+    EXPECT_EQ(VisibleMessage(), "Enter the Cave");
+
+    OnboardingManager::InvokeAction(Ally_End);
+    OnboardingManager::SetMSGVisibility(true);
+    EXPECT_EQ(VisibleMessage(), "");
+}
+
+TEST_F(TutorialSteps, ATimedMessageFadesForGood) {
+    std::string calls;
+    AllyOnboardingManager::Message()->ShowAndHide("Hello", 1, [&] { calls += "shown "; }, [&] { calls += "hidden"; });
+    EXPECT_EQ(VisibleMessage(), "Hello");
+    EXPECT_EQ(calls, "shown ");
+
+    StepSeconds(1.5);
+    AllyOnboardingManager::Message()->ShowWithoutTextModification();
+    EXPECT_EQ(VisibleMessage(), "");
+    EXPECT_EQ(calls, "shown hidden");
+}
+
+using AllyTutorial = Testing::EngineFixture;
+
+TEST_F(AllyTutorial, SavesEachStageAtOnce) {
+    EXPECT_FALSE(AllyOnboardingManager::IsComplete(Ally_Equip));
+    AllyOnboardingManager::Complete(Ally_Equip);
+    EXPECT_EQ(FileSaveUtil::Load("AllyOnboarding"), R"({"dict":[{"id":"17","is_cmpt":"true"}]})");
+
+    KillAndRestart();
+    EXPECT_TRUE(AllyOnboardingManager::IsComplete(Ally_Equip));
+    ASSERT_NE(AllyOnboardingManager::GetData(19), nullptr);
+    EXPECT_FALSE(AllyOnboardingManager::IsComplete(Ally_End));
+}
+
+TEST_F(AllyTutorial, KeepsTheFirstOfARepeatedIdAndReadsOn) {
+    FileSaveUtil::Save("AllyOnboarding",
+                       R"({"dict":[{"id":17,"is_cmpt":"True"},{"id":17,"is_cmpt":false},{"id":18,"is_cmpt":true}]})");
+    EXPECT_TRUE(AllyOnboardingManager::IsComplete(Ally_Equip));
+    EXPECT_TRUE(AllyOnboardingManager::IsComplete(Ally_LevelUp));
+
+    ExpectError("dict");
+    FileSaveUtil::Save("AllyOnboarding", "[1, 2");
+    Restart();
+    EXPECT_FALSE(AllyOnboardingManager::IsComplete(Ally_Equip));
+}
+
+class TutorialOverlay : public Testing::EngineFixture {
+protected:
+    TutorialOverlay() {
+        const SceneObject& screen = Spawn(R"(
+            components: {Canvas: {order: 7}}
+            children:
+              - {name: Corner, rect: {anchor: bottomLeft, size: 100}, components: {Button: {}}}
+              - {name: Wide, rect: {anchor: top, pos: [0, -400], size: [600, 300]}, components: {Button: {}}})");
+        corner = screen.Find("Corner")->GetComponent<Button>();
+        wide = screen.Find("Wide")->GetComponent<Button>();
+        corner->OnClick.Add(this, [this] { clicks += 'c'; });
+        wide->OnClick.Add(this, [this] { clicks += 'w'; });
+        OnboardingManager::Init();
+        blind = OnboardingManager::Blind();
+        Step();
+    }
+
+    void Tap(const Button* button) {
+        finger.Tap(UITarget(button).Center());
+        Step(2);
+    }
+    RectTransform& Part(std::string_view name) const { return blind->GetObject().Find(name)->GetRectTransform(); }
+
+    Button* corner;
+    Button* wide;
+    Ref<OnboardingBlind> blind;
+    std::string clicks;
+};
+
+TEST_F(TutorialOverlay, OnlyATapInTheSettledHoleCounts) {
+    const OnboardingInfo info(*wide);
+    blind->Appear(info.RTF, [info] { info.OnClick.Raise(); });
+    Step(5);
+    Tap(wide);
+    StepSeconds(0.5);
+    Tap(corner);
+    EXPECT_EQ(clicks, "");
+    EXPECT_LT(glm::distance(UITarget(Part("RTF_Target")).Center(), UITarget(wide).Center()), 0.1f);
+
+    Tap(wide);
+    Tap(wide);
+    EXPECT_EQ(clicks, "w");
+
+    StepSeconds(0.5);
+    Tap(corner);
+    EXPECT_EQ(clicks, "wc");
+}
+
+TEST_F(TutorialOverlay, AClickActionMayPointAtSomethingElse) {
+    blind->Appear(&wide->GetRectTransform(), [&] {
+        blind->CancelAppear();
+        blind->Appear(&corner->GetRectTransform(), [&] { clicks += "second"; });
+    });
+    StepSeconds(0.5);
+    Tap(wide);
+    StepSeconds(1);
+    EXPECT_EQ(blind->Alpha(), 1);
+    EXPECT_EQ(Part("RTF_Target").Size(), Vector2(200));
+    EXPECT_EQ(Part("RTF_Left").Size().x, 0);
+
+    Tap(corner);
+    EXPECT_EQ(clicks, "second");
+}
+
+TEST_F(TutorialOverlay, TheDimNeverOutstaysItsPointing) {
+    blind->Appear(&wide->GetRectTransform());
+    StepSeconds(0.5);
+    Tap(corner);
+    StepSeconds(0.5);
+    EXPECT_EQ(blind->Alpha(), 0);
+
+    blind->Appear(&wide->GetRectTransform(), [] {});
+    StepSeconds(0.5);
+    blind->Appear(nullptr);
+    Tap(corner);
+    EXPECT_EQ(clicks, "c");
+}
+
+TEST_F(TutorialOverlay, TheBlockerStopsTapsAndTheHandDoesNot) {
+    OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Normal, Vector3(UITarget(wide).Center(), 0));
+    StepSeconds(0.5);
+    Tap(wide);
+    OnboardingManager::RayBlocker()->SetBlock(true);
+    Tap(wide);
+    EXPECT_EQ(clicks, "w");
+
+    ExpectError("Unknown에 대응되는");
+    OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Unknown, {});
+}
+
+TEST_F(TutorialOverlay, TheArrowFloatsAheadAndHoversOverANearTarget) {
+    Transform& player = CreateObject("Player")->GetTransform();
+    Transform& target = CreateObject("Target")->GetTransform();
+    target.SetPosition({40, 0, 0});
+    OnboardingArrow& arrow = *OnboardingManager::Arrow();
+    const Transform& pose = arrow.GetTransform();
+    EXPECT_FALSE(arrow.IsShown());
+    arrow.ChangeScaleAndFromDistanceByLevel(1);
+    arrow.ChangeTrackFrom(&player);
+    arrow.SetFixedTrackY(3, true);
+    arrow.SetActiveFixedLookX(true);
+    arrow.SetActiveFixedLookZ(true);
+    arrow.ChangeLookTo(&target, 5, 6);
+
+    StepSeconds(2);
+    const float scale = pose.Find("Model")->LocalScale().x;
+    EXPECT_LT(glm::distance(pose.Position(), Vector3(3 * scale, 3, 0)), 0.01f);
+    EXPECT_LT(Math::Angle(pose.Forward(), Math::RIGHT), 0.5f);
+
+    arrow.ChangeScaleAndFromDistanceByLevel(99);
+    EXPECT_GT(pose.Find("Model")->LocalScale().x, scale);
+    player.SetPosition({33, 0, 0});
+    StepSeconds(2);
+    EXPECT_EQ(pose.Position(), Vector3(40, 6, 0));
+    EXPECT_LT(Math::Angle(pose.Forward(), -Math::UP), 0.5f);
+
+    // With no distance set it never hovers, not even with the dinosaur on the target.
+    arrow.ChangeLookTo(&target);
+    player.SetPosition(target.Position());
+    StepSeconds(2);
+    EXPECT_LT(glm::distance(pose.Position(), Vector3(40, 3, 0)), 0.01f);
+}
+
+}  // namespace
+}  // namespace Tarnwick

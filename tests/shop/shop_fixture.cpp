@@ -68,12 +68,12 @@ void ShopFixture::Press(int productId, std::string_view button) {
     Step();
 }
 
-void ShopFixture::FinishDraw() {
+void ShopFixture::FinishDraw(const char* buttonBelow) {
     ASSERT_TRUE(StepUntil([this] { return PressAnyOf({"BTN_SkipToResult", "BTN_TapToContinue"}); }));
     ASSERT_TRUE(StepUntil(
-        [this] {
+        [&] {
             PressAnyOf({"BTN_SkipToResult", "BTN_TapToContinue"});
-            return Finger::CanPress("ShopView/BTN_Close");
+            return Finger::CanPress(buttonBelow);
         },
         30));
 }

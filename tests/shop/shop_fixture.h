@@ -28,8 +28,8 @@ protected:
     static std::string TextOf(int productId, std::string_view name);
     /// Scrolls to a product's button and presses it; without a name, the card itself.
     void Press(int productId, std::string_view button = {});
-    /// Taps through the presentation of a draw.
-    void FinishDraw();
+    /// Taps through the presentation of a draw, until a button of the screen below can be pressed again.
+    void FinishDraw(const char* buttonBelow = "ShopView/BTN_Close");
 };
 
 }  // namespace Testing

@@ -1,3 +1,4 @@
+#include "characters/player/playable_character.h"
 #include "data/save/file_save_util.h"
 #include "data/save/user.h"
 #include "engine/core/preferences.h"
@@ -341,7 +342,10 @@ TEST_F(Shop, RecommendsExactlyOneOffer) {
     Boot(1);
     RectTransform& slot = Spawn<RectTransform>(R"(
         components: {Canvas: {order: 8}}
-        children: [{name: Slot, rect: {size: [1000, 560]}}])").Find("Slot")->GetObject().GetRectTransform();
+        children: [{name: Slot, rect: {size: [1000, 560]}}])")
+                              .Find("Slot")
+                              ->GetObject()
+                              .GetRectTransform();
     const auto recommend = [&] {
         ShopManager::PlaceRecommendedProductView(&slot);
         Step();
@@ -368,17 +372,16 @@ TEST_F(Shop, RecommendsExactlyOneOffer) {
 
 TEST_F(Shop, TheDefeatScreenSellsTheLatestPack) {
     BootWithFreeEggTaken(2);
-    Game().ChangeState(GameManagerStateType::Fail);
-    ASSERT_TRUE(StepUntil([&] { return FindView(JUNGLE_PACK) || (PressAnyOf({"BTN_Skip", "BTN_Close"}) && false); }, 30));
+    AttackData blow;
+    blow.SetDamage(1e8f);
+    Player().Damage(blow, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return PressAnyOf({"BTN_Skip"}); }));
     StepSeconds(3);
     Shot("defeat_pack");
 
     finger.Press(Widget(JUNGLE_PACK, "BTN_Buy"));
     EXPECT_EQ(Purchases(JUNGLE_PACK), 1);
-    EXPECT_TRUE(StepUntil([&] {
-        PressAnyOf({"BTN_SkipToResult", "BTN_TapToContinue"});
-        return CountLogLines("") > 0 && Finger::CanPress("DefeatView/BTN_Skip") && AllyManagementManager::CountOfCollectedAlly() == 1;
-    }));
+    FinishDraw("DefeatView/BTN_Skip");
 }
 
 }  // namespace

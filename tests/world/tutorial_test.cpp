@@ -15,8 +15,8 @@ namespace {
 
 using namespace Engine;
 using enum EOnboardingType;
-using Testing::UITarget;
 using testing::ElementsAre;
+using Testing::UITarget;
 namespace FileSaveUtil = Quillane::FileSaveUtil;
 
 class TutorialSteps : public Testing::EngineFixture {
@@ -67,7 +67,8 @@ TEST_F(TutorialSteps, ReportEachFunnelStepOncePerInstall) {
     KillAndRestart();
     OnboardingManager::Init();
     ASSERT_EQ(OnboardingManager::CurrType(), Find_Nest);
-    for (const EOnboardingType step : {Find_NPC, Return_Nest_Done, MainAbility_Start}) OnboardingManager::InvokeAction(step);
+    for (const EOnboardingType step : {Find_NPC, Return_Nest_Done, MainAbility_Start})
+        OnboardingManager::InvokeAction(step);
     EXPECT_EQ(CountLogLines("Funnel send"), 2);
     EXPECT_EQ(CountLogLines("Funnel send MainAbility_Start tutorial5"), 1);
 }

@@ -1,18 +1,14 @@
-#include "characters/attack_data.h"
 #include "characters/player/hp_data.h"
-#include "characters/player/playable_character.h"
 #include "data/audio/audio_manager.h"
 #include "engine/platform/browser.h"
 #include "engine/ui/label.h"
 #include "session/audio/haptic_helper.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
+#include "session/screen_manager.h"
 #include "shop/shop_manager.h"
 #include "support/game_fixture.h"
-#include "ui/hud/bottom_ui_view.h"
 #include "ui/popups/option_popup_view.h"
-#include "ui/texts/text_view.h"
-#include "ui/toast/ingame_toast_message.h"
 #include "ui/ui_manager.h"
 
 namespace Tarnwick {
@@ -105,6 +101,20 @@ TEST_F(HudPlayTest, GrowthOpensTheShopsOffers) {
     EXPECT_TRUE(IsShown("BTN_Shop/Hand"));
     finger.Press("BottomUIView/BTN_Shop");
     EXPECT_TRUE(ShopManager::IsVisibleShop());
+}
+
+TEST_F(HudPlayTest, BothSideButtonsCanBePresentedAtOneVisitHome) {
+    Boot(5);
+    ASSERT_TRUE(WalkTo(Spot(1, "Hatcher1"), 3));
+    for (const char* title : {"Boosts", "Gem Pass"}) {
+        ASSERT_TRUE(StepUntil([] { return Finger::CanPress("Cinematic/BTN_TapToContinue"); })) << title;
+        EXPECT_THAT(TextAt("Cinematic/TMP_Description"), ::testing::HasSubstr(title));
+        Shot(fmt::format("unlock_{}", title[0]));
+        finger.Press("Cinematic/BTN_TapToContinue");
+        StepSeconds(1.5);
+    }
+    Shot("side_buttons");
+    EXPECT_FALSE(ScreenManager::IsPlaying());
 }
 
 TEST_F(HudPlayTest, LongNumbersFitOnEveryScreen) {

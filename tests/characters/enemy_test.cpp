@@ -4,6 +4,7 @@
 #include "characters/player/playable_character.h"
 #include "data/records/enemy_records.h"
 #include "engine/animation/animator.h"
+#include "engine/navigation/navigation.h"
 #include "session/counters/event_collector.h"
 #include "support/game_fixture.h"
 #include "ui/panels/area_marker.h"
@@ -196,6 +197,18 @@ TEST_F(EnemyTest, CulledAsItFallsItStillComesBackOnItsFeet) {
     EXPECT_FALSE(enemy.IsDie());
     EXPECT_TRUE(IsStanding(enemy));
     EXPECT_FALSE(StepUntil([&] { return !IsStanding(enemy); }, 7));
+}
+
+TEST_F(EnemyTest, CorneredPreyMayAimAWholeRunIntoTheWall) {
+    OpenStage(2);
+    EnemyCharacter& enemy = Place(EEnemyType::Lizard);
+    for (float angle = 180; angle < 270; angle += 3) {
+        const Vector3 beyond = stage + Math::Euler(0, angle, 0) * Math::FORWARD * 30.0f;
+        const Vector3 edge = *Navigation::SamplePosition(beyond);
+        enemy.Warp(edge);
+        enemy.MoveDestination(Flee, edge + Math::Normalize(beyond - edge) * 10.0f, 4);
+        EXPECT_FALSE(enemy.IsArrived()) << angle;
+    }
 }
 
 TEST_F(EnemyTest, AHerdGoesRoundItsPathAndAMemberRespawnsAtItsSlot) {

@@ -12,6 +12,8 @@ ENGINE_REGISTER(AllyExpProgressBar_Base)
 ENGINE_REGISTER(AllyExpProgressBar)
 
 void AllyExpProgressBar::SetProgress(int current, int max, bool isUpgradable, bool isMaxLevel) {
+    // A card that only counts never comes here, and so shows no bar.
+    GetObject().SetActive(true);
     IMG_BlueBar->GetObject().SetActive(!isMaxLevel && !isUpgradable);
     IMG_GreenBar->GetObject().SetActive(!isMaxLevel && isUpgradable);
     TMP_MaxExp->GetObject().SetActive(isMaxLevel);

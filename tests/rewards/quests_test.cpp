@@ -36,6 +36,12 @@ protected:
         Quillane::FileSaveUtil::Save(QuestManager::SAVE_QUEST_USER_DATA, save.ToJson());
     }
 
+    /// Also counts the level-ups that led there.
+    void BootAtLevel(int level) {
+        Boot(level);
+        EventCollector::AddEventCount(EGlobalEventType::LevelUp, level - Count(EGlobalEventType::LevelUp));
+    }
+
     static QuestInst& Quest(int id) { return *Ref(QuestManager::GetQuest(id)); }
     static void Advance(const QuestInst& quest, int count) {
         EventCollector::AddEventCount(quest.CompletionType(), count, quest.CompletionParam());
@@ -74,7 +80,7 @@ TEST_F(Quests, DamagedSavesGiveWhatCanBeRead) {
 TEST_F(Quests, AGiversQuestIsTakenSurvivesARestartAndPaysOnce) {
     constexpr int ID = 101;
     SaveCompleted(LAST_TUTORIAL_QUEST);
-    Boot(2);
+    BootAtLevel(2);
     EXPECT_EQ(Quest(ID).State(), EQuestState::Deactivated);
     Advance(Quest(ID), 50);
     Shot("quest_giver");
@@ -124,16 +130,17 @@ TEST_F(Quests, TheLineGoesOnAfterAKillThatLostTheCounters) {
 
 TEST_F(Quests, AStoneWonDuringSetUpIsShownAndKept) {
     WriteAsset("text/statics/RenewalQuestData_1.json", R"([{"id": "int"},
-        {"id": 1, "completion_cond_type": 23, "completion_cond_count": 1, "auto_complete": true,
-         "reward_type": 6, "reward_param": 3, "reward_value": 1}])");
-    Boot(2);
+        {"id": 1, "completion_cond_type": 9, "completion_cond_param": 10, "completion_cond_count": 1,
+         "auto_complete": true, "reward_type": 6, "reward_param": 3, "reward_value": 1}])");
+    SaveCompleted(FIRST_QUEST);
+    Boot();
     EXPECT_EQ(QuestManager::GetReceivedStoneIdxSet(), std::set{2});
     EXPECT_TRUE(IsShown("EvolutionStonePopupView"));
 }
 
 TEST_F(Quests, ThePanelFoldsFromThreeRowsOn) {
     SaveCompleted(LAST_TUTORIAL_QUEST);
-    Boot(3);
+    BootAtLevel(3);
     for (const int zone : {1, 2, 3}) {
         EXPECT_EQ(IsShown("BTN_Fold"), zone == 3);
         VisitGiver(zone);
@@ -155,9 +162,11 @@ TEST_F(Quests, ThePanelFoldsFromThreeRowsOn) {
 }
 
 TEST_F(Quests, EveryQuestCanBeShownAndDoneWithoutPaying) {
-    Boot(15);
-    std::set<std::string> enemies;
-    for (const EnemyCharacter* enemy : Scene::FindAll<EnemyCharacter>(true)) enemies.insert(enemy->GetObject().Name());
+    BootAtLevel(15);
+    std::set<int> enemies;
+    for (const EnemyCharacter* enemy : Scene::FindAll<EnemyCharacter>(true)) {
+ enemies.insert(static_cast<int>(enemy->EnemyType()));
+}
 
     std::set<int> groups;
     for (const RenewalQuestData* row : DataBase::GetValues<RenewalQuestData>()) {
@@ -170,7 +179,7 @@ TEST_F(Quests, EveryQuestCanBeShownAndDoneWithoutPaying) {
         EXPECT_TRUE(QuestUIHelper::GetRewardThumbnail(quest.RewardType(), quest.RewardParam()));
 
         if (quest.CompletionType() == EGlobalEventType::Kill_SpecificEnemy) {
-            EXPECT_TRUE(enemies.contains(EnumName(static_cast<EEnemyType>(quest.CompletionParam()))));
+            EXPECT_TRUE(enemies.contains(quest.CompletionParam()));
         }
         if (quest.CompletionType() == EGlobalEventType::Move_to_Building) {
             const BuildingData* building = DataBase::Get<BuildingData>(quest.CompletionParam());
@@ -184,7 +193,7 @@ TEST_F(Quests, EveryQuestCanBeShownAndDoneWithoutPaying) {
 
 TEST_F(Quests, TheMainLineLeadsThroughAllEightStones) {
     SaveCompleted(LAST_TUTORIAL_QUEST);
-    Boot(15);
+    BootAtLevel(15);
     for (const RenewalQuestData* row : DataBase::GetValues<RenewalQuestData>()) {
         if (row->id <= LAST_TUTORIAL_QUEST || row->id >= FIRST_SIDE_QUEST) continue;
         const QuestInst& quest = Quest(row->id);

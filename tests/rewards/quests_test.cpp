@@ -165,8 +165,8 @@ TEST_F(Quests, EveryQuestCanBeShownAndDoneWithoutPaying) {
     BootAtLevel(15);
     std::set<int> enemies;
     for (const EnemyCharacter* enemy : Scene::FindAll<EnemyCharacter>(true)) {
- enemies.insert(static_cast<int>(enemy->EnemyType()));
-}
+        enemies.insert(static_cast<int>(enemy->EnemyType()));
+    }
 
     std::set<int> groups;
     for (const RenewalQuestData* row : DataBase::GetValues<RenewalQuestData>()) {

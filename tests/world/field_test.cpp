@@ -2,10 +2,12 @@
 
 #include "characters/items/drop_item_emitter.h"
 #include "characters/player/playable_character.h"
+#include "data/kinds/drop_item_info.h"
 #include "data/records/treasure_box_records.h"
 #include "data/records/world_records.h"
 #include "data/statics/data_base.h"
 #include "engine/animation/animator.h"
+#include "engine/core/text.h"
 #include "engine/engine.h"
 #include "engine/navigation/nav_path.h"
 #include "engine/navigation/nav_world.h"
@@ -229,6 +231,39 @@ TEST_F(TheField, AChampionsBoxLandsNearbyAndOpens) {
     const int gems = Balance(ECurrencyType::Gem);
     finger.Press("BTN_SkipRv");
     EXPECT_GT(Balance(ECurrencyType::Gem), gems);
+}
+
+TEST_F(TheField, WhatBurstsFromAHiddenBoxCanBePickedUp) {
+    BootInPeace(LAST_ZONE_LEVEL);
+    for (const TreasureBoxObject* box : Scene::FindAll<TreasureBoxObject>()) {
+        const Vector3 nook = At(*box);
+        Teleport(nook);
+        StepSeconds(1.2);
+        Teleport(Spot(1, "Opening"));
+        StepSeconds(5);
+        const auto pieces = Scene::FindAll<DropItem>();
+        EXPECT_FALSE(pieces.empty());
+        for (DropItem* piece : pieces) {
+            EXPECT_TRUE(WayLength(nook, At(*piece), 3)) << Text::Format("{0} threw to {1}", nook, At(*piece));
+            piece->ReturnForced();
+        }
+    }
+}
+
+TEST_F(TheField, PropsAnswerTheDinosaurAndLostDropsAreCaught) {
+    BootInPeace(1);
+    EXPECT_EQ(Obstacle::Identify(&Named<Collider>("Gate2"))->RequireLevel(), 4);
+
+    auto& bush = Named<Animator>("Startled");
+    Teleport(At(bush));
+    EXPECT_TRUE(bush.GetBool("IsEntered"));
+    Teleport(Spot(1, "Opening"));
+    EXPECT_FALSE(bush.GetBool("IsEntered"));
+
+    DropItemEmitter::EmitItemAsCornShape({EDropItemType::Gem, 3, {{EDropItemType::Gem, EDropItemSize::Small, 3}}},
+                                         {700, 0, 700}, 8, -1);
+    EXPECT_EQ(Scene::FindAll<DropItem>().size(), 3u);
+    EXPECT_TRUE(StepUntil([] { return Scene::FindAll<DropItem>().empty(); }, 5));
 }
 
 TEST_F(TheField, LavaBurnsOnceASecondAfterTheFirst) {

@@ -58,12 +58,9 @@ void SpendReward(const TreasureBoxRewardData& reward, Vector3 boxPosition) {
     }
 }
 
-void CountOpening(EConditionType boxType, bool showRV) {
-    const int param = static_cast<int>(boxType);
-    EventCollector::AddEventCount(EGlobalEventType::OpenBox, 1, param);
-    AnalyticsHelper::SendTreasureBoxStatus(UserData::Level(), EnumName(boxType),
-                                           EventCollector::GetEventCountWithParam(EGlobalEventType::OpenBox, param),
-                                           showRV);
+void SendTreasureBoxAnalytics(EConditionType boxType, bool showRV) {
+    const int openCount = EventCollector::GetEventCountWithParam(EGlobalEventType::OpenBox, static_cast<int>(boxType));
+    AnalyticsHelper::SendTreasureBoxStatus(UserData::Level(), EnumName(boxType), openCount, showRV);
 }
 
 }  // namespace
@@ -110,7 +107,8 @@ void TreasureBoxPayout::SpendBoxReward(bool isExReward, const TempBoxData& recor
         OnBoxRemoved(record);
         return;
     }
-    CountOpening(record.Condition, isExReward);
+    EventCollector::AddEventCount(EGlobalEventType::OpenBox, 1, static_cast<int>(record.Condition));
+    SendTreasureBoxAnalytics(record.Condition, isExReward);
     _onPaying(record.BoxID);
     if (!isExReward) {
         Finish(record, record.BoxData->base_reward_group);

@@ -41,9 +41,9 @@ constexpr int LAST_ZONE_LEVEL = 12;
 /// The shipped world, in the running game.
 class TheField : public Testing::GameFixture {
 protected:
-    /// Without enemies, so that nothing but the test moves or hurts the dinosaur.
+    /// With only one harmless enemy, so that nothing but the test moves or hurts the dinosaur.
     void BootInPeace(int level) {
-        WriteAsset("World/Enemies.yaml", "name: Enemies");
+        WriteAsset("World/Enemies.yaml", "children: [{from: Enemies/Armadilo, position: [-2, 0, -26]}]");
         Boot(level);
     }
 
@@ -157,7 +157,7 @@ TEST_F(TheField, TheDinosaurCannotLeaveTheMap) {
             float yaw = dice.Range(0.0f, 360.0f);
             for (int run = 0; run < 3; ++run, yaw += dice.Range(-70.0f, 70.0f)) {
                 Steer(Math::Euler(0, yaw, 0) * Math::FORWARD, 2);
-                ASSERT_TRUE(Navigation::SamplePosition(PlayerPosition(), 1.5f)) << zone << " " << spot << " " << yaw;
+                ASSERT_TRUE(Navigation::SamplePosition(PlayerPosition(), 1.5f)) << Text::ToString(PlayerPosition());
                 PressAnyOf({"BTN_SkipRv", "BTN_Close"});
             }
         }
@@ -182,7 +182,7 @@ TEST_F(TheField, APadTakesExactlyItsPriceAcrossARestart) {
     EXPECT_EQ(Balance(ECurrencyType::Meat), 960);
     EXPECT_EQ(EventCollector::GetEventCountWithParam(EGlobalEventType::Move_to_Building, 31), 1);
 
-    ASSERT_TRUE(WalkTo(Spot(3, "TalentBuilding")));
+    ASSERT_TRUE(WalkTo(Spot(3, "TalentBuilding"))) << Text::ToString(PlayerPosition());
     EXPECT_TRUE(
         StepUntil([] { return EventCollector::GetEventCountWithParam(EGlobalEventType::Move_to_Building, 32); }));
     Reboot();
@@ -201,13 +201,13 @@ TEST_F(TheField, ANestHandsOverOneEggWhileAHatcherIsFree) {
 
     Teleport(Spot(1, "Hatcher1"));
     StepSeconds(1.5);
+    ASSERT_FALSE(Player().IsCarry());
     Teleport(At(*nestAt(3)));
     EXPECT_FALSE(Player().IsCarry()) << "The only hatcher is occupied.";
 
-    const float countdown = nestAt(2)->CurTime();
     Reboot();
     EXPECT_GT(nestAt(2)->CurTime(), 0);
-    EXPECT_LE(nestAt(2)->CurTime(), countdown + 1);
+    EXPECT_EQ(nestAt(2)->GetEgg(), nullptr);
 }
 
 TEST_F(TheField, AChampionsBoxLandsNearbyAndOpens) {
@@ -238,12 +238,9 @@ TEST_F(TheField, WhatBurstsFromAHiddenBoxCanBePickedUp) {
     for (const TreasureBoxObject* box : Scene::FindAll<TreasureBoxObject>()) {
         const Vector3 nook = At(*box);
         Teleport(nook);
-        StepSeconds(1.2);
-        Teleport(Spot(1, "Opening"));
-        StepSeconds(5);
-        const auto pieces = Scene::FindAll<DropItem>();
-        EXPECT_FALSE(pieces.empty());
-        for (DropItem* piece : pieces) {
+        ASSERT_TRUE(StepUntil([] { return !Scene::FindAll<DropItem>().empty(); }, 2));
+        StepSeconds(6);
+        for (DropItem* piece : Scene::FindAll<DropItem>()) {
             EXPECT_TRUE(WayLength(nook, At(*piece), 3)) << Text::Format("{0} threw to {1}", nook, At(*piece));
             piece->ReturnForced();
         }

@@ -2,6 +2,7 @@
 
 #include "characters/items/drop_item_emitter.h"
 #include "characters/player/playable_character.h"
+#include "characters/player/wall_slide.h"
 #include "data/kinds/drop_item_info.h"
 #include "data/records/treasure_box_records.h"
 #include "data/records/world_records.h"
@@ -11,7 +12,7 @@
 #include "engine/engine.h"
 #include "engine/navigation/nav_path.h"
 #include "engine/navigation/nav_world.h"
-#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/render/render_world.h"
 #include "foundation/collections/collection_extensions.h"
 #include "progression/allies/ally_management_manager.h"
@@ -41,9 +42,12 @@ constexpr int LAST_ZONE_LEVEL = 12;
 /// The shipped world, in the running game.
 class TheField : public Testing::GameFixture {
 protected:
-    /// With only one harmless enemy, so that nothing but the test moves or hurts the dinosaur.
+    /// With one harmless enemy and no new buttons to announce, so that nothing interrupts the test.
     void BootInPeace(int level) {
         WriteAsset("World/Enemies.yaml", "children: [{from: Enemies/Armadilo, position: [-2, 0, -26]}]");
+        WriteAsset("text/statics/IngameButtonData_1.json", R"([{"id": "int"},
+            {"id": 1, "button_type": 10, "need_level": 99, "icon_path": "IngameButton/Icon_CombatBuff"},
+            {"id": 2, "button_type": 20, "need_level": 99, "icon_path": "IngameButton/Icon_MonthlyCard"}])");
         Boot(level);
     }
 
@@ -148,19 +152,32 @@ TEST_F(TheField, BoxesAppearOnlyWhereThePlayerCanGo) {
 
 TEST_F(TheField, TheDinosaurCannotLeaveTheMap) {
     BootInPeace(15);
-    CharacterBase::SetCanDamage(false);
+    const LayerMask walls = Layers::Mask({"Obstacle"});
+    const auto isOnTheMap = [](Vector3 position) { return WayLength(Spot(1, "Start"), position, 3).has_value(); };
     RandomStream dice(1);
     for (int zone = 1; zone <= 8; ++zone) {
-        for (const char* spot : {"Camp2", "Camp4", "Arena", "FieldBox2"}) {
-            // Three runs in a row end in corners, and slide along walls on the way.
-            Teleport(Spot(zone, spot));
-            float yaw = dice.Range(0.0f, 360.0f);
-            for (int run = 0; run < 3; ++run, yaw += dice.Range(-70.0f, 70.0f)) {
-                Steer(Math::Euler(0, yaw, 0) * Math::FORWARD, 2);
-                ASSERT_TRUE(Navigation::SamplePosition(PlayerPosition(), 1.5f)) << Text::ToString(PlayerPosition());
-                PressAnyOf({"BTN_SkipRv", "BTN_Close"});
+        // By joystick: three runs in a row end in corners, and slide along walls on the way.
+        Teleport(Spot(zone, "Camp4"));
+        float yaw = dice.Range(0.0f, 360.0f);
+        for (int run = 0; run < 3; ++run, yaw += dice.Range(-70.0f, 70.0f)) {
+            Steer(Math::Euler(0, yaw, 0) * Math::FORWARD, 2);
+            ASSERT_TRUE(isOnTheMap(PlayerPosition())) << Text::ToString(PlayerPosition());
+            PressAnyOf({"BTN_SkipRv", "BTN_Close"});
+        }
+        // And far more of its bare steps than there is time to play, those of the slowest frames too.
+        Vector3 position = Spot(zone, "Camp2");
+        for (int run = 0; run < 400; ++run) {
+            const Vector3 heading = Math::Euler(0, dice.Range(0.0f, 360.0f), 0) * Math::FORWARD;
+            const float stride = dice.Range(0.1f, 1.5f);
+            for (int step = 0; step < 60; ++step) {
+                const Vector3 next = StepAlongWalls(position, heading, stride, walls);
+                const float length = glm::distance(position, next);
+                ASSERT_FALSE(length > 0 && Physics::Raycast(position + Math::UP, next - position, length, walls))
+                    << Text::Format("{0} to {1}", position, next);
+                position = next;
             }
         }
+        EXPECT_TRUE(isOnTheMap(position)) << Text::ToString(position);
     }
 }
 

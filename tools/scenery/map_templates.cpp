@@ -10,7 +10,8 @@ namespace Scenery {
 namespace {
 
 constexpr float WALL_THICKNESS = 1;
-constexpr float WALL_HEIGHT = 4;
+/// Higher than a treasure box can throw its contents.
+constexpr float WALL_HEIGHT = 32;
 constexpr float WALL_TOLERANCE = 0.2f;
 constexpr float FLOOR_THICKNESS = 4;
 constexpr float FOG_SINKS_BY = 18;

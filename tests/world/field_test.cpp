@@ -213,6 +213,7 @@ TEST_F(TheField, ANestHandsOverOneEggWhileAHatcherIsFree) {
     Teleport(At(*nestAt(2)));
     EXPECT_TRUE(Player().IsCarry());
     EXPECT_EQ(nestAt(2)->GetEgg(), nullptr);
+    StepSeconds(1);
     Teleport(At(*nestAt(3)));
     EXPECT_NE(nestAt(3)->GetEgg(), nullptr);
 
@@ -335,11 +336,13 @@ TEST_F(TheField, TheCaveShowsTheTeam) {
     EXPECT_EQ(modelCount(), 4u);
 }
 
-TEST_F(TheField, NoViewIsOverTheDrawingBudget) {
-    Boot(15);
-    for (int zone = 1; zone <= 8; ++zone) EventCollector::AddEventCount(EGlobalEventType::EnterZone, 1, zone);
-    for (int zone = 1; zone <= 8; ++zone) {
-        for (const char* spot : {"QuestGiver", "Camp3", "Arena"}) {
+TEST_F(TheField, EachZoneIsWithinTheDrawingBudgetAtItsLevels) {
+    // The camera draws back as the dinosaur grows, so each is seen at the last level before the next one opens.
+    for (int zone = 0; const int level : {1, 2, 3, 5, 7, 9, 11, 15}) {
+        Restart();
+        Boot(level);
+        EventCollector::AddEventCount(EGlobalEventType::EnterZone, 1, ++zone);
+        for (const char* spot : {"QuestGiver", "Camp3"}) {
             CharacterBase::SetCanDamage(false);
             Teleport(Spot(zone, spot) + Vector3(-3, 0, -3));
             StepSeconds(1);

@@ -32,6 +32,12 @@ Vector3 StepAlongWalls(Vector3 position, Vector3 forward, float length, LayerMas
     const Vector3 stop = Math::MoveTowards(position, position + forward * (ahead->distance - MOVE_RADIUS), step);
     if (ahead->distance > MOVE_RADIUS + TOLERANCE) return stop;
 
+    // Backing off and sliding follow none of the rays, and in a narrow corner could end inside the other wall.
+    const auto ifClear = [&](Vector3 goal) {
+        const float way = glm::distance(position, goal) + TOLERANCE;
+        return Physics::Raycast(position + Math::UP * RAY_HEIGHT, goal - position, way, walls) ? position : goal;
+    };
+
     const Vector3 toRight = Math::AngleAxis(SIDE_ANGLE, Math::UP) * forward;
     const auto right = cast(toRight);
     if (!right) return position + toRight * step;
@@ -41,8 +47,8 @@ Vector3 StepAlongWalls(Vector3 position, Vector3 forward, float length, LayerMas
 
     const RayHit& roomier = right->distance > left->distance ? *right : *left;
     const bool isHeadOn = std::abs(right->distance - left->distance) <= TOLERANCE;
-    if (isHeadOn || roomier.distance <= ahead->distance + TOLERANCE) return stop;
-    return Math::MoveTowards(position, stop + Math::Flat(roomier.point - ahead->point), step);
+    if (isHeadOn || roomier.distance <= ahead->distance + TOLERANCE) return ifClear(stop);
+    return ifClear(Math::MoveTowards(position, stop + Math::Flat(roomier.point - ahead->point), step));
 }
 
 }  // namespace Tarnwick

@@ -198,7 +198,7 @@ TEST_F(Gacha, TheRarestOpensFirstAndTheMeatLastOnItsBackground) {
 TEST_F(Gacha, AnAllyAtItsLastLevelShowsNoEmptyGoal) {
     WriteAsset("text/statics/AllyUpgradeData_1.json", R"([{"id": "int"},
         {"id": 1, "group": 1, "level": 2, "exp": 1, "price": 5, "price_type": 1}])");
-    AllowError("");
+    AllowError("AllyUpgradeData");
     Boot();
     ASSERT_TRUE(AllyManagementManager::GetAlly(101)->IsMaxLevel());
     GachaManager::TryAcquireCertainAlly(101, 4, -1, true, {});

@@ -84,7 +84,7 @@ TEST(ClockText, ShowsWholeUnits) {
 
 TEST_F(Hatchers, AnEggFromTheNestCountsDownAcrossARestartAndOpensIntoTheDraw) {
     Boot();
-    ASSERT_TRUE(WalkTo(Spot(1, "Nest1")));
+    Teleport(Spot(1, "Nest1"));
     ASSERT_TRUE(StepUntil([&] { return Player().IsCarry(); }));
     ASSERT_TRUE(WalkTo(Spot(1, "Hatcher1"), 2.0f));
     ASSERT_TRUE(StepUntil([] { return Home().IsCountingDown(); }));

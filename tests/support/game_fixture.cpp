@@ -149,7 +149,7 @@ void GameFixture::GainLevel() {
 void GameFixture::FinishLevelUp() {
     for (const double deadline = Time::Unscaled() + 40; State() == GameManagerStateType::LevelUp; Step(10)) {
         Require(Time::Unscaled() < deadline, "the end of the level-up");
-        PressAnyOf({"BTN_Claim", "BTN_Close"});
+        PressAnyOf({"BTN_Claim", "BTN_SkipToResult", "BTN_TapToContinue", "BTN_Close"});
     }
 }
 

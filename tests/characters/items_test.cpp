@@ -35,7 +35,8 @@ protected:
     /// A pad under the dinosaur's feet that asks for meat.
     PurchasePlace& LayPad(int price, int wallet) {
         CurrencyManager::AddCurrencyAmount(ECurrencyType::Meat, wallet - Wallet());
-        auto& pad = Spawn<PurchasePlace>("from: World/PurchasePlace");
+        auto& pad = Spawn<PurchasePlace>("{from: World/Buildings/Site, components: {BuildingBase: ~}}");
+        pad.GetObject().SetActive(true);
         pad.Init("Icons/Meat", static_cast<int>(EBuildingCostType::Currency), static_cast<int>(ECurrencyType::Meat), price);
         return pad;
     }

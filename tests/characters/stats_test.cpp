@@ -10,10 +10,12 @@ namespace {
 using namespace Engine;
 using namespace Tarnwick;
 using enum EStatType;
-using enum EStatUnit;
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr EStatUnit VALUE = EStatUnit::Value;
+constexpr EStatUnit PERCENT = EStatUnit::Percent;
 constexpr int LEVEL = StatHashHelper::GetHash(EBuffCategory::LevelUp, 2);
 constexpr int TALENT = StatHashHelper::GetHash(EBuffCategory::Talent, 2);
 
@@ -48,25 +50,25 @@ protected:
 };
 
 TEST_F(StatsTest, ValuesAddUpAndPercentagesMultiplyThem) {
-    stats.AddStat(Damage, Value, LEVEL, 2, false);
-    stats.AddStat(Damage, Percent, TALENT, 0.1f, false);
+    stats.AddStat(Damage, VALUE, LEVEL, 2, false);
+    stats.AddStat(Damage, PERCENT, TALENT, 0.1f, false);
     EXPECT_FLOAT_EQ(stats.GetFinalStat(Damage), 5.5f);
     EXPECT_EQ(stats.GetStaticStat(Damage), 3);
 
-    stats.AddStat(Critical_Chance, Percent, TALENT, 0.05f, false);
+    stats.AddStat(Critical_Chance, PERCENT, TALENT, 0.05f, false);
     EXPECT_FLOAT_EQ(stats.GetFinalStat(Critical_Chance), 0.2f) << "with no values, the percentages are the stat";
     EXPECT_EQ(stats.GetFinalStat(Attack_Speed), 1) << "the player's row replaces the common one, unit and all";
     EXPECT_EQ(stats.GetFinalStat(Range), 2.5f);
 }
 
 TEST_F(StatsTest, ASourceReplacesAndWithdrawsOnlyItsOwnShare) {
-    stats.AddStat(MaxHP, Value, LEVEL, 4, false);
-    stats.AddStat(MaxHP, Value, LEVEL, 6, false);
+    stats.AddStat(MaxHP, VALUE, LEVEL, 4, false);
+    stats.AddStat(MaxHP, VALUE, LEVEL, 6, false);
     EXPECT_EQ(reports.back().Stat_Change, 2);
     EXPECT_EQ(reports.back().Stat_Prev, 14);
 
-    stats.AddStat(MaxHP, Value, TALENT, 2, false);
-    stats.AddStat(MaxHP, Percent, TALENT, 0.5f, false);
+    stats.AddStat(MaxHP, VALUE, TALENT, 2, false);
+    stats.AddStat(MaxHP, PERCENT, TALENT, 0.5f, false);
     EXPECT_EQ(stats.GetFinalStat(MaxHP), 24);
 
     stats.RemoveStat(MaxHP, TALENT);
@@ -81,7 +83,7 @@ TEST_F(StatsTest, MisuseIsLoggedAndChangesNothing) {
     ExpectError("hash : 1000002");
     ExpectError("초기화가 진행되지 않았습니다.");
     EXPECT_EQ(stats.GetFinalStat(Radius), -1);
-    stats.AddStat(StatConvertHelper::ConvertAbilityType(EAbilityType::Unknown), Value, LEVEL, 1, true);
+    stats.AddStat(StatConvertHelper::ConvertAbilityType(EAbilityType::Unknown), VALUE, LEVEL, 1, true);
     stats.RemoveStat(Damage, LEVEL);
     EXPECT_EQ(PlayerStat().GetFinalStat(Damage), -1);
     EXPECT_THAT(reports, IsEmpty());
@@ -89,13 +91,13 @@ TEST_F(StatsTest, MisuseIsLoggedAndChangesNothing) {
 
 TEST_F(StatsTest, ThePanelListsOneFramesChangesAndTurnsTheirValuesOver) {
     const PlayerStatView& view = OpenPanel();
-    stats.AddStat(Move_Speed, Value, LEVEL, 1, false);
-    stats.AddStat(Capacity, Value, LEVEL, 0, true);
+    stats.AddStat(Move_Speed, VALUE, LEVEL, 1, false);
+    stats.AddStat(Capacity, VALUE, LEVEL, 0, true);
     EXPECT_FALSE(view.GetObject().IsActiveSelf()) << "one is not to be shown, the other changed nothing";
 
-    stats.AddStat(Damage, Value, LEVEL, 2.5f, true);
-    stats.AddStat(Critical_Chance, Percent, TALENT, 0.05f, true);
-    stats.AddStat(MaxHP, Percent, TALENT, 0.5f, true);
+    stats.AddStat(Damage, VALUE, LEVEL, 2.5f, true);
+    stats.AddStat(Critical_Chance, PERCENT, TALENT, 0.05f, true);
+    stats.AddStat(MaxHP, PERCENT, TALENT, 0.5f, true);
     Step(3);
     EXPECT_THAT(Lines(), ElementsAre("Power 3 up 2.5", "Crit Rate 15.0% up 5.0%", "HP 10 up 50.0%"));
     StepSeconds(1.6);
@@ -107,7 +109,7 @@ TEST_F(StatsTest, ThePanelListsOneFramesChangesAndTurnsTheirValuesOver) {
     StepSeconds(2.2);
     EXPECT_FALSE(view.GetObject().IsActiveSelf());
 
-    for (int source = 1; source <= 20; ++source) stats.AddStat(Damage, Value, TALENT + source, 1, true);
+    for (int source = 1; source <= 20; ++source) stats.AddStat(Damage, VALUE, TALENT + source, 1, true);
     Step(3);
     EXPECT_EQ(Lines().size(), view.GetObject().GetComponentsInChildren<PlayerStatText>(true).size());
 }

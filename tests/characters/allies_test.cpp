@@ -134,7 +134,7 @@ TEST_F(AlliesTest, ABiteHealsThePlayerAndAScratchTearsOffMeat) {
     Begin();
     SetOnEnemy(arena->AddAlly(SCRATCHER));
     ASSERT_TRUE(StepUntil([] { return !Arena::Drops().empty(); }));
-    EXPECT_GE(Arena::Drops().size(), 7u);
+    EXPECT_GE(Arena::Drops().size(), 8u);
     for (const DropItem* piece : Arena::Drops()) EXPECT_EQ(piece->CurrencyValue(), 1);
 }
 

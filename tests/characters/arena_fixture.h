@@ -12,7 +12,7 @@ namespace Testing {
 class ArenaFixture : public EngineFixture {
 protected:
     /// An enemy that outlasts any test; its radius is 1.2.
-    static constexpr auto STURDY = Tarnwick::EEnemyType::Human_Strong_Man;
+    static constexpr auto STURDY = Tarnwick::EEnemyType::Lava_ComodoDragon;
     /// It has 6 hit points.
     static constexpr auto FRAIL = Tarnwick::EEnemyType::Armadilo;
 

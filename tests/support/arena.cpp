@@ -67,7 +67,6 @@ Arena::Arena(int level) {
 }
 
 AllyUnit& Arena::AddAlly(int id) {
-    AllyManagementManager::TryCollectAlly(id);
     _allies.OnAddUnit(id);
     return *Scene::FindAll<AllyUnit>().back();
 }

@@ -16,6 +16,8 @@ constexpr float TOLERANCE = 0.05f;
 constexpr float RAY_HEIGHT = 0.25f;
 constexpr float RAY_LENGTH = 1.25f;
 constexpr float SIDE_ANGLE = 30.0f;
+/// Within this of square on, a wall stops the walker instead of turning it aside.
+constexpr float HEAD_ON_ANGLE = 6.0f;
 /// A longer step, in a slow frame, could end inside a wall that the rays did not reach.
 constexpr float MAX_STEP = RAY_LENGTH - TOLERANCE;
 
@@ -26,29 +28,27 @@ Vector3 StepAlongWalls(Vector3 position, Vector3 forward, float length, LayerMas
     const auto cast = [&](Vector3 direction) {
         return Physics::Raycast(position + Math::UP * RAY_HEIGHT, direction, RAY_LENGTH, walls);
     };
-
-    const auto ahead = cast(forward);
-    if (!ahead) return position + forward * step;
-    const Vector3 stop = Math::MoveTowards(position, position + forward * (ahead->distance - MOVE_RADIUS), step);
-    if (ahead->distance > MOVE_RADIUS + TOLERANCE) return stop;
-
-    // Backing off and sliding follow none of the rays, and in a narrow corner could end inside the other wall.
-    const auto ifClear = [&](Vector3 goal) {
-        const float way = glm::distance(position, goal) + TOLERANCE;
-        return Physics::Raycast(position + Math::UP * RAY_HEIGHT, goal - position, way, walls) ? position : goal;
+    // Every move follows a ray, and none goes backwards: in a tight corner either would end inside the other wall.
+    const auto advance = [&](Vector3 direction, const std::optional<RayHit>& hit) {
+        return position + direction * (hit ? Math::Clamp(hit->distance - MOVE_RADIUS, 0.0f, step) : step);
     };
 
-    const Vector3 toRight = Math::AngleAxis(SIDE_ANGLE, Math::UP) * forward;
-    const auto right = cast(toRight);
-    if (!right) return position + toRight * step;
-    const Vector3 toLeft = Math::AngleAxis(-SIDE_ANGLE, Math::UP) * forward;
-    const auto left = cast(toLeft);
-    if (!left) return position + toLeft * step;
+    const auto ahead = cast(forward);
+    if (!ahead || ahead->distance > MOVE_RADIUS + TOLERANCE) return advance(forward, ahead);
 
-    const RayHit& roomier = right->distance > left->distance ? *right : *left;
-    const bool isHeadOn = std::abs(right->distance - left->distance) <= TOLERANCE;
-    if (isHeadOn || roomier.distance <= ahead->distance + TOLERANCE) return ifClear(stop);
-    return ifClear(Math::MoveTowards(position, stop + Math::Flat(roomier.point - ahead->point), step));
+    const float slant = Math::SignedAngle(-Math::Flat(ahead->normal), forward, Math::UP);
+    const bool isHeadOn = std::abs(slant) < HEAD_ON_ANGLE;
+    const Vector3 aside = Math::AngleAxis(isHeadOn || slant > 0.0f ? SIDE_ANGLE : -SIDE_ANGLE, Math::UP) * forward;
+    const auto side = cast(aside);
+    if (!side) return advance(aside, side);
+
+    if (isHeadOn) {
+        const Vector3 otherSide = Math::AngleAxis(-SIDE_ANGLE, Math::UP) * forward;
+        return cast(otherSide) ? advance(forward, ahead) : advance(otherSide, std::nullopt);
+    }
+    if (side->distance <= ahead->distance) return advance(forward, ahead);
+    const Vector3 along = Math::Normalize(Math::Flat(side->point - ahead->point));
+    return advance(along, cast(along));
 }
 
 }  // namespace Tarnwick

@@ -11,7 +11,7 @@ namespace Testing {
 /// An `Arena`, and a record of every hit that lands in it.
 class ArenaFixture : public EngineFixture {
 protected:
-    /// An enemy that outlasts any test; its radius is 1.2.
+    /// An enemy that outlasts any test.
     static constexpr auto STURDY = Tarnwick::EEnemyType::Lava_ComodoDragon;
     /// It has 6 hit points.
     static constexpr auto FRAIL = Tarnwick::EEnemyType::Armadilo;

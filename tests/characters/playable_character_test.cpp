@@ -91,7 +91,8 @@ TEST_F(PlayableCharacterTest, BitesTheNearestEnemyOnceASwingAtTheClipsBlow) {
 }
 
 TEST_F(PlayableCharacterTest, LeavesAloneWhatIsOutOfReachOrAboveItsLevel) {
-    Arena::AddDummy(STURDY, {0, 0, 3.8f});
+    auto& distant = Arena::AddDummy(STURDY, Math::ZERO);
+    distant.GetTransform().SetPosition({0, 0, 2.6f + distant.Radius()});
     *Arena::AddDummy(STURDY, {2, 0, 0}).FindField<int>("_detectLevel") = 2;
     StepSeconds(1.5);
     EXPECT_THAT(hits, IsEmpty());

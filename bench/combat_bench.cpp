@@ -35,7 +35,7 @@ void Brawl(benchmark::State& state) {
     for (int i = 0; i <= DROPS; ++i) DropItemEmitter::EmitItemAsCornShape(meat, Around(12) + Math::UP, 8, -1);
 
     std::int64_t hits = 0;
-    CharacterBase::OnDamagedEvent().Add(&hits, [&] (Transform*, const AttackData&) { ++hits; });
+    CharacterBase::OnDamagedEvent().Add(&hits, [&](Transform*, const AttackData&) { ++hits; });
     int frame = 0;
     const auto step = [&] {
         arena.Push(3.0f * static_cast<float>(frame++));

@@ -90,8 +90,10 @@ TEST_F(AlliesTest, AnAllyLeftBehindBreaksOffAndFromAfarIsWarped) {
 }
 
 TEST_F(AlliesTest, EveryAllyHasItsSkillsAndEverySkillItsEffect) {
-    const std::map<int, EStatType> statOfEffect{
-        {201, EStatType::Damage}, {202, EStatType::MaxHP}, {203, EStatType::Attack_Speed}, {204, EStatType::Move_Speed}};
+    const std::map<int, EStatType> statOfEffect{{201, EStatType::Damage},
+                                                {202, EStatType::MaxHP},
+                                                {203, EStatType::Attack_Speed},
+                                                {204, EStatType::Move_Speed}};
     std::set<int> used;
     for (int index = 0; index < 15; ++index) {
         const int id = (index / 3 + 1) * 100 + index % 3 + 1;
@@ -105,7 +107,8 @@ TEST_F(AlliesTest, EveryAllyHasItsSkillsAndEverySkillItsEffect) {
 
         for (const int skill : AllyData::TryGetData(id)->SkillList()) {
             used.insert(skill);
-            const auto& effect = *SkillEffectInfo::GetDataList(SkillData::GetData(skill)->skill_effect_info_group)->at(0);
+            const auto& effect =
+                *SkillEffectInfo::GetDataList(SkillData::GetData(skill)->skill_effect_info_group)->at(0);
             if (const auto stat = statOfEffect.find(effect.effect_type); stat != statOfEffect.end()) {
                 EXPECT_FLOAT_EQ(Player().GetFinalStat(stat->second), before[stat->second] * (1 + effect.effect_value));
             } else if (skill == static_cast<int>(ESkillType::Roar)) {

@@ -22,7 +22,8 @@ constexpr Vector3 FAR{30, 1, 0};
 class ItemsTest : public Testing::ArenaFixture {
 protected:
     static void Emit(EDropItemType type, int total, int pieces, Vector3 center, float lifeTime = 0) {
-        DropItemEmitter::EmitItemAsCornShape({type, total, {{type, EDropItemSize::Small, pieces}}}, center, 8, lifeTime);
+        DropItemEmitter::EmitItemAsCornShape({type, total, {{type, EDropItemSize::Small, pieces}}}, center, 8,
+                                             lifeTime);
     }
 
     static Projectile& Shoot(Vector3 from, Vector3 at, std::string_view layer) {
@@ -37,7 +38,8 @@ protected:
         CurrencyManager::AddCurrencyAmount(ECurrencyType::Meat, wallet - Wallet());
         auto& pad = Spawn<PurchasePlace>("{from: World/Buildings/Site, components: {BuildingBase: ~}}");
         pad.GetObject().SetActive(true);
-        pad.Init("Icons/Meat", static_cast<int>(EBuildingCostType::Currency), static_cast<int>(ECurrencyType::Meat), price);
+        pad.Init("Icons/Meat", static_cast<int>(EBuildingCostType::Currency), static_cast<int>(ECurrencyType::Meat),
+                 price);
         return pad;
     }
 
@@ -151,7 +153,8 @@ TEST_F(ItemsTest, APadIsPaidOnlyWhileStandingStillAndEverFaster) {
 }
 
 TEST_F(ItemsTest, APadTakesNoMoreThanItsPriceOrTheWallet) {
-    for (const auto& [price, wallet] : {std::pair(3, 500), std::pair(777, 5000), std::pair(500, 123), std::pair(9, 0)}) {
+    for (const auto& [price, wallet] :
+         {std::pair(3, 500), std::pair(777, 5000), std::pair(500, 123), std::pair(9, 0)}) {
         Begin();
         bool isBought = false;
         LayPad(price, wallet).OnPurchased.Add(this, [&] { isBought = true; });

@@ -18,8 +18,9 @@ class PlayableCharacterTest : public Testing::ArenaFixture {
 protected:
     /// A wall whose face lies along z = 5.
     void RaiseWall(std::string_view moreComponents = {}) {
-        Spawn(fmt::format("{{layer: Obstacle, components: {{BoxCollider: {{center: [0, 2, 6], size: [80, 4, 2]}}, {}}}}}",
-                          moreComponents));
+        Spawn(
+            fmt::format("{{layer: Obstacle, components: {{BoxCollider: {{center: [0, 2, 6], size: [80, 4, 2]}}, {}}}}}",
+                        moreComponents));
         Step();
     }
 
@@ -53,7 +54,9 @@ TEST_F(PlayableCharacterTest, StopsAtAWallHeadOnAndSlidesAlongItOtherwise) {
 }
 
 TEST_F(PlayableCharacterTest, NoSteeringGetsItOutOfACrookedPenEvenInSlowFrames) {
-    Spawn("{layer: Obstacle, components: {WallCollider: {isClosed: true, points: [[-4, -3], [14, -1], [3, 2], [2, 9]]}}}");
+    Spawn(
+        "{layer: Obstacle, components: {WallCollider: {isClosed: true, points: [[-4, -3], [14, -1], [3, 2], [2, "
+        "9]]}}}");
     arena->Boost(EStatType::Move_Speed, 8);
     RandomStream random(7);
     for (const float timeScale : {1.0f, 6.0f}) {

@@ -208,7 +208,7 @@ TEST_F(CreatureTemplatesTest, ThePlayerStaysDownUntilRevived) {
     player.SetBool("Attack", false);
     player.SetTrigger("Alive");
     Step(5);
-    EXPECT_TRUE(IsIn(player, "Move"));
+    EXPECT_TRUE(IsIn(player, "Idle")) << "it does not run on the spot";
 }
 
 }  // namespace

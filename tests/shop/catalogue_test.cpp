@@ -68,6 +68,7 @@ TEST_F(Catalogue, DynamicAmountsFollowTheProgressRoundedUpInSinglePrecision) {
         {"id": 2, "group": 1, "level": 2, "exp_percent": 0, "currency_type": 1, "amount": 20}])");
     const IShopProductItem& meat = *Build().FindProduct(301)->GetProductItem(0);
     UserData::Init();
+    UserData::Load();
     const int required = UserData::GetLevelData().MaxExp;
 
     EXPECT_EQ(meat.Amount(), 10);

@@ -375,7 +375,10 @@ TEST_F(Shop, TheDefeatScreenSellsTheLatestPack) {
     AttackData blow;
     blow.SetDamage(1e8f);
     Player().Damage(blow, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return PressAnyOf({"BTN_Skip"}); }));
+    ASSERT_TRUE(StepUntil([&] {
+        if (!FindView(JUNGLE_PACK)) PressAnyOf({"BTN_Skip"});
+        return FindView(JUNGLE_PACK) != nullptr;
+    }));
     StepSeconds(3);
     Shot("defeat_pack");
 

@@ -134,7 +134,7 @@ TEST_F(Subscription, AClockSetBackPaysNothingAndLeavesNoPopup) {
 TEST_F(Subscription, AProductWithoutDailyRewardsShowsNoPopup) {
     EditTable("SubscriptionRewardData", R"("group": 2,)", R"("group": 9,)");
     ExpectError("Error!");
-    AllowError("SubscriptionRewardData");
+    ExpectError("group : 2");
     Boot(1);
     Subscribe("Normal");
     EXPECT_THAT(ClaimAll(), ElementsAre());

@@ -372,6 +372,7 @@ TEST_F(Shop, RecommendsExactlyOneOffer) {
 
 TEST_F(Shop, TheDefeatScreenSellsTheLatestPack) {
     BootWithFreeEggTaken(2);
+    EventCollector::AddEventCount(EGlobalEventType::Revive, 1);  // The first revive is free, and cannot be declined.
     AttackData blow;
     blow.SetDamage(1e8f);
     Player().Damage(blow, nullptr);

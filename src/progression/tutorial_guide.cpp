@@ -12,7 +12,7 @@ Engine::Routine TutorialGuide::Co_PointAt(Engine::Ref<Engine::RectTransform> tar
     if (!target || !_blind || !_hands) co_return;
 
     const Quillane::CoroutineWaiter tapped;
-    _hands->ShowHand(EGuideHandType::Normal, target->Position());
+    _hands->ShowHand(EGuideHandType::Normal, *target);
     _blind->Appear(target, [onTap = std::move(onTap), hands = _hands, tapped] {
         onTap();
         hands->HideHand();

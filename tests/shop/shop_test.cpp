@@ -4,16 +4,11 @@
 #include "engine/core/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/label.h"
 #include "progression/allies/ally_management_manager.h"
 #include "services/local/script.h"
 #include "session/counters/event_collector.h"
-#include "session/economy/currency_manager.h"
 #include "shop/shop_fixture.h"
 #include "shop/shop_manager.h"
-#include "shop/subscription/gem_subscription_manager.h"
-#include "shop/views/external_shop_category_view.h"
-#include "shop/views/shop_product_view_chapter_pack.h"
 #include "shop/views/shop_view.h"
 #include "support/stand_ins.h"
 
@@ -32,6 +27,7 @@ constexpr int BIG_GEMS_NO_ADS = 114;
 constexpr int MEADOW_PACK = 121;
 constexpr int JUNGLE_PACK = 122;
 constexpr int CANYON_PACK = 123;
+constexpr int LAST_PACK = 126;
 constexpr int LEGENDARY = 131;
 constexpr int LEGENDARY_NO_ADS = 132;
 constexpr int PLATINUM = ShopManager::PLATINUM_EGG_PRODUCT_ID;
@@ -228,6 +224,19 @@ TEST_F(Shop, TheCarouselOpensAtTheLatestPackAndSellsEachOnce) {
     OpenShop();
     EXPECT_FALSE(FindView(JUNGLE_PACK));
     EXPECT_TRUE(FindView(MEADOW_PACK));
+}
+
+TEST_F(Shop, WithEveryPackExposedAPurchaseTurnsThePage) {
+    EditTable("RemoteConfig", R"("SHOP_PRODUCT_EXPOSE_ALL", "value": "0")", R"("SHOP_PRODUCT_EXPOSE_ALL", "value": "1")");
+    Boot(1);
+    OpenShop();
+    EXPECT_TRUE(Finger::CanPress(Widget(LAST_PACK, "BTN_Buy")));
+    finger.Press("ShopView/BTN_ArrowLeft");
+    StepSeconds(0.5);
+
+    finger.Press(Widget(LAST_PACK - 1, "BTN_Buy"));
+    FinishDraw();
+    EXPECT_TRUE(Finger::CanPress(Widget(LAST_PACK, "BTN_Buy")));
 }
 
 TEST_F(Shop, TheLegendaryPackRemovesAdsFirstAndSellsOutAfterThree) {

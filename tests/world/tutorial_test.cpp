@@ -235,15 +235,16 @@ TEST_F(TutorialOverlay, TheDimNeverOutstaysItsPointing) {
 }
 
 TEST_F(TutorialOverlay, TheBlockerStopsTapsAndTheHandDoesNot) {
-    OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Normal, Vector3(UITarget(wide).Center(), 0));
+    OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Normal, wide->GetRectTransform());
     StepSeconds(0.5);
+    EXPECT_LT(glm::distance(UITarget("GuideHands/Hand").Center(), UITarget(wide).Center()), 0.1f);
     Tap(wide);
     OnboardingManager::RayBlocker()->SetBlock(true);
     Tap(wide);
     EXPECT_EQ(clicks, "w");
 
     ExpectError("Unknown에 대응되는");
-    OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Unknown, {});
+    OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Unknown, Math::ZERO);
 }
 
 TEST_F(TutorialOverlay, TheArrowFloatsAheadAndHoversOverANearTarget) {

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "foundation/logging/log_printer.h"
 #include "foundation/routines/behaviour_extensions.h"
 #include "foundation/ui/toast/simple_toast_message.h"
 #include "session/audio/audio_helper.h"
@@ -14,6 +15,8 @@ namespace Tarnwick {
 namespace {
 
 using namespace Engine;
+
+constexpr Quillane::LogClassPrinter LOG("ShopProductView_Egg1", "#e6e6fa");
 
 constexpr int FIXED_PITY_COUNT_FONT_SCALE = 34;
 
@@ -71,6 +74,7 @@ void ShopProductView_Egg1::RefreshPriceButton_Ads(IShopCostData& costData) {
     _costData_Ads = &costData;
     const bool isCoolingDown = IsCoolingDown();
     ShowVideoButtons(isCoolingDown, costData.CurrencyValue() == 0);
+    if (isCoolingDown) LOG.Log("지금: {0},  쿨타임종료: {1}", WallClock::Now(), costData.EndOfCooldown());
     const bool isCounting = isCoolingDown && GetObject().IsActiveInScene();
     Quillane::BehaviourExtensions::SwapCoroutine(*this, _coUpdateCooldown, isCounting ? Co_UpdateCooldown() : nullptr);
 }

@@ -56,6 +56,10 @@ void OnboardingGuideHands::ShowHand(EGuideHandType type, Vector3 position) {
     _currentHand->GetTransform().SetPosition(position);
 }
 
+void OnboardingGuideHands::ShowHand(EGuideHandType type, const RectTransform& target) {
+    ShowHand(type, target.TransformPoint(Vector3(target.LocalRect().Center(), 0)));
+}
+
 void OnboardingGuideHands::HideHand() {
     if (GuideHand* hand = std::exchange(_currentHand, nullptr)) hand->Hide();
 }

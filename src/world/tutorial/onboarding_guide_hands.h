@@ -51,8 +51,10 @@ public:
         ENGINE_FIELDS(HandInfo, HandType, Hand)
     };
 
-    /// Puts the fingertip at a world position, such as that of a button's rectangle.
+    /// Puts the fingertip at a world position.
     void ShowHand(EGuideHandType type, Engine::Vector3 position);
+    /// Puts it on the middle of a rectangle, wherever its pivot is.
+    void ShowHand(EGuideHandType type, const Engine::RectTransform& target);
     void HideHand();
 
 private:

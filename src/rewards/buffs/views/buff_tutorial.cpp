@@ -17,7 +17,7 @@ void PointAt(Engine::RectTransform& target, Engine::Button& button) {
     const auto hands = OnboardingManager::GuideHands();
     const auto blind = OnboardingManager::Blind();
     if (!hands || !blind) return;
-    hands->ShowHand(EGuideHandType::Normal, target.Position());
+    hands->ShowHand(EGuideHandType::Normal, target);
     blind->CancelAppear();
     blind->Appear(&target, [hands, button = Engine::Ref(&button)] {
         hands->HideHand();

@@ -227,7 +227,8 @@ TEST_F(Shop, TheCarouselOpensAtTheLatestPackAndSellsEachOnce) {
 }
 
 TEST_F(Shop, WithEveryPackExposedAPurchaseTurnsThePage) {
-    EditTable("RemoteConfig", R"("SHOP_PRODUCT_EXPOSE_ALL", "value": "0")", R"("SHOP_PRODUCT_EXPOSE_ALL", "value": "1")");
+    EditTable("RemoteConfig", R"("SHOP_PRODUCT_EXPOSE_ALL", "value": "0")",
+              R"("SHOP_PRODUCT_EXPOSE_ALL", "value": "1")");
     Boot(1);
     OpenShop();
     EXPECT_TRUE(Finger::CanPress(Widget(LAST_PACK, "BTN_Buy")));

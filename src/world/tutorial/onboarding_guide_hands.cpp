@@ -53,7 +53,12 @@ void OnboardingGuideHands::ShowHand(EGuideHandType type, Vector3 position) {
     }
     _currentHand = info->Hand;
     _currentHand->Show();
-    _currentHand->GetTransform().SetPosition(position);
+    Transform& hand = _currentHand->GetTransform();
+    hand.SetPosition(position);
+
+    // The wrist lies to the right of the fingertip, so near that edge of the screen the hand is mirrored.
+    const bool isMirrored = GetRectTransform().LocalRect().Max().x - hand.LocalPosition().x < HAND_WIDTH;
+    hand.SetLocalScale({isMirrored ? -1.0f : 1.0f, 1, 1});
 }
 
 void OnboardingGuideHands::ShowHand(EGuideHandType type, const RectTransform& target) {

@@ -58,6 +58,8 @@ public:
     void HideHand();
 
 private:
+    static constexpr float HAND_WIDTH = 180;
+
     std::vector<HandInfo> _handInfos;
     Engine::Ref<GuideHand> _currentHand;
 

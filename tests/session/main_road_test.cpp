@@ -39,6 +39,7 @@ protected:
     /// Chases whatever is nearest; the dinosaur bites by itself.
     bool HuntUntil(const std::function<bool()>& isEnough, double seconds) {
         for (const double deadline = Time::Unscaled() + seconds; !isEnough() && Time::Unscaled() < deadline;) {
+            if (State() != Phase::InGame) break;
             if (WalkTo(NearestPrey().GetTransform().Position(), 2.0f, 0.5)) StepSeconds(0.5);
         }
         return isEnough();

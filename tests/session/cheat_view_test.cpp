@@ -36,7 +36,8 @@ protected:
         const SceneObject* button = view.FindDescendant(name);
         for (int tries = 0; tries < 200 && (ScreenManager::IsPlaying() || !Testing::Finger::CanPress(button));
              ++tries) {
-            if (!PressAnyOf({"BTN_Cheat1", "BTN_Close", "BTN_Skip", "BTN_Back", "BTN_Complete"})) finger.Tap({270, 20});
+            if (!PressAnyOf({"BTN_Cheat1", "BTN_Close", "BTN_SkipToResult", "BTN_TapToContinue"}))
+                finger.Tap({270, 20});
             StepSeconds(0.2);
         }
         finger.Press(button);
@@ -79,8 +80,8 @@ TEST_F(Cheats, EveryButtonWorks) {
 
     for (const char* name :
          {"BTN_RegenHiddenBox", "BTN_RegenWoodenBox", "BTN_AllClearBox", "BTN_RefreshZone", "BTN_Reward", "BTN_GachaB",
-          "BTN_SpecialUpgrade", "BTN_AbilityUp", "BTN_Ignite", "BTN_Glaceon", "BTN_GachaS", "BTN_GachaG",
-          "BTN_GachaEme", "BTN_GachaSap", "BTN_FinishMainQuest", "BTN_FinishSubQuest"}) {
+          "BTN_SpecialUpgrade", "BTN_Ignite", "BTN_Glaceon", "BTN_GachaS", "BTN_GachaG", "BTN_GachaEme", "BTN_GachaSap",
+          "BTN_FinishMainQuest", "BTN_FinishSubQuest", "BTN_AbilityUp"}) {
         SCOPED_TRACE(name);
         Cheat(name);
         StepSeconds(0.5);

@@ -28,8 +28,7 @@ using Phase = GameManagerStateType;
 
 class MainRoad : public Testing::GameFixture {
 protected:
-    const EnemyCharacter& NearestPrey() const {
-        std::vector<EnemyCharacter*> enemies = Scene::FindAll<EnemyCharacter>();
+    const EnemyCharacter& NearestPrey(std::vector<EnemyCharacter*> enemies) const {
         std::erase_if(enemies, [](EnemyCharacter* enemy) { return enemy->IsDie() || enemy->IsRegenState(); });
         return *std::ranges::min(enemies, {}, [this](const EnemyCharacter* enemy) {
             return glm::distance(enemy->GetTransform().Position(), PlayerPosition());
@@ -38,9 +37,10 @@ protected:
 
     /// Chases whatever is nearest; the dinosaur bites by itself.
     bool HuntUntil(const std::function<bool()>& isEnough, double seconds) {
-        for (const double deadline = Time::Unscaled() + seconds; !isEnough() && Time::Unscaled() < deadline;) {
+        const std::vector<EnemyCharacter*> enemies = Scene::FindAll<EnemyCharacter>();
+        for (const double deadline = Time::Real() + seconds; !isEnough() && Time::Real() < deadline;) {
             if (State() != Phase::InGame) break;
-            if (WalkTo(NearestPrey().GetTransform().Position(), 2.0f, 0.5)) StepSeconds(0.5);
+            if (WalkTo(NearestPrey(enemies).GetTransform().Position(), 2.0f, 0.5)) StepSeconds(0.5);
         }
         return isEnough();
     }

@@ -3,6 +3,7 @@
 #include "characters/player/playable_character.h"
 #include "data/records/remote_config.h"
 #include "data/save/file_save_util.h"
+#include "engine/animation/animator.h"
 #include "rewards/quests/quest_manager.h"
 #include "session/camera/cam_controller.h"
 #include "session/camera/camera_tour.h"
@@ -123,6 +124,15 @@ TEST_F(States, ADeathDuringALevelUpIsAnsweredAfterIt) {
     Boot();
     UserData::Cheat_LevelUp();
     StepSeconds(0.2);
+    Slay(Player());
+    FinishLevelUp();
+    // That was before the level filled its hit points, so it is up again.
+    EXPECT_EQ(State(), Phase::InGame);
+    EXPECT_NE(Player().GetObject().GetComponentInChildren<Animator>()->CurrentState().nameHash,
+              Animator::StringToHash("Die"));
+
+    UserData::Cheat_LevelUp();
+    StepSeconds(2);
     Slay(Player());
     FinishLevelUp();
     EXPECT_EQ(State(), Phase::Fail);

@@ -39,6 +39,14 @@ void Require(bool isDone, std::string_view what) {
     if (!isDone) throw std::runtime_error(fmt::format("Gave up waiting for {}.", what));
 }
 
+/// Asked for many times a frame, so it looks only at the roots.
+GameManager* FindGame() {
+    for (const SceneObject* root : Scene::Roots()) {
+        if (auto* game = root->GetComponent<GameManager>()) return game;
+    }
+    return nullptr;
+}
+
 Vector2 StickRest() {
     return STICK_REST * Vector2(Screen::Size());
 }
@@ -88,7 +96,7 @@ void GameFixture::StartSession() {
     _isStickHeld = false;
     Scene::Load(0);
     const auto hasStarted = [] {
-        const GameManager* game = Scene::FindFirst<GameManager>();
+        const GameManager* game = FindGame();
         return game && game->CurrentStateKey() != GameManagerStateType::Unknown;
     };
     Require(StepUntil(hasStarted, 20), "the play scene");
@@ -101,7 +109,7 @@ void GameFixture::Reboot() {
 }
 
 GameManager& GameFixture::Game() const {
-    return *Ref(Scene::FindFirst<GameManager>());
+    return *Ref(FindGame());
 }
 
 PlayableCharacter& GameFixture::Player() const {
@@ -118,8 +126,8 @@ void GameFixture::WaitForState(GameManagerStateType state, double seconds) {
 
 bool GameFixture::WalkTo(Vector3 goal, float reach, double seconds) {
     const auto isThere = [&] { return glm::length(Math::Flat(goal - PlayerPosition())) <= reach; };
-    const double deadline = Time::Unscaled() + seconds;
-    while (!isThere() && State() == GameManagerStateType::InGame && Time::Unscaled() < deadline) {
+    const double deadline = Time::Real() + seconds;
+    while (!isThere() && State() == GameManagerStateType::InGame && Time::Real() < deadline) {
         PushStick(NextCorner(PlayerPosition(), goal) - PlayerPosition());
     }
     ReleaseStick();
@@ -127,7 +135,7 @@ bool GameFixture::WalkTo(Vector3 goal, float reach, double seconds) {
 }
 
 void GameFixture::Steer(Vector3 direction, double seconds) {
-    for (const double deadline = Time::Unscaled() + seconds; Time::Unscaled() < deadline;) PushStick(direction);
+    for (const double deadline = Time::Real() + seconds; Time::Real() < deadline;) PushStick(direction);
     ReleaseStick();
 }
 
@@ -147,8 +155,8 @@ void GameFixture::GainLevel() {
 }
 
 void GameFixture::FinishLevelUp() {
-    for (const double deadline = Time::Unscaled() + 40; State() == GameManagerStateType::LevelUp; Step(10)) {
-        Require(Time::Unscaled() < deadline, "the end of the level-up");
+    for (const double deadline = Time::Real() + 40; State() == GameManagerStateType::LevelUp; Step(10)) {
+        Require(Time::Real() < deadline, "the end of the level-up");
         PressAnyOf({"BTN_Claim", "BTN_SkipToResult", "BTN_TapToContinue", "BTN_Close"});
     }
 }

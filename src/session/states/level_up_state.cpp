@@ -102,7 +102,10 @@ Routine GameManagerState_LevelUp::Co_Grow(int level) const {
     co_await Seconds(WAIT_SHOW_VIEW_TIME);
 
     if (_levelUpView) _levelUpView->Show(level, {});
+    // The new level fills the hit points, also those of a dinosaur that was struck down while it grew.
+    const bool wasDead = Field->Player->IsDie();
     ChangeStatByLevelUp(LevelUpStatData::GetStat(level), true);
+    if (wasDead && !Field->Player->IsDie()) Field->Player->SetAlive();
     co_await Seconds(LEVELUP_FX_WAIT_TIME);
 }
 

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -52,15 +51,20 @@ std::error_code ReadAll(const std::filesystem::path& path, std::string& bytes) {
     if (!S_ISREG(status.st_mode)) {
         return std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
     }
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
-    std::array<char, 16384> chunk{};
-    while (const ssize_t count = read(file.Value(), chunk.data(), chunk.size())) {
+    // The spare byte lets the read that finds the end be made without growing.
+    bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
+    std::size_t filled = 0;
+    while (const ssize_t count = read(file.Value(), bytes.data() + filled, bytes.size() - filled)) {
         if (count > 0) {
-            bytes.append(chunk.data(), static_cast<std::size_t>(count));
+            filled += static_cast<std::size_t>(count);
         } else if (errno != EINTR) {
             return LastError();
         }
+        if (filled == bytes.size()) {
+            bytes.resize(2 * filled);
+        }
     }
+    bytes.resize(filled);
     return {};
 }
 

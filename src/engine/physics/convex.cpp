@@ -42,6 +42,16 @@ Convex CropAround(const Convex& convex, const Vector3& point, float radius) {
     return {convex.kind, convex.center + convex.rotation * ((low + high) * 0.5f), convex.rotation, (high - low) * 0.5f};
 }
 
+/// The distance from a point to a box, or to the axis of a capsule, or to the centre of a sphere.
+float DistanceToCore(const Convex& convex, const Vector3& point) {
+    if (convex.kind == Convex::Kind::Sphere) return glm::distance(convex.center, point);
+    const Vector3 core = convex.kind == Convex::Kind::Box
+                             ? convex.halfSize
+                             : Vector3(0.0f, std::max(convex.halfSize.y - convex.halfSize.x, 0.0f), 0.0f);
+    const Vector3 local = glm::conjugate(convex.rotation) * (point - convex.center);
+    return glm::distance(local, glm::clamp(local, -core, core));
+}
+
 }  // namespace
 
 Convex Convex::Sphere(const Vector3& center, float radius) {
@@ -61,9 +71,15 @@ Vector3 Convex::Farthest(const Vector3& direction) const {
 }
 
 bool Convex::Overlaps(const Convex& other) const {
+    if (kind == Kind::Sphere) return DistanceToCore(other, center) <= halfSize.x + RadiusOf(other);
+    if (other.kind == Kind::Sphere) return other.Overlaps(*this);
+
     const float radius = glm::length(halfSize);
     const float otherRadius = glm::length(other.halfSize);
     if (radius > otherRadius) return other.Overlaps(*this);
+    // Most pairs are settled by where the centre of the smaller one is.
+    const float centerGap = DistanceToCore(other, center) - RadiusOf(other);
+    if (centerGap <= 0.0f || centerGap > radius) return centerGap <= 0.0f;
     return Measure(*this, CropAround(other, center, radius + 1.0f)).width <= 0.0f;
 }
 

@@ -304,6 +304,8 @@ private:
                                                                 : Property::Position;
             const Elements times(_file, sampler.input);
             const Elements values(_file, sampler.output);
+            channel.times.reserve(times.Count());
+            channel.values.reserve(times.Count());
             for (std::size_t key = 0; key < times.Count(); ++key) {
                 Vector4 value = values.Vector(key);
                 if (channel.property == Property::Position) value.x = -value.x;

@@ -1,6 +1,8 @@
 #include "engine/render/picture_files.h"
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -12,6 +14,7 @@ namespace Engine {
 namespace {
 
 constexpr float LONGEST_SIDE = 8192.0f;
+constexpr std::size_t PNG_HEADER_SIZE = 24;  // It ends with the width and the height.
 
 /// A texture that `decode` paints on demand. A picture that turns out to be damaged is logged and left transparent.
 std::shared_ptr<Texture> LazyTexture(float width, float height, std::function<Bitmap(int, int)> decode,
@@ -66,10 +69,38 @@ SpriteBorder BorderOfSvg(std::string_view document) {
     return {sides[0], sides[1], sides[2], sides[3]};
 }
 
+/// The size that a PNG file gives in its first bytes.
+Vector2 SizeOfPng(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G'};
+    if (bytes.size() < PNG_HEADER_SIZE || !std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), bytes.begin())) {
+        throw std::runtime_error("the picture is not a PNG file");
+    }
+    const auto bigEndian = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (const std::uint8_t byte : bytes.subspan(at, 4)) value = value << 8 | byte;
+        return static_cast<float>(value);
+    };
+    return {bigEndian(PNG_HEADER_SIZE - 8), bigEndian(PNG_HEADER_SIZE - 4)};
+}
+
+/// The tables name every thumbnail there is, so only the header is read until the picture is drawn.
+std::shared_ptr<Texture> TextureFromPngFile(const ResourceFile& file, TextureOptions options) {
+    std::array<std::uint8_t, PNG_HEADER_SIZE> header{};
+    std::ifstream stream(file.file, std::ios::binary);
+    stream.read(reinterpret_cast<char*>(header.data()), header.size());
+    const Vector2 size = SizeOfPng(std::span(header).first(stream.gcount()));
+    const auto decode = [file](int, int) {
+        const std::string bytes = file.ReadBytes();
+        return Bitmap::FromPng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    };
+    return LazyTexture(size.x, size.y, decode, options);
+}
+
 std::pair<std::shared_ptr<Texture>, SpriteBorder> ReadPicture(const ResourceFile& file, TextureOptions options) {
-    const std::string bytes = file.ReadBytes();
+    const bool isPng = file.extension == ".png";
+    const std::string bytes = isPng ? "" : file.ReadBytes();
     try {
-        if (file.extension == ".png") return {TextureFromPng({bytes.begin(), bytes.end()}, options), {}};
+        if (isPng) return {TextureFromPngFile(file, options), {}};
         return {TextureFromSvg(bytes, options), BorderOfSvg(bytes)};
     } catch (const std::runtime_error& error) {
         throw ContentError(file.file.string() + ": " + error.what());
@@ -79,20 +110,8 @@ std::pair<std::shared_ptr<Texture>, SpriteBorder> ReadPicture(const ResourceFile
 }  // namespace
 
 std::shared_ptr<Texture> TextureFromPng(std::vector<std::uint8_t> bytes, TextureOptions options) {
-    constexpr std::uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G'};
-    constexpr std::size_t WIDTH_AT = 16;
-    constexpr std::size_t HEIGHT_AT = 20;
-    if (bytes.size() < HEIGHT_AT + 4 || !std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), bytes.begin())) {
-        throw std::runtime_error("the picture is not a PNG file");
-    }
-    const auto bigEndian = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (std::size_t byte = at; byte < at + 4; ++byte) value = value << 8 | bytes[byte];
-        return static_cast<float>(value);
-    };
-    const float width = bigEndian(WIDTH_AT);
-    const float height = bigEndian(HEIGHT_AT);
-    return LazyTexture(width, height, [file = std::move(bytes)](int, int) { return Bitmap::FromPng(file); }, options);
+    const Vector2 size = SizeOfPng(bytes);
+    return LazyTexture(size.x, size.y, [file = std::move(bytes)](int, int) { return Bitmap::FromPng(file); }, options);
 }
 
 Asset<Texture> Texture::Load(const ResourceFile& file) {

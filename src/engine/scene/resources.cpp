@@ -1,12 +1,11 @@
 #include "engine/scene/resources.h"
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <typeindex>
 
 #include "engine/core/application.h"
+#include "engine/core/files.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/scene/template_builder.h"
@@ -45,11 +44,9 @@ bool StaysInside(std::string_view path) {
 }  // namespace
 
 std::string ResourceFile::ReadBytes() const {
-    const std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw ContentError(file.string() + ": cannot be read");
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    std::optional<std::string> bytes = Files::Read(file);
+    if (!bytes) throw ContentError(file.string() + ": cannot be read");
+    return std::move(*bytes);
 }
 
 ContentNode ResourceFile::ReadContent() const {

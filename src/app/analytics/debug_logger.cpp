@@ -1,5 +1,7 @@
 #include "app/analytics/debug_logger.h"
 
+#include <fmt/format.h>
+
 #include "data/settings/build_setting.h"
 #include "engine/core/log.h"
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
+#include <utility>
 
 namespace Engine {
 

@@ -38,7 +38,7 @@ void AddParsed(CLI::App& app, const std::string& name, const std::string& form, 
     const auto store = [=, &value](const std::string& text) {
         const auto parsed = parse(text);
         if (!parsed) throw std::runtime_error(name + ": '" + text + "' is not a valid " + form);
-        value = *parsed;
+        value = *parsed;  // NOLINT(bugprone-optional-value-conversion): not every option is an optional.
     };
     app.add_option_function<std::string>(name, store, help)->type_name(form);
 }

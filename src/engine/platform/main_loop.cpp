@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/platform/input.h"

@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/render/model.h"

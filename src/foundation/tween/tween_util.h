@@ -87,7 +87,7 @@ const T& Required(const T& target, const char* message = Except_ToNull) {
             throw std::invalid_argument(message);
         }
     }
-    return target;
+    return target;  // NOLINT(bugprone-return-const-ref-from-parameter): used within the calling expression.
 }
 
 /// Hands a target and the ratio to a callback. It never turns invalid, so a callback whose target can be destroyed

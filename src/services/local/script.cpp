@@ -1,5 +1,9 @@
 #include "services/local/script.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+
 #include "engine/core/application.h"
 #include "engine/core/files.h"
 #include "engine/core/global.h"

@@ -1,6 +1,9 @@
 #include "app/analytics/handlers/live_ops_handlers.h"
 
+#include <fmt/format.h>
+
 #include <array>
+#include <optional>
 
 #include "app/analytics/analytics_sender.h"
 #include "engine/core/log.h"

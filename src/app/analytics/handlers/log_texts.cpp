@@ -1,5 +1,7 @@
 #include "app/analytics/handlers/log_texts.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 

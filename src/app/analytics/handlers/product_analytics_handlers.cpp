@@ -1,5 +1,9 @@
 #include "app/analytics/handlers/product_analytics_handlers.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+
 #include "app/analytics/analytics_sender.h"
 #include "app/analytics/debug_logger.h"
 #include "app/analytics/handlers/log_texts.h"

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "engine/core/text.h"
@@ -34,7 +35,7 @@ std::optional<float> ParseSize(std::string_view value, float baseSize) {
     if (value.starts_with('+')) value.remove_prefix(1);
     float number = 0.0f;
     const char* end = value.data() + value.size();
-    if (std::from_chars(value.data(), end, number).ptr != end) return std::nullopt;
+    if (std::from_chars(std::to_address(value.begin()), end, number).ptr != end) return std::nullopt;
     if (isPercentage) number *= baseSize / 100.0f;
     if (isRelative) number += baseSize;
     if (!std::isfinite(number) || number <= 0.0f) return std::nullopt;

@@ -35,11 +35,14 @@ protected:
         });
     }
 
-    /// Chases whatever is nearest; the dinosaur bites by itself.
+    /// Chases whatever is nearest, except the herds, which outrun it; the dinosaur bites by itself.
     bool HuntUntil(const std::function<bool()>& isEnough, double seconds) {
-        const std::vector<EnemyCharacter*> enemies = Scene::FindAll<EnemyCharacter>();
+        std::vector<EnemyCharacter*> enemies = Scene::FindAll<EnemyCharacter>();
+        std::erase_if(enemies, [](const EnemyCharacter* enemy) { return enemy->IsInSwarm(); });
         for (const double deadline = Time::Real() + seconds; !isEnough() && Time::Real() < deadline;) {
             if (State() != Phase::InGame) break;
+            // The way may lead past a quest giver or a box.
+            PressAnyOf({"BTN_Claim", "BTN_Close"});
             if (WalkTo(NearestPrey(enemies).GetTransform().Position(), 2.0f, 0.5)) StepSeconds(0.5);
         }
         return isEnough();
@@ -90,7 +93,7 @@ TEST_F(MainRoad, HuntCarryBankLevelUpAndEnterTheJungle) {
     EXPECT_GE(CurrencyManager::GetCurrencyAmount(ECurrencyType::Meat), 5);
     EXPECT_FALSE(Field().ZoneManager->GetUnlockSpecificZone(2));
 
-    ASSERT_TRUE(HuntUntil([this] { return State() != Phase::InGame; }, 400));
+    ASSERT_TRUE(HuntUntil([this] { return State() != Phase::InGame; }, 300));
     ASSERT_EQ(State(), Phase::LevelUp);
     StepSeconds(2);
     Shot("road_level_up");

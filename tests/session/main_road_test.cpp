@@ -2,7 +2,6 @@
 
 #include "characters/enemies/enemy_character.h"
 #include "characters/player/playable_character.h"
-#include "data/records/remote_config.h"
 #include "data/save/file_save_util.h"
 #include "data/save/user.h"
 #include "engine/render/camera.h"
@@ -134,8 +133,8 @@ TEST_F(MainRoad, OnlyEnemiesNearTheViewAreAwake) {
             awake += enemy->IsCulling() ? 0 : 1;
         }
         EXPECT_LT(awake, std::ssize(enemies) / 4);
-        if (State() == Phase::Fail) break;
     }
+    EXPECT_EQ(Field().Cam()->GetComponent<Tracker>()->Radius(), 95);
 }
 
 }  // namespace

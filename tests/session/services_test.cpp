@@ -19,7 +19,6 @@ namespace Tarnwick {
 namespace {
 
 using namespace Engine;
-using ::testing::ElementsAre;
 
 class Pools : public Testing::EngineFixture {
 protected:

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/date_time.h"
 
 namespace Tarnwick {

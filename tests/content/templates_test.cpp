@@ -1,4 +1,6 @@
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "foundation/ui/toast/simple_toast_message_settings.h"
 #include "support/engine_fixture.h"
 
 namespace Testing {
@@ -23,6 +25,18 @@ TEST_F(TemplatesTest, EveryTemplateLoadsWithEveryReferenceBound) {
         for (auto* renderer : root->GetComponentsInChildren<MeshRenderer>(true)) renderer->GetModel();
     }
     for (const LogLine& line : LogLines()) EXPECT_NE(line.level, ELogLevel::Warning) << line.text;
+}
+
+TEST_F(TemplatesTest, NoScreenOfTheGameCoversTheToast) {
+    const auto toast = Resources::Load<Quillane::SimpleToastMessageSettings>("Quillane/SimpleToastMessageSettings");
+    for (const std::string& path : Resources::List("", ".yaml")) {
+        // An ad takes over the whole screen.
+        if (path.starts_with("Recipes/") || path.starts_with("Services/") || path == "AdTestUI") continue;
+        const SceneObject* root = Resources::LoadTemplate(path);
+        ASSERT_NE(root, nullptr) << path;
+        for (const auto* canvas : root->GetComponentsInChildren<Canvas>(true))
+            EXPECT_LT(canvas->SortingOrder(), toast->SortingOrder()) << path;
+    }
 }
 
 }  // namespace

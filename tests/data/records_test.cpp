@@ -20,6 +20,7 @@
 #include "data/records/world_records.h"
 #include "data/statics/data_base_parse.h"
 #include "engine/core/preferences.h"
+#include "engine/particles/particle_system.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -106,6 +107,41 @@ TEST_F(RecordsTest, AFaultyAllyStaysOutOfItsLookupsButInTheDataBase) {
     EXPECT_EQ(DataBase::GetCount<AllyData>(), 6);
 }
 
+TEST_F(RecordsTest, AFaultyRowIsReportedAndTheSoundOnesAfterItStillLoad) {
+    for (const char* line : {"150에 해당하는 Skill Type", "_stateEnumType이 Unknown", "ID(1) | button_type(0)",
+                             "ID(2) | icon_path(None)", "reward_type : 7", "group : 0", "Category입니다. 5"})
+        ExpectError(line);
+    Load<SkillData>("id", {{150}, {101}});
+    EXPECT_EQ(SkillData::GetData(150), nullptr);
+    EXPECT_EQ(SkillData::GetData(101)->SkillType(), ESkillType::Scratch);
+
+    Load<AIStateData>("id state_type", {{1, 0}, {1, 8}});
+    EXPECT_EQ(AIStateData::TryGetData(1)->StateType(), EEnemyAIStateType::Flee);
+
+    WriteAsset("Badge.yaml", "{name: Badge, rect: fill}");
+    Load<IngameButtonData>("button_type icon_path", {{0, "Badge"}, {10, "None"}, {10, "Badge"}});
+    EXPECT_THAT(Ids(IngameButtonData::GetDatas()), ElementsAre(3));
+
+    Load<SubscriptionRewardData>("group reward_type", {{1, 7}, {0, 1}, {1, 1}});
+    EXPECT_THAT(Ids(SubscriptionRewardData::GetDatas(1)), ElementsAre(3));
+
+    Load<ShopFirstPurchaseData>("first_purchase_category", {{5}, {0}});
+    EXPECT_THAT(Ids(ShopFirstPurchaseData::GetDatas(EShopFirstPurchaseCategory::NonCategory)), ElementsAre(2));
+}
+
+TEST_F(RecordsTest, AVideoOfferWithANumberOutOfRangeIsNeverDrawn) {
+    for (const char* line : {"currency_type(7)", "level(-1)", "exp_percent(101)", "rand_weight(-1)", "amount_min(-1)",
+                             "amount_min(5)이 amount_max(4)"})
+        ExpectError(line);
+    Load<IngameRVData>("currency_type level exp_percent rand_weight amount_min amount_max", {{7, 1, 0, 1, 0, 0},
+                                                                                             {1, -1, 0, 1, 0, 0},
+                                                                                             {1, 1, 101, 1, 0, 0},
+                                                                                             {1, 1, 0, -1, 0, 0},
+                                                                                             {1, 1, 0, 1, -1, 0},
+                                                                                             {1, 1, 0, 1, 5, 4}});
+    EXPECT_EQ(IngameRVData::GetRandomData(0, 1, 0), nullptr);
+}
+
 TEST_F(RecordsTest, ARepeatedKeyIsReportedAndTheFirstRowStays) {
     for (const char* line :
          {"[AllySlotData - ParseJson] ID(4)의 order(1)", "[AllyUpgradeData - ParseJson] ID(2)의 level(1)",
@@ -183,7 +219,9 @@ TEST_F(RecordsTest, AZoneKnowsItsNeighboursAndKeepsOneStoppedWeather) {
     const ZoneData* wet = DataBase::Get<ZoneData>(1);
     EXPECT_TRUE(wet->IsNearZoneId(3));
     EXPECT_FALSE(wet->IsNearZoneId(0));
-    EXPECT_NE(wet->BackgroundParticle(), nullptr);
+    ASSERT_NE(wet->BackgroundParticle(), nullptr);
+    Step();
+    EXPECT_FALSE(wet->BackgroundParticle()->IsPlaying());
     EXPECT_EQ(wet->BackgroundParticle(), wet->BackgroundParticle());
     EXPECT_EQ(DataBase::Get<ZoneData>(2)->BackgroundParticle(), nullptr);
 }

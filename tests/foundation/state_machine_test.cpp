@@ -111,6 +111,18 @@ TEST_F(StateMachineTest, AReleasedStateLivesUntilItsHookAndItsRoutinesEnd) {
     EXPECT_FALSE(calm);
 }
 
+TEST_F(StateMachineTest, AMachineReleasedByTheStateItLeavesEntersNoOther) {
+    machine.ChangeState(EMood::Calm);
+    Get(EMood::Calm).onFinish = [&] {
+        machine.Release();
+        TakeTrace();
+    };
+    machine.ChangeState(EMood::Alert);
+    machine.Update();
+    EXPECT_EQ(trace, "");
+    EXPECT_EQ(machine.CurrentState(), nullptr);
+}
+
 TEST_F(StateMachineTest, MisuseIsLoggedAndChangesNothing) {
     machine.ChangeState(EMood::Alert);
     ExpectError("변경할 상태를 찾을 수 없습니다. 변경할 상태: Asleep");

@@ -1,12 +1,11 @@
 #include "data/records/enemy_records.h"
 
-#include <cmath>
-#include <limits>
 #include <unordered_map>
 
 #include "data/records/lookup.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/text.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
@@ -30,11 +29,6 @@ struct EnemyLookups {
 void ReportMissing(std::string_view getter, std::string_view parameter, const Engine::Text::Argument& value) {
     Log::Error(
         Format("EnemyUnitData - {0} {1}에 맞는 데이터가 존재하지 않습니다. {1} : {2}", getter, parameter, value));
-}
-
-int FloorWithinRange(float value) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::fmin(std::fmax(std::floor(double{value}), Limits::min()), Limits::max()));
 }
 
 }  // namespace
@@ -68,8 +62,8 @@ void EnemyUnitData::ParseJson() {
     if (min_damage > max_damage) {
         return Log::Error(Format("[EnemyUnitData - ParseJson] ID({0})의 min_damage가 max_damage보다 값이 큽니다.", id));
     }
-    _minDmg = FloorWithinRange(min_damage);
-    _maxDmg = FloorWithinRange(max_damage);
+    _minDmg = Engine::Math::FloorToInt(min_damage);
+    _maxDmg = Engine::Math::FloorToInt(max_damage);
     _thumbnail = Resources::Load<Engine::Sprite>(thumbnail_path);
     if (!_thumbnail) {
         Log::Warning(

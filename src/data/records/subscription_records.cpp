@@ -9,6 +9,7 @@
 #include "engine/core/text.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
+#include "foundation/text/record_json.h"
 
 namespace Tarnwick {
 
@@ -28,13 +29,6 @@ struct SubscriptionLookups {
     std::unordered_map<int, const SubscriptionCurrencyData*> currencies;
     std::unordered_map<EProductName, const IAPProduct*> products;
 };
-
-/// A member's name or any number; `Unknown` for other texts.
-template <class Enum>
-Enum ParseNameOrNumber(std::string_view text) {
-    if (const auto number = Engine::Text::TryParse<int>(text)) return static_cast<Enum>(*number);
-    return Engine::EnumFromName<Enum>(Engine::Text::Trim(text)).value_or(Enum::Unknown);
-}
 
 }  // namespace
 
@@ -79,8 +73,8 @@ const IAPProduct* IAPProduct::GetIAPProductByName(EProductName name) {
 }
 
 void IAPProduct::ParseJson() {
-    _productCategoryEnum = ParseNameOrNumber<EProductCategory>(category);
-    _productNameEnum = ParseNameOrNumber<EProductName>(product_name);
+    _productCategoryEnum = Quillane::StringExtensions::ParseEnumCell<EProductCategory>(category);
+    _productNameEnum = Quillane::StringExtensions::ParseEnumCell<EProductName>(product_name);
     Global<SubscriptionLookups>().products[_productNameEnum] = this;
 }
 

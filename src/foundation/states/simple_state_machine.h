@@ -85,9 +85,11 @@ public:
         TKey previousKey{};
         if (const auto previous = _currentState) {
             const Engine::Lifetime machine(this);
+            const auto stateSet = _stateSet;
             previousKey = previous->StateKey();
             previous->Finish(next->StateKey());
-            if (!machine.Target()) {
+            // If that released the machine, `next` was released with it and must not start.
+            if (!machine.Target() || _stateSet != stateSet) {
                 return;
             }
         }

@@ -11,13 +11,6 @@ namespace Testing {
 using namespace Engine;
 using namespace Tarnwick;
 
-void ShopFixture::EditTable(std::string_view table, std::string_view from, std::string_view to) {
-    const std::string path = fmt::format("text/statics/{}_1", table);
-    const std::string text = Resources::LoadText(path).value();
-    ASSERT_THAT(text, testing::HasSubstr(std::string(from)));
-    WriteAsset(path + ".json", Text::Replace(text, from, to));
-}
-
 void ShopFixture::RebootAfter(TimeSpan absence) {
     options.now = (WallClock::Now() + absence).ToString("yyyy-MM-ddTHH:mm:ss");
     Reboot();

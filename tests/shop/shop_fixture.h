@@ -10,8 +10,6 @@ namespace Testing {
 /// The whole game, with short ways to shop in it.
 class ShopFixture : public GameFixture {
 protected:
-    /// Replaces a piece of a table's text, for the next boot.
-    void EditTable(std::string_view table, std::string_view from, std::string_view to);
     /// Quits, and comes back after some time.
     void RebootAfter(Engine::TimeSpan absence);
 

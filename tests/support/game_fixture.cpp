@@ -108,6 +108,13 @@ void GameFixture::Reboot() {
     BootAsSaved();
 }
 
+void GameFixture::EditTable(std::string_view table, std::string_view from, std::string_view to) {
+    const std::string path = fmt::format("text/statics/{}_1", table);
+    const std::string text = Resources::LoadText(path).value();
+    ASSERT_THAT(text, testing::HasSubstr(std::string(from)));
+    WriteAsset(path + ".json", Text::Replace(text, from, to));
+}
+
 GameManager& GameFixture::Game() const {
     return *Ref(FindGame());
 }

@@ -20,6 +20,8 @@ protected:
     void StartSession();
     /// Quits as the player would, and boots what that saved.
     void Reboot();
+    /// Replaces a piece of a table's text, for the next boot.
+    void EditTable(std::string_view table, std::string_view from, std::string_view to);
 
     Tarnwick::GameManager& Game() const;
     const Tarnwick::GameManagerField& Field() const { return Game().Field(); }

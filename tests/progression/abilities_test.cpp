@@ -86,9 +86,12 @@ TEST_F(Abilities, ANormalAbilityTakesItsWholePriceOrNothing) {
     Shot("abilities_part_way");
     EXPECT_TRUE(IsShown(Row(Attack_Count, "TMP_Max")));
 
-    // As after a visit to the shop, which opens over the popup.
+    // The shop opens over the popup, which must notice what is bought there.
+    finger.Press("BTN_AmberShop");
     SetBalance(AMBER, 2);
-    Step();
+    PressWhenReady("ShopView/BTN_Close");
+    StepSeconds(0.5);
+    EXPECT_FALSE(CharacterBase::CanDamage());
     ScrollAndPress(Row(Critical_Chance, "BTN_Buy"));
     EXPECT_EQ(Level(Critical_Chance), 16);
     EXPECT_EQ(Count(EGlobalEventType::SpendAmber, static_cast<int>(ECurrencySpendType::Upgrade)), 2);

@@ -144,8 +144,9 @@ TEST_F(Allies, AFullTeamSwapsThroughTheSelectionWhichDoesNotOutliveAnAutoEquip) 
     PressEquip(502);
     Shot("allies_selection");
     std::string events;
-    Manager::EvtUnequipEnd().Add(&events, [&] { events += "out "; });
-    Manager::EvtEquipEnd().Add(&events, [&] { events += "in "; });
+    const Object listener;
+    Manager::EvtUnequipEnd().Add(&listener, [&] { events += "out "; });
+    Manager::EvtEquipEnd().Add(&listener, [&] { events += "in "; });
     PressAndSettle(Slot(2));
     EXPECT_THAT(Team(), ElementsAre(101, 502));
     EXPECT_EQ(events, "out in ");
@@ -163,7 +164,6 @@ TEST_F(Allies, AFullTeamSwapsThroughTheSelectionWhichDoesNotOutliveAnAutoEquip) 
     EXPECT_THAT(Team(), ElementsAre(EMPTY, 303));
     Step(2);
     EXPECT_EQ(Scene::FindAll<AllyUnit>().size(), 1u);
-    Shutdown();
 }
 
 TEST_F(Allies, ALevelCostsItsCardsAndItsPriceOnceUpToTheLast) {

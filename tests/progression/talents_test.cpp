@@ -38,6 +38,8 @@ protected:
 
     void TapCard(int id) {
         const Testing::UITarget card = fmt::format("Talent{}", id);
+        // A tap beside the cards closes a bubble that might cover this one.
+        finger.Tap(Vector2(Screen::Size()) * Vector2(0.03f, 0.5f));
         finger.ScrollTo(card);
         finger.Tap(card.Center());
         StepSeconds(0.3);
@@ -112,12 +114,12 @@ TEST_F(Talents, VideosAddUpAcrossARestartAndOnlyTheLastOpensTheTalent) {
     KillAndRestart();
     BootAsSaved();
     EXPECT_EQ(Talent(101).PaiedCostValue(), 1);
-    const float bonus = Player().GetStatByUnit(EStatType::Damage, EStatUnit::Percent);
+    const float damage = Stat(EStatType::Damage);
     TalentManager::Instance().ShowView();
     StepSeconds(0.4);
     TapCard(101);
     WatchVideo("Purchase/BTN_Buy");
-    EXPECT_FLOAT_EQ(Player().GetStatByUnit(EStatType::Damage, EStatUnit::Percent), bonus + 0.05f);
+    EXPECT_FLOAT_EQ(Stat(EStatType::Damage), damage * 1.05f);
 }
 
 TEST_F(Talents, TwoVideosAtOnceOpenATalentOnce) {

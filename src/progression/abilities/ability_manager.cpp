@@ -1,6 +1,6 @@
 #include "progression/abilities/ability_manager.h"
 
-#include <algorithm>
+#include <functional>
 
 #include "app/app.h"
 #include "data/records/ability_records.h"
@@ -118,10 +118,6 @@ void AbilityManager::ShowView(EAbilityCategory category) {
     PlayOnboarding();
     view->Show(_onHide);
     if (_onShow) _onShow();
-}
-
-bool AbilityManager::IsVisibleView() const {
-    return std::ranges::any_of(_viewSet, [](const auto& entry) { return entry.second && entry.second->IsShow(); });
 }
 
 void AbilityManager::RefreshAll() {

@@ -24,8 +24,6 @@ public:
     void Release();
 
     void ShowView(EAbilityCategory category);
-    /// Whether either popup is open.
-    bool IsVisibleView() const;
     void RefreshAll();
 
     // These two go to the manager that was initialised last.

@@ -21,7 +21,6 @@ public:
     /// A popup that is already open keeps its first callback.
     virtual void Show(std::function<void()> hideCallback) = 0;
     virtual void Hide() = 0;
-    virtual bool IsShow() const = 0;
     virtual void RefreshAll() = 0;
     /// The buy button of an ability.
     virtual OnboardingInfo Onboarding_GetListElementInfo(EAbilityType type) const = 0;

@@ -69,7 +69,9 @@ void ScreenHooks::OnHideView() {
 }
 
 void ScreenHooks::OnShowShop_MeatAndAmber() {
-    ShopManager::ShowShop(&OnHideView, EShopCategory::Game_Currency);
+    // An ability popup stays open under the shop, and must stay safe when the shop closes.
+    const auto restoreDamage = [canDamage = CharacterBase::CanDamage()] { CharacterBase::SetCanDamage(canDamage); };
+    ShopManager::ShowShop(restoreDamage, EShopCategory::Game_Currency);
     OnShowView();
 }
 

@@ -40,7 +40,7 @@ void AbilityPopup::Release() {
 }
 
 void AbilityPopup::Show(std::function<void()> hideCallback) {
-    if (IsShow()) return;
+    if (GetObject().IsActiveSelf()) return;
     GetObject().SetActive(true);
     RefreshAll();
     _onHide = std::move(hideCallback);
@@ -49,7 +49,7 @@ void AbilityPopup::Show(std::function<void()> hideCallback) {
 }
 
 void AbilityPopup::Hide() {
-    if (!IsShow()) return;
+    if (!GetObject().IsActiveSelf()) return;
     GetObject().SetActive(false);
     if (const auto onHide = std::exchange(_onHide, nullptr)) onHide();
 }

@@ -41,7 +41,6 @@ public:
     void Release() override;
     void Show(std::function<void()> hideCallback) override;
     void Hide() override;
-    bool IsShow() const override { return GetObject().IsActiveSelf(); }
     void RefreshAll() override;
     OnboardingInfo Onboarding_GetListElementInfo(EAbilityType type) const override;
     OnboardingInfo Onboarding_GetCloseBtnInfo() const override;

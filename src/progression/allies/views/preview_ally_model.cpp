@@ -1,12 +1,15 @@
 #include "progression/allies/views/preview_ally_model.h"
 
 #include <bit>
+#include <cmath>
 
 #include "data/records/ally_records.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/text.h"
 #include "engine/engine.h"
+#include "engine/render/model.h"
+#include "engine/render/skinned_renderer.h"
 #include "foundation/resources/object_util.h"
 #include "foundation/scene/hierarchy_extensions.h"
 
@@ -28,6 +31,7 @@ void PreviewAllyModel::ChangeModel(int allyID) {
     }
     _model = Quillane::ObjectUtil::Instantiate(ally->ModelPrefab(), &GetTransform());
     Quillane::HierarchyExtensions::SetLayerWithChildren(_model, std::countr_zero(_layerMask.bits));
+    FitToModel();
 
     _animator = _model->GetComponentInChildren<Engine::Animator>();
     if (_animator) {
@@ -39,6 +43,15 @@ void PreviewAllyModel::ChangeModel(int allyID) {
 
 void PreviewAllyModel::Animate(EAnimationType type) {
     if (_animator) _animator->SetTrigger(Engine::EnumName(type));
+}
+
+void PreviewAllyModel::FitToModel() {
+    const auto* body = _model->GetComponentInChildren<Engine::SkinnedRenderer>();
+    if (_fullSize <= 0.0f || !body || !body->GetModel()) return;
+    // Only part of the way, so that the small ones still look small.
+    constexpr float EVENING = 0.7f;
+    const float size = glm::length(body->GetModel()->bounds.Size());
+    GetTransform().SetLocalScale(Engine::Vector3(std::pow(_fullSize / size, EVENING)));
 }
 
 }  // namespace Tarnwick

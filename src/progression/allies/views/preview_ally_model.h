@@ -23,12 +23,16 @@ public:
     void Animate(EAnimationType type);
 
 private:
+    void FitToModel();
+
     Engine::LayerMask _layerMask;
     Engine::Asset<Engine::AnimatorController> _aniController;
+    /// The diagonal of the model that just fills the picture; 0 leaves every model at its own size.
+    float _fullSize = 0.0f;
     Engine::Ref<Engine::SceneObject> _model;
     Engine::Ref<Engine::Animator> _animator;
 
-    ENGINE_COMPONENT(PreviewAllyModel, Engine::Component, _layerMask, _aniController)
+    ENGINE_COMPONENT(PreviewAllyModel, Engine::Component, _layerMask, _aniController, _fullSize)
 };
 ENGINE_ENUM(PreviewAllyModel::EAnimationType, Unknown, Idle, Roar)
 

@@ -54,7 +54,8 @@ protected:
     /// Prey that stands out of the dinosaur's bite, and within reach of its guns.
     EnemyCharacter& SpawnPrey(float distance) {
         const Vector3 place = PlayerPosition() + Vector3(-0.7f, 0, -0.7f) * distance;
-        auto& prey = Spawn<EnemyCharacter>(fmt::format("{{from: Enemies/Armadilo, position: [{}, 0, {}]}}", place.x, place.z));
+        auto& prey =
+            Spawn<EnemyCharacter>(fmt::format("{{from: Enemies/Armadilo, position: [{}, 0, {}]}}", place.x, place.z));
         prey.Init();
         return prey;
     }
@@ -199,9 +200,8 @@ TEST_F(Abilities, TheFirstEquipIsAnnouncedOnceEvenToAListenerThatCallsBack) {
     Quillane::DataBase::SetInitialized();
     const EquipmentDef* starter = EquipmentManager::GetCurrentDef();
     std::vector<int> worn;
-    EquipmentManager::OnChangeEquip().Add(&worn, [&](const EquipmentDef&) {
-        worn.push_back(EquipmentManager::GetCurrentDef()->ID());
-    });
+    EquipmentManager::OnChangeEquip().Add(
+        &worn, [&](const EquipmentDef&) { worn.push_back(EquipmentManager::GetCurrentDef()->ID()); });
     EquipmentManager::Equip(2);
     EquipmentManager::Equip(77);
     EXPECT_THAT(worn, testing::ElementsAre(2, 1));
@@ -219,10 +219,14 @@ TEST_F(Abilities, DamagedLevelsLoadAsFarAsTheyMakeSense) {
         EXPECT_EQ(Level(type), level) << EnumName(type);
     }
     AbilityDataModel::Save();
-    EXPECT_EQ(Quillane::FileSaveUtil::Load("key_ability_user_data"), R"(["Power","Speed","Attack_Count","HP","Capacity"])");
+    EXPECT_EQ(Quillane::FileSaveUtil::Load("key_ability_user_data"),
+              R"(["Power","Speed","Attack_Count","HP","Capacity"])");
 
-    for (const auto& [text, tier] : {std::pair{R"({"tier_level":"3"})", 3}, {R"({"tier_level":"0"})", 1},
-                                     {R"({"tier_level":"99"})", 1}, {"{}", 1}, {"{", 1}}) {
+    for (const auto& [text, tier] : {std::pair{R"({"tier_level":"3"})", 3},
+                                     {R"({"tier_level":"0"})", 1},
+                                     {R"({"tier_level":"99"})", 1},
+                                     {"{}", 1},
+                                     {"{", 1}}) {
         Save("tier_user_data", text);
         TierDataModel::Init();
         EXPECT_EQ(TierDataModel::GetCurrTierLevel(), tier) << text;
@@ -242,7 +246,8 @@ TEST_F(Abilities, TheTutorialLetsGoWhenItHasNoPopupToPointAt) {
 }
 
 TEST(AbilityValues, PercentagesAreCutOffAtOneDecimal) {
-    for (const auto& [value, text] : {std::pair{0.05f, "+5%"}, {0.0999f, "+9.9%"}, {0.29f, "+29%"}, {-0.1537f, "+15.3%"}}) {
+    for (const auto& [value, text] :
+         {std::pair{0.05f, "+5%"}, {0.0999f, "+9.9%"}, {0.29f, "+29%"}, {-0.1537f, "+15.3%"}}) {
         EXPECT_EQ(AbilityListElement::FormatValue(EStatUnit::Percent, value), text);
     }
     EXPECT_EQ(AbilityListElement::FormatValue(EStatUnit::Value, 2.5f), "+2.5");

@@ -43,7 +43,9 @@ protected:
         return ids;
     }
 
-    static SceneObject* Slot(int order) { return Scene::FindAll<AllySlotView>().at(order - 1)->GetObject().Find("BTN_Button"); }
+    static SceneObject* Slot(int order) {
+        return Scene::FindAll<AllySlotView>().at(order - 1)->GetObject().Find("BTN_Button");
+    }
     static SceneObject* Card(int allyID) {
         const auto* rows = AllyData::GetDataList();
         const auto index = std::ranges::find(*rows, allyID, &AllyData::id) - rows->begin();
@@ -109,8 +111,8 @@ TEST_F(Allies, SlotsUnlockInOrderAndOnlyWhenPaid) {
     SetBalance(Meat, 49);
     OpenScreenPastItsTutorial();
 
-    for (const auto& [order, notice] : {std::pair{1, "Already Unlocked."}, {2, "Not Enough Resources"},
-                                        {3, "This slot cannot be unlocked."}}) {
+    for (const auto& [order, notice] :
+         {std::pair{1, "Already Unlocked."}, {2, "Not Enough Resources"}, {3, "This slot cannot be unlocked."}}) {
         PressAndSettle(Slot(order));
         EXPECT_TRUE(std::ranges::any_of(Scene::FindAll<Label>(), [&](Label* l) { return l->GetText() == notice; }));
     }
@@ -202,7 +204,8 @@ TEST_F(Allies, ALevelCostsItsCardsAndItsPriceOnceUpToTheLast) {
     EXPECT_EQ(TextOf("Detail/TMP_Level"), "Lv.2");
 
     for (const ECurrencyType type : {Meat, Amber, Gem}) SetBalance(type, 1000000);
-    while (Manager::TryLevelUpAlly(&ally)) {}
+    while (Manager::TryLevelUpAlly(&ally)) {
+    }
     EXPECT_TRUE(ally.IsMaxLevel());
     EXPECT_FALSE(ally.IsUpgradable());
     StepSeconds(2.5);

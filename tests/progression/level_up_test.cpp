@@ -17,11 +17,12 @@ class LevelUpRewards : public Testing::ProgressionFixture {
 protected:
     /// Gives level 2 these rewards, each a kind, an id and an amount.
     void SetRewards(std::initializer_list<std::array<int, 3>> rewards) {
-        std::string table = R"([{"id": "int", "level": "int", "reward_type": "int", "reward_id": "int", "amount": "int"})";
+        std::string table =
+            R"([{"id": "int", "level": "int", "reward_type": "int", "reward_id": "int", "amount": "int"})";
         int id = 0;
         for (const auto& [kind, what, amount] : rewards) {
-            table += fmt::format(R"(, {{"id": {}, "level": 2, "reward_type": {}, "reward_id": {}, "amount": {}}})", ++id,
-                                 kind, what, amount);
+            table += fmt::format(R"(, {{"id": {}, "level": 2, "reward_type": {}, "reward_id": {}, "amount": {}}})",
+                                 ++id, kind, what, amount);
         }
         WriteAsset("text/statics/LevelUpRewardData_1.json", table + "]");
     }
@@ -72,7 +73,8 @@ TEST_F(LevelUpRewards, ALevelPaysOnceAndTheVideoMultipliesOnlyWhenWatched) {
 }
 
 TEST_F(LevelUpRewards, KindsComeInTheirFirstOrderAndEachWaitsForItsPresentation) {
-    SetRewards({{21, 1, 1}, {10, 3, 100}, {22, 501, 2}, {21, 2, 1}, {10, 3, 50}, {22, 999, 1}, {22, 502, 3}, {30, 0, 0}});
+    SetRewards(
+        {{21, 1, 1}, {10, 3, 100}, {22, 501, 2}, {21, 2, 1}, {10, 3, 50}, {22, 999, 1}, {22, 502, 3}, {30, 0, 0}});
     AllowError("999");
     Boot();
     Claim();

@@ -1,5 +1,6 @@
 #include "progression/allies/views/preview_ally_model.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -50,7 +51,10 @@ void PreviewAllyModel::FitToModel() {
     if (_fullSize <= 0.0f || !body || !body->GetModel()) return;
     // Only part of the way, so that the small ones still look small.
     constexpr float EVENING = 0.7f;
-    const float size = glm::length(body->GetModel()->bounds.Size());
+    // A tall one rears up when it roars, and needs more room than its diagonal says.
+    constexpr float SIZE_PER_HEIGHT = 2.3f;
+    const Engine::Vector3 extent = body->GetModel()->bounds.Size();
+    const float size = std::max(glm::length(extent), extent.y * SIZE_PER_HEIGHT);
     GetTransform().SetLocalScale(Engine::Vector3(std::pow(_fullSize / size, EVENING)));
 }
 

@@ -7,9 +7,6 @@
 #include "characters/player/playable_character.h"
 #include "data/save/file_save_util.h"
 #include "engine/core/json.h"
-#include "engine/navigation/nav_path.h"
-#include "engine/navigation/nav_world.h"
-#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "session/progress/user_data.h"
 #include "session/progress/user_save_data.h"
@@ -25,14 +22,6 @@ using Quillane::FileSaveUtil::Save;
 
 namespace {
 
-/// A spot of the screen that no part of the HUD covers, and a drag that is past the stick's limit; as shares of the
-/// screen's size and of its width.
-constexpr Vector2 STICK_REST{0.5f, 0.36f};
-constexpr float STICK_THROW = 0.14f;
-
-constexpr float SEARCH_RADIUS = 10.0f;
-constexpr float BERTH = 1.5f;
-
 constexpr int TUTORIAL_DONE_STEP = 100;
 
 void Require(bool isDone, std::string_view what) {
@@ -45,31 +34,6 @@ GameManager* FindGame() {
         if (auto* game = root->GetComponent<GameManager>()) return game;
     }
     return nullptr;
-}
-
-Vector2 StickRest() {
-    return STICK_REST * Vector2(Screen::Size());
-}
-
-/// The next turn on the way, which ends as near to the goal as can be reached.
-Vector3 NextCorner(Vector3 from, Vector3 goal) {
-    const NavMesh& mesh = Global<NavWorld>().CurrentMesh();
-    const std::optional<NavPoint> start = mesh.Nearest(from, SEARCH_RADIUS);
-    const std::optional<NavPoint> end = mesh.Nearest(goal, SEARCH_RADIUS);
-    if (!start || !end) return goal;
-
-    NavPath path;
-    path.Plan(mesh, *start, *end);
-    const NavPath::Leg leg = path.NextLeg(mesh);
-    if (leg.isLast) return goal;
-
-    // The dinosaur is wider than the mesh's clearance, so it takes a corner wide of what stands there.
-    Vector3 away{0.0f};
-    for (float angle = 0; angle < 360; angle += 30) {
-        const Vector3 probe = leg.corner + Math::Euler(0, angle, 0) * Math::FORWARD * BERTH;
-        if (const auto nearest = mesh.Nearest(probe, SEARCH_RADIUS)) away += Math::Flat(nearest->position - probe);
-    }
-    return leg.corner + Math::Normalize(away) * BERTH;
 }
 
 }  // namespace
@@ -93,7 +57,7 @@ void GameFixture::BootAsSaved() {
 }
 
 void GameFixture::StartSession() {
-    _isStickHeld = false;
+    _steering.Forget();
     Scene::Load(0);
     const auto hasStarted = [] {
         const GameManager* game = FindGame();
@@ -135,15 +99,15 @@ bool GameFixture::WalkTo(Vector3 goal, float reach, double seconds) {
     const auto isThere = [&] { return glm::length(Math::Flat(goal - PlayerPosition())) <= reach; };
     const double deadline = Time::Real() + seconds;
     while (!isThere() && State() == GameManagerStateType::InGame && Time::Real() < deadline) {
-        PushStick(NextCorner(PlayerPosition(), goal) - PlayerPosition());
+        PushStick(Steering::NextCorner(PlayerPosition(), goal) - PlayerPosition());
     }
-    ReleaseStick();
+    _steering.Release();
     return isThere();
 }
 
 void GameFixture::Steer(Vector3 direction, double seconds) {
     for (const double deadline = Time::Real() + seconds; Time::Real() < deadline;) PushStick(direction);
-    ReleaseStick();
+    _steering.Release();
 }
 
 void GameFixture::Teleport(Vector3 position) {
@@ -184,22 +148,10 @@ void GameFixture::Shot(std::string_view name) {
 }
 
 void GameFixture::PushStick(Vector3 direction) {
+    if (Field().UIManager->Joypad()->Interactable()) return _steering.Push(direction);
     // A stick that was switched off under the finger needs a fresh press.
-    if (!Field().UIManager->Joypad()->Interactable()) {
-        ReleaseStick();
-        Step();
-        return;
-    }
-    if (!std::exchange(_isStickHeld, true)) finger.Down(StickRest());
-
-    const Transform& camera = Camera::Main()->GetTransform();
-    const Vector3 up = Math::Normalize(Math::Flat(camera.Forward()));
-    const Vector2 push = Math::Normalize(Vector2(glm::dot(direction, camera.Right()), glm::dot(direction, up)));
-    finger.Move(StickRest() + push * STICK_THROW * static_cast<float>(Screen::Width()));
-}
-
-void GameFixture::ReleaseStick() {
-    if (std::exchange(_isStickHeld, false)) finger.Up();
+    _steering.Release();
+    Step();
 }
 
 }  // namespace Testing

@@ -3,6 +3,7 @@
 #include "engine/render/bitmap.h"
 #include "session/game_manager.h"
 #include "support/engine_fixture.h"
+#include "support/steering.h"
 
 namespace Testing {
 
@@ -51,9 +52,8 @@ protected:
 
 private:
     void PushStick(Engine::Vector3 direction);
-    void ReleaseStick();
 
-    bool _isStickHeld = false;
+    Steering _steering{[this] { Step(); }};
 };
 
 }  // namespace Testing

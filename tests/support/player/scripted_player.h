@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "support/player/errands.h"
+#include "support/player/habits.h"
+#include "support/player/hands.h"
+#include "support/player/hunter.h"
+#include "support/player/screens.h"
+#include "support/player/surroundings.h"
+
+namespace Testing {
+
+/// Plays the game as a sensible person would. It reads the game's state, and acts through the pointer alone.
+///
+/// It works from what it finds, so it can take over at any point of any save. It belongs to one launch: make it once
+/// the session has started, and another after a restart.
+class ScriptedPlayer {
+public:
+    /// `stepFrame` runs one frame of the game.
+    explicit ScriptedPlayer(const std::function<void()>& stepFrame, Habits habits = {});
+    ScriptedPlayer(const ScriptedPlayer&) = delete;
+    ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
+
+    /// Does one small thing: a tenth of a second of steering, or a few taps.
+    void Act();
+    /// Lifts the finger, so that someone else can take over.
+    void LetGo() { _hands.Wait(0); }
+    /// Whether it last found the dinosaur free to be steered.
+    bool IsInField() const { return _isInField; }
+    /// What it is about, for the report of a run that got nowhere.
+    std::string Describe() const;
+
+private:
+    void Rethink();
+    void Pursue(const Errand& errand);
+    void StepAside();
+
+    Surroundings _world;
+    Hands _hands;
+    Screens _screens;
+    Hunter _hunter{_world};
+    Errands _errands{_world, _hunter};
+
+    std::optional<Errand> _errand;
+    bool _isInField = false;
+    double _nextThought = 0;
+    /// Where and when the dinosaur last got anywhere, or had anything to do.
+    Engine::Vector3 _lastPlace{};
+    double _lastHeadway = 0;
+    float _sidestepAngle = 0;
+};
+
+}  // namespace Testing

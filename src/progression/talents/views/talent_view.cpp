@@ -241,15 +241,17 @@ void TalentView::OnOpened(int id) {
 }
 
 Engine::Routine TalentView::Co_Show() {
-    co_await Co_DropIn(RTF_Top, _fadedGroups, _leafDecoAnis, _curveShowDirecting, _showDirectingDuration);
-
     const int bought = EventCollector::GetEventCountWithParam(EGlobalEventType::Open_SpecificGradeTalent,
                                                               static_cast<int>(ETalentGrade::Normal));
     const auto first = _cardsByID.find(StringExtension::RemoteConfigToInt(RemoteConfig::TUT_TALENT_ID));
     // The counters are saved later than the talents, so after a crash they may have missed the purchase.
-    if (bought == 0 && first != _cardsByID.end() && !first->second->IsOpen() && !_coOnboarding.IsRunning()) {
-        _coOnboarding = StartRoutine(Co_Onboarding(first->second));
-    }
+    const bool isTutorialDue =
+        bought == 0 && first != _cardsByID.end() && !first->second->IsOpen() && !_coOnboarding.IsRunning();
+    // A touch during the drop-in could scroll the card off the screen, and the tutorial would wait for it for ever.
+    if (isTutorialDue) BlockInput(true);
+
+    co_await Co_DropIn(RTF_Top, _fadedGroups, _leafDecoAnis, _curveShowDirecting, _showDirectingDuration);
+    if (isTutorialDue) _coOnboarding = StartRoutine(Co_Onboarding(first->second));
 }
 
 Engine::Routine TalentView::Co_ScrollToNextCard() {
@@ -261,7 +263,7 @@ Engine::Routine TalentView::Co_Onboarding(Engine::Ref<TalentCardView> card) {
     const TutorialGuide guide(OnboardingManager::Blind(), OnboardingManager::GuideHands());
     const auto click = [] { AudioHelper::PlaySFX(AudioName::Button_Click); };
 
-    BlockInput(true);
+    ScrollTo(card, true);
     GrantPrice(card->Inst());
     card->Refresh();
     co_await guide.Co_PointAt(&card->CardRect(), click);

@@ -154,7 +154,8 @@ std::vector<const IAllyInst*> Budget::BestTeam() {
     for (const int id : Quillane::DataBase::GetIds<AllyData>()) {
         if (const IAllyInst* ally = AllyManagementManager::GetAlly(id); ally->IsCollected()) team.push_back(ally);
     }
-    std::ranges::sort(team, std::greater(), [](const IAllyInst* ally) { return std::pair(ally->AtkDmg(), ally->ID()); });
+    std::ranges::sort(team, std::greater(),
+                      [](const IAllyInst* ally) { return std::pair(ally->AtkDmg(), ally->ID()); });
     const auto slots = std::ranges::count(AllyManagementManager::GetSlotList(), false, &IAllySlotInst::IsLocked);
     if (std::ssize(team) > slots) team.resize(slots);
     return team;

@@ -95,7 +95,8 @@ void Errands::OfferEggs() {
 }
 
 void Errands::OfferLoot() {
-    for (const Collider* collider : Physics::OverlapSphere(_world.Position(), LOOT_RADIUS, Layers::Mask({"AbsorbItem"}))) {
+    for (const Collider* collider :
+         Physics::OverlapSphere(_world.Position(), LOOT_RADIUS, Layers::Mask({"AbsorbItem"}))) {
         const Item* item = Item::Identify(collider);
         if (!dynamic_cast<const DropItem*>(item) || !item->CanAbsorb()) continue;
         if (UserData::CheckAbsorbable(ECurrencyType::Meat)) Offer({"pick up", item, 3, 2 * ANY_WALK});

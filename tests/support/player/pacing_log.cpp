@@ -29,7 +29,8 @@ std::string Clock(double seconds) {
 
 int CountGains() {
     int count = 0;
-    for (const EGlobalEventType event : {LevelUp, CompleteQuest, OpenFieldEgg, OpenBox, SpendMeat, SpendAmber, SpendJem}) {
+    for (const EGlobalEventType event :
+         {LevelUp, CompleteQuest, OpenFieldEgg, OpenBox, SpendMeat, SpendAmber, SpendJem}) {
         count += EventCollector::GetEventCount(event);
     }
     return count;

@@ -39,7 +39,8 @@ void PlayFixture::PlayUntil(const std::function<bool()>& isDone, double seconds)
         const double played = pacing.Now() - start;
         if (played > seconds || std::min(played, pacing.PresentLull()) > STANDSTILL_SECONDS) {
             Shot("standstill");
-            throw std::runtime_error(fmt::format("The player got no further: {}\n{}", _player->Describe(), pacing.Report()));
+            throw std::runtime_error(
+                fmt::format("The player got no further: {}\n{}", _player->Describe(), pacing.Report()));
         }
         if (isTraced && pacing.Now() >= nextTrace) {
             fmt::print("{:6.0f} {}\n", pacing.Now(), _player->Describe());
@@ -50,8 +51,9 @@ void PlayFixture::PlayUntil(const std::function<bool()>& isDone, double seconds)
 }
 
 void PlayFixture::PlayUntilLevel(int level) {
-    PlayUntil([&] { return UserData::Level() >= level && State() == GameManagerStateType::InGame && _player->IsInField(); },
-              LONGEST_GAME_SECONDS);
+    PlayUntil(
+        [&] { return UserData::Level() >= level && State() == GameManagerStateType::InGame && _player->IsInField(); },
+        LONGEST_GAME_SECONDS);
 }
 
 void PlayFixture::TakeABreak() {

@@ -7,6 +7,7 @@
 #include "progression/allies/views/ally_buttons.h"
 #include "progression/allies/views/ally_collection_card_view.h"
 #include "progression/allies/views/ally_detail_view.h"
+#include "progression/allies/views/ally_level_up_view.h"
 #include "progression/allies/views/ally_management_view.h"
 #include "progression/allies/views/ally_slot_view.h"
 #include "progression/talents/views/talent_purchase_view.h"
@@ -63,12 +64,12 @@ bool Screens::TryAttend() {
 
     if (front && !isStickInFront) {
         const SceneObject& screen = RootOf(*front);
-        const Ref<RectTransform> pointedAt = OnboardingManager::Blind()->Target();
-        if (pointedAt && front->GetComponentInParent<OnboardingView>()) {
-            _hands.TapAt(pointedAt);
+        if (const auto* tutorial = screen.GetComponent<OnboardingView>(); tutorial && tutorial->Blind()->Target()) {
+            _hands.TapAt(tutorial->Blind()->Target());
             return true;
         }
-        const auto* allies = screen.GetComponent<AllyManagementView>();
+        const auto* allies =
+            front->GetComponentInParent<AllyLevelUpView>() ? nullptr : screen.GetComponent<AllyManagementView>();
         if ((allies && TryImproveTeam(*allies)) ||
             (screen.GetComponent<AbilityPopupView>() && TryBuyAbility(screen, EWare::Ability)) ||
             (screen.GetComponent<SpecialAbilityPopupView>() && TryBuyAbility(screen, EWare::SpecialAbility)) ||
@@ -114,11 +115,6 @@ bool Screens::TryBuyTalent(const SceneObject& screen) {
 
 bool Screens::TryImproveTeam(const AllyManagementView& view) {
     const SceneObject& screen = view.GetObject();
-    if (view.Onboarding_IsPlayLevelUpCinematic()) {
-        _hands.Wait(GLANCE);
-        return true;
-    }
-    if (_hands.TryPress(&screen, {"BTN_TapToContinue"})) return true;
     if (_hands.TryPress(Below<AllyDetailView>(screen), {"BTN_Close"})) return true;
 
     const Budget budget(_world);

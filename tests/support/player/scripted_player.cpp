@@ -44,11 +44,11 @@ void ScriptedPlayer::Act() {
 std::string ScriptedPlayer::Describe() const {
     const SceneObject* front = Global<UISystem>().HitTest(Steering::Rest());
     const Vector3 position = _world.Position();
-    return fmt::format("level {}, {} hp, at ({:.0f}, {:.0f}), state {}, tutorial step {}, errand '{}' at '{}', facing '{}'",
-                       UserData::Level(), _world.dinosaur->HP(), position.x, position.z,
-                       EnumName(_world.game->CurrentStateKey()), EnumName(OnboardingManager::CurrType()),
-                       _errand ? _errand->purpose : "", _errand && _errand->target ? _errand->target->GetObject().Path() : "",
-                       front ? front->Path() : "");
+    return fmt::format(
+        "level {}, {} hp, at ({:.0f}, {:.0f}), state {}, tutorial step {}, errand '{}' at '{}', facing '{}'",
+        UserData::Level(), _world.dinosaur->HP(), position.x, position.z, EnumName(_world.game->CurrentStateKey()),
+        EnumName(OnboardingManager::CurrType()), _errand ? _errand->purpose : "",
+        _errand && _errand->target ? _errand->target->GetObject().Path() : "", front ? front->Path() : "");
 }
 
 void ScriptedPlayer::Rethink() {

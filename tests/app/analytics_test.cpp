@@ -4,6 +4,8 @@
 #include "app/analytics/handlers/app_analytics_ad_handlers.h"
 #include "app/analytics/handlers/diagnostic_handlers.h"
 #include "app/app_fixture.h"
+#include "data/save/file_save_util.h"
+#include "data/save/user.h"
 #include "engine/core/files.h"
 #include "engine/core/preferences.h"
 #include "services/local/journal.h"
@@ -270,6 +272,24 @@ TEST_F(AnalyticsTest, TheGamesCountersLabelThePlayerAndSurviveAKill) {
     AnalyticsHelper::SendPurchasedShopItem("c", "n", "Meat", 1e12f, 1, 2, 3, 4);
     relaunch();
     EXPECT_EQ(AnalyticsHelper::GetPurchaseUserType(), AnalyticsHelper::EPurchaseUserType::Whale);
+}
+
+TEST_F(AnalyticsTest, AStoredCountAtTheEndOfItsRangeStaysThere) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    StartApp();
+    FileSaveUtil::Save(AnalyticsHelper::FILE_NAME_TPS, std::to_string(MOST));
+    FileSaveUtil::Save(AnalyticsHelper::FILE_NAME_COSPIE, std::to_string(MOST));
+    Engine::Preferences::SetInt("deh_bb_pack", MOST);
+    User::SetAdImpressionCount(MOST);
+
+    AnalyticsHelper::Init();
+    StepSeconds(6);
+    AnalyticsHelper::SendPurchasedIAPEvent("pack", 1, 2, 3, 4, 5, 6, 7, 8);
+    AnalyticsSender::DesignEvent().SendEvent({"Shop", "pack"});
+    AnalyticsSender::AdsInterstitialEvent().Show("levelend");
+    EXPECT_THAT((std::array{AnalyticsHelper::TotalPlayingSeconds(), AnalyticsHelper::CountOfSendedPurchasedIAPEvent(),
+                            Engine::Preferences::GetInt("deh_bb_pack"), User::AdImpressionCount()}),
+                testing::Each(MOST));
 }
 
 TEST_F(AnalyticsTest, ValuesWithoutANameAreSentAsUnknownOrAsTheirNumber) {

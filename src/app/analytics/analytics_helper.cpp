@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "app/analytics/analytics_sender.h"
 #include "app/app.h"
 #include "data/save/file_save_util.h"
 #include "engine/core/global.h"
+#include "engine/core/math.h"
 #include "engine/core/text.h"
 #include "foundation/collections/collection_extensions.h"
 
@@ -56,7 +56,7 @@ void Save(const char* fileName, int value) {
 Engine::Routine Co_UpdateTimer() {
     while (true) {
         co_await Engine::Seconds(TIMER_STEP_SECONDS);
-        State().playingSeconds += TIMER_STEP_SECONDS;
+        State().playingSeconds = Engine::Math::SaturatingAdd(State().playingSeconds, TIMER_STEP_SECONDS);
         Save(AnalyticsHelper::FILE_NAME_TPS, State().playingSeconds);
     }
 }
@@ -87,10 +87,9 @@ void Send(const char* eventName, CustomEventStringParamGroup texts, CustomEventL
 void SendPurchase(const char* eventName, const std::string& productCategory, const std::string& productName,
                   const std::string& currency, double price, CustomEventLongParamGroup longs) {
     // The file is read as a 32-bit integer, so a fraction or a larger number would come back as 0.
-    using Limits = std::numeric_limits<int>;
     State().amountSpent += price;
     Save(AnalyticsHelper::FILE_NAME_AOSC,
-         static_cast<int>(std::clamp<double>(State().amountSpent, Limits::min(), Limits::max())));
+         Engine::Math::TruncateToInt(State().amountSpent));
 
     const std::string category = Engine::Text::Replace(productCategory, " ", "_");
     const std::string name = Engine::Text::Replace(productName, " ", "_");
@@ -169,7 +168,8 @@ void AnalyticsHelper::SendPurchasedShopItem2(const std::string& productCategory,
 void AnalyticsHelper::SendPurchasedIAPEvent(const std::string& productName, int playerLevel, int playerEXP,
                                             int countOfAlly, int dinoLevel, int dinoExp, std::int64_t amountOfMeat,
                                             std::int64_t amountOfAmber, std::int64_t amountOfGem) {
-    Save(FILE_NAME_COSPIE, ++State().purchaseCount);
+    State().purchaseCount = Engine::Math::SaturatingAdd(State().purchaseCount, 1);
+    Save(FILE_NAME_COSPIE, State().purchaseCount);
     Send("transaction", {{"itemGainedID", productName}},
          {{"playerLevel", playerLevel},
           {"playerSpecialLevel", dinoLevel},

@@ -1,18 +1,20 @@
 #include "app/analytics/handlers/impression_counter.h"
 
 #include "data/save/user.h"
+#include "engine/core/math.h"
 
 namespace Quillane {
 
+using Engine::Math::SaturatingAdd;
 using ValueStyle = AdjustEventSettings::ESpecificValueStyle;
 
 std::vector<ImpressionMilestone> CountImpression(ValueStyle family) {
     const bool isRewarded = family == ValueStyle::AdImpression_RewardedVideo;
-    User::SetAdImpressionCount(User::AdImpressionCount() + 1);
+    User::SetAdImpressionCount(SaturatingAdd(User::AdImpressionCount(), 1));
     if (isRewarded) {
-        User::SetRvImpressionCount(User::RvImpressionCount() + 1);
+        User::SetRvImpressionCount(SaturatingAdd(User::RvImpressionCount(), 1));
     } else {
-        User::SetIsImpressionCount(User::IsImpressionCount() + 1);
+        User::SetIsImpressionCount(SaturatingAdd(User::IsImpressionCount(), 1));
     }
     User::Save();
 

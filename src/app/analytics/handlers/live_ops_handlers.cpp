@@ -7,6 +7,7 @@
 
 #include "app/analytics/analytics_sender.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/preferences.h"
 #include "engine/core/text.h"
 
@@ -85,7 +86,7 @@ void DesignEventHandler_ByteBrew::SendEvent(const DesignEventName& name, std::op
 int DesignEventHandler_ByteBrew::AddCallCount(const std::string& eventName) {
     const std::string key = "deh_bb_" + eventName;
     const int count = Engine::Preferences::GetInt(key);
-    Engine::Preferences::SetInt(key, count + 1);
+    Engine::Preferences::SetInt(key, Engine::Math::SaturatingAdd(count, 1));
     return count;
 }
 

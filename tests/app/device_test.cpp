@@ -2,6 +2,7 @@
 #include "app/app_fixture.h"
 #include "app/device/device_info_manager.h"
 #include "app/device/device_installation_info.h"
+#include "app/device/json_file.h"
 #include "app/device/session_time_tracker.h"
 #include "app/device/time_tracker.h"
 #include "engine/core/files.h"
@@ -59,6 +60,16 @@ TEST_F(DeviceTest, ADamagedSessionFileKeepsWhatIsStillGood) {
     Engine::Files::Replace(PathOf("session_data.json"), "{\"totalPl");
     EXPECT_FALSE(files.LoadSessionData());
     EXPECT_EQ(CountLogLines("Failed to load session data: "), 1);
+}
+
+TEST_F(DeviceTest, ASaveNeverWritesIntoTheFileThatItReplaces) {
+    const JsonFile file("record.json", "record", Engine::ELogLevel::Error);
+    file.Save(Json().Set("save", 1));
+    std::filesystem::create_hard_link(PathOf("record.json"), PathOf("earlier.json"));
+    file.Save(Json().Set("save", 2));
+
+    EXPECT_EQ(file.Load()["save"].AsInt(), 2);
+    EXPECT_EQ(Read("earlier.json")["save"].AsInt(), 1) << "a kill in the middle would have left half a record";
 }
 
 TEST_F(DeviceTest, AGapOfOverFiveMinutesOpensASessionAndMidnightOnlyANewDay) {

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "data/save/user.h"
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
 #include "session/economy/currency_manager.h"
@@ -61,6 +62,17 @@ TEST_F(CounterTest, TheCounterEnabledLastCountsUpAsItsIconsLand) {
     front.GetObject().SetActive(false);
     AddMeat(1000);
     EXPECT_EQ(FlyingIcons(behind).size(), 30U);
+}
+
+TEST_F(CounterTest, IconsCanStartOverAPointOfTheWorld) {
+    const auto& camera = Spawn<Camera>("{position: [0, 40, -40], rotation: [45, 0, 0], components: {Camera: {}}}");
+    const Vector3 point{5, 0, -9};
+    MeatHUD& counter = SpawnMeat();
+    counter.SetSpreadPoint_FromWorld(point, camera, canvas.GetObject().GetRectTransform());
+    AddMeat(1);
+    ASSERT_EQ(FlyingIcons(counter).size(), 1U);
+    const Vector2 start = FlyingIcons(counter)[0]->GetTransform().Position();
+    EXPECT_LT(glm::distance(start, Vector2(camera.WorldToScreenPoint(point))), 0.01f);
 }
 
 TEST_F(CounterTest, EveryChangeWithinAFrameIsShown) {

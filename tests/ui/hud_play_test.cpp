@@ -1,6 +1,7 @@
 #include "characters/player/hp_data.h"
 #include "data/audio/audio_manager.h"
 #include "engine/platform/browser.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "session/audio/haptic_helper.h"
 #include "session/economy/currency_manager.h"
@@ -8,6 +9,8 @@
 #include "session/screen_manager.h"
 #include "shop/shop_manager.h"
 #include "support/game_fixture.h"
+#include "ui/counters/meat_hud.h"
+#include "ui/panels/info_view.h"
 #include "ui/popups/option_popup_view.h"
 #include "ui/ui_manager.h"
 
@@ -85,6 +88,38 @@ TEST_F(HudPlayTest, ShowsCargoAndPaysItIntoTheCounters) {
     StepSeconds(1.5);
     EXPECT_EQ(TextAt("TopUIView/Wallet/Amber/Label"), "1.23k");
     EXPECT_FALSE(IsShown("Rows/Amber"));
+}
+
+TEST_F(HudPlayTest, AScreensOwnCounterAnimatesOnlyWhileThatIsOpen) {
+    Boot();
+    const auto focused = [] { return MeatHUD::GetFocusedHUD(typeid(MeatHUD)); };
+    const MeatHUD* onTopStrip = UITarget("TopUIView/Wallet/Meat").GetObject().GetComponent<MeatHUD>();
+    for (const char* opener : {"BottomUIView/BTN_Upgrade", "BottomUIView/BTN_Shop"}) {
+        EXPECT_EQ(focused(), onTopStrip);
+        finger.Press(opener);
+        StepSeconds(1);
+        EXPECT_NE(focused(), onTopStrip) << opener;
+        ASSERT_TRUE(PressAnyOf({"BTN_Close", "BTN_Exit", "BTN_Back"})) << opener;
+        StepSeconds(1);
+    }
+    EXPECT_EQ(focused(), onTopStrip);
+}
+
+TEST_F(HudPlayTest, TheSpareInfoPanelFollowsLevelAndCargo) {
+    Boot();
+    auto& view = Spawn<InfoView>("{name: Spare, from: UI/Spare/InfoView}");
+    view.Init();
+    EXPECT_EQ(view.GetComponent<CanvasGroup>()->Alpha(), 0);
+    GainLevel();
+    view.Show();
+    UserData::SetExp(3);
+    UserData::SetMeatAbsorbed(2);
+    EXPECT_EQ(TextAt("Spare/Level/TMP_LevelTxt"), "2");
+    EXPECT_EQ(TextAt("Spare/Level/Label"), fmt::format("3/{}", UserData::GetLevelData().MaxExp));
+
+    view.Release();
+    UserData::SetMeatAbsorbed(1);
+    EXPECT_THAT(TextAt("Spare/Cargo/Gauge/Caption"), ::testing::StartsWith("Cargo (2/"));
 }
 
 TEST_F(HudPlayTest, GrowthOpensTheShopsOffers) {

@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "session/screen_manager.h"
 #include "support/engine_fixture.h"
+#include "ui/side_buttons/ingame_button.h"
 #include "ui/side_buttons/ingame_button_manager.h"
 
 namespace Tarnwick {
@@ -86,6 +87,21 @@ TEST_F(SideButtonTest, AButtonQueuedTwiceIsPresentedOnce) {
     StepSeconds(1.6);
     EXPECT_EQ(callbacks, 2);
     EXPECT_FALSE(ScreenManager::IsPlaying());
+}
+
+TEST_F(SideButtonTest, TheReadyMadeButtonReportsPressesAndHidesUntilPresented) {
+    Start();
+    auto& readyMade = Spawn<IngameButton>(
+        "{name: Ready, rect: {size: 120}, components: {TouchArea: {}, Button: {}, "
+        "IngameButton: {_rectTransform: ., _button: ., _iconRoot: .}}}",
+        &Spawn("components: {Canvas: {}}").GetTransform());
+    IIngameButtonInst* pressed = nullptr;
+    readyMade.Init(Pending().front(), [&](IIngameButtonInst* inst) { pressed = inst; });
+    finger.Press(&readyMade.GetObject());
+    EXPECT_EQ(pressed, Pending().front());
+
+    readyMade.Refresh();
+    EXPECT_FALSE(readyMade.GetObject().IsActiveSelf());
 }
 
 TEST_F(SideButtonTest, WithoutItsCanvasCombatIsNotFrozen) {

@@ -88,8 +88,7 @@ void SendPurchase(const char* eventName, const std::string& productCategory, con
                   const std::string& currency, double price, CustomEventLongParamGroup longs) {
     // The file is read as a 32-bit integer, so a fraction or a larger number would come back as 0.
     State().amountSpent += price;
-    Save(AnalyticsHelper::FILE_NAME_AOSC,
-         Engine::Math::TruncateToInt(State().amountSpent));
+    Save(AnalyticsHelper::FILE_NAME_AOSC, Engine::Math::TruncateToInt(State().amountSpent));
 
     const std::string category = Engine::Text::Replace(productCategory, " ", "_");
     const std::string name = Engine::Text::Replace(productName, " ", "_");

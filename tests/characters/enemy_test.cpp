@@ -1,11 +1,15 @@
 #include "characters/enemies/enemy_character.h"
 #include "characters/enemy_ai/swarm/enemy_swarm.h"
 #include "characters/items/item.h"
+#include "characters/model/character_model.h"
 #include "characters/player/playable_character.h"
 #include "data/records/enemy_records.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
+#include "engine/render/skinned_renderer.h"
+#include "progression/abilities/ability_data_model.h"
 #include "session/counters/event_collector.h"
+#include "session/progress/user_data.h"
 #include "support/game_fixture.h"
 #include "ui/panels/area_marker.h"
 #include "ui/panels/enemy_info_view.h"
@@ -179,6 +183,58 @@ TEST_F(EnemyTest, OnlyThePlayerProvokesItAndLeftAloneItHeals) {
     Teleport(enemy.GetTransform().Position() + enemy.GetTransform().Forward() * 6.0f);
     StepSeconds(0.3);
     EXPECT_TRUE(wounds.empty());
+}
+
+TEST_F(EnemyTest, HeavyLeatherLessensAPatternsBlowBeforeTheDamageReduction) {
+    OpenStage(2);
+    EnemyCharacter& enemy = Place(EEnemyType::Stegosaurus);
+    Strike(enemy, 1, &Player());
+    enemy.Damage(1000);
+
+    AbilityDataModel::DEV_SetLevel(EAbilityType::Heavy_Leather, 1);
+    const float leather = AbilityDataModel::GetValue(EAbilityCategory::Special, EAbilityType::Heavy_Leather);
+    ASSERT_GT(leather, 0);
+    Player().ChangeStat(EStatType::Damage_Reduction, EStatUnit::Percent, STURDY_SOURCE, 0.5f, false);
+    enemy.Damage(1000);
+
+    ASSERT_EQ(wounds.size(), 2U);
+    EXPECT_EQ(wounds[0], 1000);
+    EXPECT_NEAR(wounds[1], 1000 * (1 - leather) * (1 - Player().GetFinalStat(EStatType::Damage_Reduction)), 2);
+}
+
+TEST_F(EnemyTest, ItsSkinFlashesWhenHitAndKeepsItsTintThroughARestoredRespawnWait) {
+    WriteAsset("Creatures/Base/Hide.material.yaml", R"({shader: Toon, _Color: "#ff0000"})");
+    OpenStage(2);
+    EnemyCharacter& enemy = Place(EEnemyType::Special_Stegosaurus, "_detectLevel: 3");
+    const auto skin = [&](std::string_view color) {
+        return enemy.Model()->SkinRenderer()->GetMaterial()->GetColor(color);
+    };
+    Strike(enemy, 1, nullptr);
+    Step(2);
+    EXPECT_GT(skin("_EmissionColor").g, 0);
+    StepSeconds(0.5);
+    EXPECT_EQ(skin("_EmissionColor").g, 0);
+
+    Strike(enemy, 1, nullptr);
+    enemy.ShowDelayTime(EnemyUnitData::GetDataByEnemyType(enemy.EnemyType())->gen_delay_sec - 1);
+    ASSERT_TRUE(enemy.IsRegenState());
+    StepSeconds(1.5);
+    ASSERT_TRUE(IsStanding(enemy));
+    EXPECT_EQ(skin("_EmissionColor").g, 0);
+    EXPECT_EQ(skin("_Color").g, 0);
+}
+
+TEST_F(EnemyTest, KilledAgainBeforeItReappearsItStaysDownUnderOneCountdown) {
+    OpenStage(2);
+    EnemyCharacter& enemy = Place(EEnemyType::Special_Stegosaurus, "_detectLevel: 3");
+    enemy.ShowDelayTime(EnemyUnitData::GetDataByEnemyType(enemy.EnemyType())->gen_delay_sec - 0.5f);
+    ASSERT_TRUE(StepUntil([&] { return !enemy.IsDie(); }));
+    UserData::OnChangedLevelEvent().Clear();  // Its experience is not to interrupt the play.
+    Strike(enemy, enemy.HP(), nullptr);
+    StepSeconds(1);
+    EXPECT_TRUE(enemy.IsRegenState());
+    EXPECT_FALSE(IsShown(enemy, "Model"));
+    EXPECT_EQ(Scene::FindAll<Footboard_Timer>().size(), 1U);
 }
 
 TEST_F(EnemyTest, CulledAsItFallsItStillComesBackOnItsFeet) {

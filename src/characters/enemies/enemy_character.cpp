@@ -243,6 +243,7 @@ void EnemyCharacter::Damage(int damage) {
 }
 
 void EnemyCharacter::OnDamaged(int, ICharacter* target) {
+    if (_enemyModel) _enemyModel->Flash();
     auto* player = dynamic_cast<PlayableCharacter*>(target);
     if (!player) return;
 

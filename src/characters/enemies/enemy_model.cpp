@@ -4,6 +4,7 @@
 #include "engine/render/outline.h"
 #include "engine/render/skinned_renderer.h"
 #include "engine/render/texture.h"
+#include "foundation/routines/behaviour_extensions.h"
 
 namespace Tarnwick {
 
@@ -19,6 +20,25 @@ void EnemyModel::SetActiveModel(bool isActive) {
 
 void EnemyModel::OnInit() {
     _dieTexture = Resources::Load<Texture>(PATH_TEXTURE_DIE);
+    // Now and not as it dies: a restored respawn wait puts the colour back without a death.
+    if (SkinRenderer()) _originColor = SkinRenderer()->SharedMaterial()->GetColor(STR_ALBEDO_COLOR);
+}
+
+void EnemyModel::Flash() {
+    if (!SkinRenderer() || !GetObject().IsActiveInScene()) return;
+    Quillane::BehaviourExtensions::SwapCoroutine(*this, _coFlash, Co_Flash());
+}
+
+Routine EnemyModel::Co_Flash() {
+    for (float time = 0.0f; time < _flashTime; time += Time::Delta()) {
+        SetGlow(Math::Lerp(_flashColor, Color::Black(), time / _flashTime));
+        co_await NextFrame();
+    }
+    SetGlow(Color::Black());
+}
+
+void EnemyModel::SetGlow(Color glow) {
+    if (SkinRenderer()) SkinRenderer()->GetMaterial()->SetColor(STR_EMISSION_COLOR, glow);
 }
 
 void EnemyModel::OnDie() {
@@ -26,7 +46,6 @@ void EnemyModel::OnDie() {
 
     Material& skin = *SkinRenderer()->GetMaterial();
     skin.SetMainTexture(_dieTexture);
-    _originColor = skin.GetColor(STR_ALBEDO_COLOR);
     skin.SetColor(STR_ALBEDO_COLOR, Color::White());
 }
 
@@ -52,6 +71,7 @@ Routine EnemyModel::Co_Disappear() {
 void EnemyModel::FinishDisappear() {
     GetTransform().SetLocalPosition(Math::ZERO);
     if (_outline) _outline->SetEnabled(true);
+    SetGlow(Color::Black());
     if (_originTexture && SkinRenderer()) {
         Material& skin = *SkinRenderer()->GetMaterial();
         skin.SetMainTexture(_originTexture);

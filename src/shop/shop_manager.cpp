@@ -372,7 +372,9 @@ void ShopManager::SetFreePlatinumEgg(bool isActive) {
 }
 
 bool ShopManager::IsBuyFreePlatinumEgg() {
-    return GetState().isBuyFreePlatinumEgg;
+    // The count still knows if the file is lost. Offered again, the sold-out egg would hide the platinum one for good.
+    const IShopProduct* egg = Catalogue().FindProduct(FREE_PLATINUM_EGG_PRODUCT_ID);
+    return GetState().isBuyFreePlatinumEgg || (egg && egg->IsSoldOut());
 }
 
 void ShopManager::RegistOnGetUnlockSpecificZone(const ZoneUnlockQuery& query) {

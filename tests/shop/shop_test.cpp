@@ -116,6 +116,16 @@ TEST_F(Shop, TheFreeEggStandsInForThePlatinumEggUntilItIsTaken) {
     EXPECT_TRUE(ShopManager::IsBuyFreePlatinumEgg());
 }
 
+TEST_F(Shop, ADamagedFileDoesNotOfferTheFreeEggAgainInPlaceOfThePlatinumEgg) {
+    Boot(2);
+    ShopManager::GetProduct(FREE_PLATINUM)->UpdateNumberOfPurchased();
+    Quillane::FileSaveUtil::Save("shop", R"({"is_b_f_pe":)", false, false);
+    Reboot();
+    OpenShop();
+    EXPECT_TRUE(FindView(PLATINUM));
+    EXPECT_FALSE(FindView(FREE_PLATINUM));
+}
+
 TEST_F(Shop, AVideoPaysOnceAndThenCoolsDownAcrossRestarts) {
     BootWithFreeEggTaken(3);
     OpenShop();

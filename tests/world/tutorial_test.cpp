@@ -83,7 +83,8 @@ TEST_F(TutorialSteps, ResumeFromTheSaveAndStartAfreshFromADamagedOne) {
     OnboardingManager::InvokeActionByCurrType();
     EXPECT_EQ(VisibleMessage(), "Wait for it to Hatch");
 
-    for (const char* damaged : {"{\"key_onboarding_type\":", "{}"}) {
+    for (const char* damaged :
+         {R"({"key_onboarding_type":)", "{}", R"({"key_onboarding_type":"-1"})", R"({"key_onboarding_type":"57"})"}) {
         FileSaveUtil::Save(OnboardingData::FILE_NAME, damaged);
         Restart();
         EXPECT_FALSE(OnboardingManager::IsOnboardingDone());

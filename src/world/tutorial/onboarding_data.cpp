@@ -20,8 +20,11 @@ void OnboardingData::Save() const {
 bool OnboardingData::TryLoad() {
     const Engine::Json json = Engine::Json::Parse(Quillane::FileSaveUtil::Load(FILE_NAME));
     if (!json) return false;
+    // From a step that does not exist, nothing would lead the player on.
+    const auto step = Engine::EnumFromNumber<EOnboardingType>(json[KEY_TYPE].AsInt());
+    if (!step || step == EOnboardingType::Unknown) return false;
     _isOnboardingDone = json[KEY_IS_DONE].AsBool();
-    _onboardingType = static_cast<EOnboardingType>(json[KEY_TYPE].AsInt());
+    _onboardingType = *step;
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "session/progress/user_data.h"
 #include "session/props/egg.h"
 #include "session/screen_manager.h"
+#include "session/triggers/boss_area.h"
 #include "support/game_fixture.h"
 #include "support/stand_ins.h"
 #include "ui/hud/panel_joypad.h"
@@ -118,6 +119,44 @@ TEST_F(States, AnOfferThatRunsOutEndsInDefeatAndCostsOnlyTheMeat) {
     EXPECT_EQ(std::pair(UserData::MeatAbsorbed(), UserData::AmberAbsorbed()), std::pair(0, 3));
     EXPECT_LT(glm::distance(PlayerPosition(), Spot(1, "Start")), 0.1f);
     EXPECT_TRUE(WalkTo(Spot(1, "Opening")));
+}
+
+TEST_F(States, ADefeatInAnArenaTakesTheCameraHomeAtOnce) {
+    Boot(12);
+    EventCollector::AddEventCount(Kind::Revive, 1);
+    const Vector3 viewOfHome = Rig().GetTransform().Position();
+    Teleport(Scene::FindAll<BossArea>().back()->GetTransform().Position());
+    ASSERT_TRUE(BossArea::IsEnter());
+
+    Die();
+    finger.Press("ReviveView/BTN_Skip");
+    PressSoon("DefeatView/BTN_Skip");
+    Step(2);
+    EXPECT_LT(glm::distance(Rig().GetTransform().Position(), viewOfHome), 0.5f);
+}
+
+TEST_F(States, ALevelGainedOutsidePlayStillBringsItsStrengthZoneAndCount) {
+    Boot(2);
+    const float damage = Player().GetFinalStat(EStatType::Damage);
+    const int counted = EventCollector::GetEventCount(Kind::LevelUp);
+    Die();
+    UserData::Cheat_LevelUp();
+    finger.Press("ReviveView/BTN_Free");
+    PauseAndResume();
+
+    EXPECT_EQ(State(), Phase::InGame);
+    EXPECT_GT(Player().GetFinalStat(EStatType::Damage), damage);
+    EXPECT_TRUE(Field().ZoneManager->GetUnlockSpecificZone(3));
+    EXPECT_EQ(EventCollector::GetEventCount(Kind::LevelUp), counted + 1);
+}
+
+TEST_F(States, AFirstRunThatIsKilledStillCountsTheFirstLevel) {
+    StartSession();
+    KillAndRestart();
+    BootAsSaved();
+    EXPECT_EQ(EventCollector::GetEventCount(Kind::LevelUp), 1);
+    Reboot();
+    EXPECT_EQ(EventCollector::GetEventCount(Kind::LevelUp), 1);
 }
 
 TEST_F(States, ADeathDuringALevelUpIsAnsweredAfterIt) {

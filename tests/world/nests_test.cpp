@@ -25,10 +25,10 @@ protected:
         return nest;
     }
 
-    static std::string SaveText(int order, int month) {
-        return fmt::format(R"({{"nest_egg_generate_order":"{}","nest_cur_regenerate_time":"100","nest_year":"2031",
+    static std::string SaveText(int order, int month, int countdown = 100) {
+        return fmt::format(R"({{"nest_egg_generate_order":"{}","nest_cur_regenerate_time":"{}","nest_year":"2031",
             "nest_month":"{}","nest_day":"30","nest_hour":"9","nest_min":"0","nest_sec":"0"}})",
-                           order, month);
+                           order, countdown, month);
     }
 };
 
@@ -43,6 +43,7 @@ TEST_F(Nests, ResumeByTheCalendarAndSurviveDamagedSaves) {
         {"still growing", SaveText(4, 3), 30, 70, 0},
         {"grown meanwhile", SaveText(4, 3), 120, 0, 2},
         {"clock set back", SaveText(4, 3), -50, 150, 0},
+        {"clock set back over a grown egg", SaveText(4, 3, -1), -3600, 0, 2},
         {"30 February", SaveText(5, 2), -9e6, 0, 3},
         {"negative order", SaveText(-7, 3), 120, 0, 1},
         {"empty object", "{}", 0, 0, 1},

@@ -111,6 +111,10 @@ TEST_F(Zones, EnteringShowsNeighboursBannerAndWeather) {
     EXPECT_TRUE(snow->IsEmitting());
     EXPECT_FALSE(IsShown("ZoneEnteringView"));
     EXPECT_EQ(EventCollector::GetEventCountWithParam(EGlobalEventType::EnterZone, 2), 2);
+
+    // A defeat takes the player home past every entrance.
+    manager->EnableFirstZone();
+    EXPECT_FALSE(snow->IsEmitting());
 }
 
 }  // namespace

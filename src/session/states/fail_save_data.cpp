@@ -23,8 +23,8 @@ FailSaveData FailSaveData::Load() {
         return {};
     }
     const auto date = DateTime::TryCreate(node["y"].AsInt(), node["m"].AsInt(), node["d"].AsInt());
-    return {node["rc"].AsInt(), node["tfc"].AsInt(), node["fc"].AsInt(), node["rvsc"].AsInt(),
-            date.value_or(DateTime::MinValue())};
+    const auto count = [&node](std::string_view key) { return std::max(node[key].AsInt(), 0); };
+    return {count("rc"), count("tfc"), count("fc"), count("rvsc"), date.value_or(DateTime::MinValue())};
 }
 
 void FailSaveData::Save() const {

@@ -10,6 +10,7 @@
 #include "session/counters/event_collector.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
+#include "session/triggers/boss_area.h"
 #include "session/units/ally_unit_manager.h"
 #include "session/units/enemy_manager.h"
 #include "session/views/defeat_view.h"
@@ -183,6 +184,8 @@ void GameManagerState_Fail::ResetPlayerAfterDie() const {
     UserData::ClearCargo(ECurrencyType::Meat);
     Field->Player->SetAlive();
     Field->Player->GetTransform().SetPosition(Field->StartTf()->Position());
+    // Heard only at the next physics step, leaving an arena would send the camera crawling across the whole map.
+    BossArea::SetIsEnter(false);
     Field->ZoneManager->EnableFirstZone();
     Field->AllyUnitManager->ResetFormation();
 }

@@ -9,9 +9,11 @@
 #include "rewards/offer/ingame_rv_manager.h"
 #include "rewards/quests/quest_manager.h"
 #include "session/camera/cam_controller.h"
+#include "session/units/ally_unit_manager.h"
 #include "shop/subscription/gem_subscription_manager.h"
 #include "ui/toast/interval_toast_message.h"
 #include "world/treasure/treasure_box_manager.h"
+#include "world/tutorial/onboarding_arrow.h"
 #include "world/tutorial/onboarding_manager.h"
 
 namespace Tarnwick {
@@ -50,6 +52,13 @@ void GameManagerState::ChangeStatByLevelUp(const LevelUpStatData* data, bool isS
     player.ChangeStat(EStatType::MaxHP, EStatUnit::Value, key, data->hp, isShow);
     player.ChangeStat(EStatType::Move_Speed, EStatUnit::Value, key, data->speed, false);
     player.ChangeStat(EStatType::Range, EStatUnit::Value, key, data->range, false);
+}
+
+void GameManagerState::Grow(int level) const {
+    Field->Player->LevelUp(level);
+    FitBuffEffect(level);
+    Field->AllyUnitManager->ChangeSpeedAndScaleByPlayerLevel(level);
+    OnboardingManager::Arrow()->ChangeScaleAndFromDistanceByLevel(level);
 }
 
 void GameManagerState::FitTreasureBoxes(int level) {

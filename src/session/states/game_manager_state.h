@@ -23,6 +23,8 @@ protected:
 
     /// Replaces what the dinosaur's level adds to its stats. With `isShow`, the main gains pop up over it.
     void ChangeStatByLevelUp(const LevelUpStatData* data, bool isShow) const;
+    /// Plays the dinosaur's growth to a level, and sizes what goes with it: its aura, its allies, the tutorial's arrow.
+    void Grow(int level) const;
     /// Sizes the treasure boxes for the player's level.
     static void FitTreasureBoxes(int level);
     /// Sizes the aura of a video buff for the player's level.

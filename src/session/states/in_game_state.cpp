@@ -2,12 +2,14 @@
 
 #include "app/ads/interval_ad_manager.h"
 #include "characters/player/playable_character.h"
+#include "data/records/level_records.h"
 #include "engine/engine.h"
 #include "progression/abilities/ability_manager.h"
 #include "progression/allies/ally_management_manager.h"
 #include "rewards/hatchers/egg_hatcher.h"
 #include "rewards/offer/ingame_rv_manager.h"
 #include "session/camera/cam_controller.h"
+#include "session/counters/event_collector.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
 #include "session/triggers/boss_area.h"
@@ -21,6 +23,7 @@
 #include "ui/ui_manager.h"
 #include "world/treasure/treasure_box_manager.h"
 #include "world/tutorial/onboarding_manager.h"
+#include "world/zones/zone_manager.h"
 
 namespace Tarnwick {
 
@@ -29,6 +32,7 @@ using namespace Engine;
 void GameManagerState_InGame::_Start(GameManagerStateType preStateKey, const std::any& startParam) {
     if (!HasField("[GameManagerState_InGame] - [_Start] Field이/가 null이어서 작업을 실패했습니다.")) return;
     Field->IsInGame = true;
+    if (_levelAtExit) _missedLevels += UserData::Level() - *_levelAtExit;
 
     if (const auto* opening = std::any_cast<CutsceneEventType>(&startParam)) {
         ProcessOpeningEvent(*opening);
@@ -49,6 +53,7 @@ void GameManagerState_InGame::_Start(GameManagerStateType preStateKey, const std
 void GameManagerState_InGame::_Finish(GameManagerStateType) {
     if (!Field) return;
     Field->IsInGame = false;
+    _levelAtExit = UserData::Level();
     ReleaseCoroutine(_coLateRegist);
     SetHooks(false);
     Field->UIManager->Hide_MiddleUIView();
@@ -132,9 +137,26 @@ void GameManagerState_InGame::CatchUp() {
     if (!Field->IsInGame) return;
     if (Field->Player->IsDie()) {
         ChangeState(GameManagerStateType::Fail);
-    } else if (std::exchange(Field->IsGatherStonePending, false)) {
+        return;
+    }
+    SettleMissedLevels();
+    // Counting a level may finish a quest whose experience brings the next one.
+    if (Field->IsInGame && std::exchange(Field->IsGatherStonePending, false)) {
         ChangeState(GameManagerStateType::GatherStone);
     }
+}
+
+void GameManagerState_InGame::SettleMissedLevels() {
+    const int missed = std::exchange(_missedLevels, 0);
+    if (missed <= 0) return;
+
+    const int level = UserData::Level();
+    Grow(level);
+    Field->Player->ChangeModel(level);
+    ChangeStatByLevelUp(LevelUpStatData::GetStat(level), true);
+    Field->ZoneManager->UnlockZone(level, true);
+    Field->ZoneManager->RefreshPlayerIn();
+    EventCollector::AddEventCount(EGlobalEventType::LevelUp, missed);
 }
 
 void GameManagerState_InGame::OnPlayerDie() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "session/cutscenes/cutscene_manager.h"
 #include "session/states/game_manager_state.h"
 
@@ -24,6 +26,9 @@ private:
     void SetHooks(bool isHooked);
     /// Goes on to whatever happened while another state was current.
     void CatchUp();
+    /// A level gained in another state has no presentation and no rewards, but it does bring its strength and its zone,
+    /// and it is counted, since the main quests wait on that count.
+    void SettleMissedLevels();
 
     void OnPlayerDie();
     void OnChangedLevel();
@@ -33,6 +38,8 @@ private:
     void Refresh_BottomUI() const;
 
     Engine::RoutineHandle _coLateRegist;
+    std::optional<int> _levelAtExit;
+    int _missedLevels = 0;
 };
 
 }  // namespace Tarnwick

@@ -13,7 +13,6 @@
 #include "session/counters/event_collector.h"
 #include "session/player_reports.h"
 #include "session/progress/user_data.h"
-#include "session/units/ally_unit_manager.h"
 #include "ui/ui_manager.h"
 #include "world/tutorial/onboarding_arrow.h"
 #include "world/tutorial/onboarding_manager.h"
@@ -92,10 +91,7 @@ Routine GameManagerState_LevelUp::Co_PlayLevelUpSquence(int level) {
 }
 
 Routine GameManagerState_LevelUp::Co_Grow(int level) const {
-    Field->Player->LevelUp(level);
-    FitBuffEffect(level);
-    Field->AllyUnitManager->ChangeSpeedAndScaleByPlayerLevel(level);
-    OnboardingManager::Arrow()->ChangeScaleAndFromDistanceByLevel(level);
+    Grow(level);
     co_await Seconds(WAIT_CHANGE_MODEL_TIME);
 
     Field->Player->ChangeModel(level);

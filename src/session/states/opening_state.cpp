@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "session/counters/event_collector.h"
+#include "session/progress/user_data.h"
 #include "ui/ui_manager.h"
 
 namespace Tarnwick {
@@ -27,6 +28,10 @@ void GameManagerState_Opening::_Init(const std::any& initParam) {
 
 void GameManagerState_Opening::_Start(GameManagerStateType, const std::any&) {
     if (_isPlayed) {
+        // The flag is saved at once and the counters only later, so a first run that was killed has lost its count.
+        if (UserData::Level() == 1 && EventCollector::GetEventCount(EGlobalEventType::LevelUp) == 0) {
+            EventCollector::AddEventCount(EGlobalEventType::LevelUp, 1);
+        }
         ChangeState(GameManagerStateType::InGame, CutsceneEventType::Fail);
         return;
     }

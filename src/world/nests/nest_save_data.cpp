@@ -36,9 +36,11 @@ void NestSaveData::Load(const Json& node) {
     const auto savedAt = DateTime::TryCreate(node[KEY_YEAR].AsInt(), node[KEY_MONTH].AsInt(), node[KEY_DAY].AsInt(),
                                              node[KEY_HOUR].AsInt(), node[KEY_MIN].AsInt(), node[KEY_SEC].AsInt());
     CurTime = 0;
-    if (!savedAt) return;
+    const float savedTime = node[KEY_CUR_REGENERATE_TIME].AsFloat();
+    // A clock set back lengthens a countdown, but it must not take away an egg that has already grown.
+    if (!savedAt || savedTime <= 0) return;
     const auto elapsed = static_cast<float>((WallClock::Now() - *savedAt).TotalSeconds());
-    CurTime = std::max(0.0f, node[KEY_CUR_REGENERATE_TIME].AsFloat() - elapsed);
+    CurTime = std::max(0.0f, savedTime - elapsed);
 }
 
 }  // namespace Tarnwick

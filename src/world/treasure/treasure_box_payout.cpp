@@ -11,11 +11,9 @@
 #include "engine/render/camera.h"
 #include "session/counters/event_collector.h"
 #include "session/economy/currency_manager.h"
+#include "session/economy/reward.h"
 #include "session/progress/user_data.h"
 #include "session/screen_manager.h"
-#include "ui/counters/amber_hud.h"
-#include "ui/counters/gem_hud.h"
-#include "ui/counters/meat_hud.h"
 #include "world/treasure/treasure_box_life_cycle_manager.h"
 #include "world/treasure/treasure_box_object.h"
 #include "world/treasure/treasure_box_popup_view.h"
@@ -30,25 +28,13 @@ constexpr Vector3 ITEM_DROP_POS_OFFSET{0, 3, 0};
 constexpr float ITEM_DROP_FORCE_FACTOR = 25.0f;
 constexpr float DONT_DESTROY_TIME = -1.0f;
 
-/// Makes the next gain of that currency fly to its counter from a point of the screen.
-void SetUHDSpreadPos(ECurrencyType type, Vector3 spreadPos) {
-    if (type == ECurrencyType::Meat) {
-        MeatHUD::SetSpreadQuestPosAll(spreadPos);
-        MeatHUD::EnableUseAbsorbFxAll(true);
-    } else if (type == ECurrencyType::Amber) {
-        AmberHUD::SetSpreadQuestPos(spreadPos);
-        AmberHUD::EnableUseAbsorbFx(true);
-    } else if (type == ECurrencyType::Gem) {
-        GemHUD::SetSpreadQuestPos(spreadPos);
-        GemHUD::EnableUseAbsorbFx(true);
-    }
-}
-
 void SpendReward(const TreasureBoxRewardData& reward, Vector3 boxPosition) {
     const auto kind = static_cast<ERewardType>(reward.reward_type);
     if (kind == ERewardType::Currency) {
         const auto currency = static_cast<ECurrencyType>(reward.item_id);
-        if (const Camera* camera = Camera::Main()) SetUHDSpreadPos(currency, camera->WorldToScreenPoint(boxPosition));
+        if (const Camera* camera = Camera::Main()) {
+            Reward::SetUHDSpreadPos(currency, Vector2(camera->WorldToScreenPoint(boxPosition)));
+        }
         CurrencyManager::AddCurrencyAmount(currency, reward.reward_value);
     } else if (kind == ERewardType::DropItem) {
         const auto type = static_cast<EDropItemType>(reward.item_id);

@@ -109,8 +109,11 @@ void ZoneManager::RefreshPlayerIn() {
 }
 
 void ZoneManager::EnableFirstZone() {
+    const bool comesFromAfar = _currZoneId > Zone::FIRST_ZONE_ID;
     _currZoneId = Zone::FIRST_ZONE_ID;
     RefreshPlayerIn();
+    // No entrance is crossed on this way home, so the snow or the ash would come along.
+    if (const Zone* home = FindZone(_currZoneId); home && comesFromAfar) PlayBackgroundParticle(*home);
 }
 
 void ZoneManager::ShowEnterFirstZone() {

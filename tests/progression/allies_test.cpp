@@ -105,6 +105,17 @@ TEST_F(Allies, TheFirstVisitIsGuidedFromAnEmptyWalletToALevelledAllyInTheField) 
     EXPECT_LT(glm::distance(Ref(Scene::FindFirst<AllyUnit>())->GetTransform().Position(), PlayerPosition()), 8.0f);
 }
 
+TEST_F(Allies, TheGuideSkipsTheLevelUpOfAnAllyAtItsLastLevel) {
+    Quillane::FileSaveUtil::Save("al_col", R"({"al_col_dict":[{"a_id":"101","lv":"999","is_cltd":"true"}]})");
+    Boot();
+    UnlockSlots(1);
+    AllyOnboardingManager::Complete(EOnboardingType::Ally_Equip);
+    Manager::ShowView();
+    FollowGuide(*AllyOnboardingManager::Blind(), "Sheet/BTN_Close");
+    StepSeconds(0.5);
+    EXPECT_TRUE(WalkTo(Spot(1, "Opening")));
+}
+
 TEST_F(Allies, SlotsUnlockInOrderAndOnlyWhenPaid) {
     Boot();
     UnlockSlots(1);
@@ -217,12 +228,18 @@ TEST_F(Allies, ALevelCostsItsCardsAndItsPriceOnceUpToTheLast) {
     EXPECT_FALSE(IsShown("Detail/Upgrade/Price"));
 }
 
-TEST_F(Allies, CardsGrantedInTheLastFrameSurviveTheQuit) {
+TEST_F(Allies, CardsGrantedInTheLastFrameSurviveAQuitOrAPause) {
     Boot();
     EXPECT_FALSE(Manager::TryAddAllyExp(201, 3, false));
     QuitRightAfter([] { Manager::TryAddAllyExp(201, 7, true); });
     EXPECT_EQ(Manager::GetAlly(201)->Exp(), 7);
     EXPECT_EQ(Manager::GetAmountOfAllyByRarity(EAllyRarityType::Uncommon), 1);
+
+    Manager::TryAddAllyExp(201, 2, true);
+    GetRuntime().SetPaused(true);
+    KillAndRestart();
+    BootAsSaved();
+    EXPECT_EQ(Manager::GetAlly(201)->Exp(), 9);
 }
 
 TEST_F(Allies, EachDamagedSaveIsRebuiltWithoutTouchingTheOther) {

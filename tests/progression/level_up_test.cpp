@@ -99,6 +99,28 @@ TEST_F(LevelUpRewards, KindsComeInTheirFirstOrderAndEachWaitsForItsPresentation)
     EXPECT_FALSE(PressAnyOf({"BTN_TapToContinue", "BTN_SkipToResult"}));
 }
 
+TEST_F(LevelUpRewards, DamageStaysOffAfterADrawUntilThePlayerCanSteerAgain) {
+    SetRewards({{21, 1, 1}, {10, 1, 5}});
+    Boot();
+    UserData::Cheat_LevelUp();
+    WatchDraws([] { return IsShown("LevelUpRewardView"); });
+    EXPECT_FALSE(CharacterBase::CanDamage());
+    FinishLevelUp();
+    Step();
+    EXPECT_TRUE(CharacterBase::CanDamage());
+}
+
+TEST_F(LevelUpRewards, WithoutItsPanelALevelStillPays) {
+    SetRewards({{10, 3, 7}});
+    WriteAsset("LevelUp/LevelUpRewardView.yaml", "name: Nothing");
+    AllowError("LevelUpRewardView");
+    Boot();
+    const int gems = Balance(Gem);
+    Claim();
+    EXPECT_EQ(Balance(Gem), gems + 7);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(LevelUpRewards, AClaimThatCannotBePaidStillCompletesOnce) {
     SetRewards({{21, 12345, 1}, {22, 999, 1}, {-1, 0, 0}});
     AllowError("");

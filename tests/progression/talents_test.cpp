@@ -70,6 +70,22 @@ TEST_F(Talents, TheTutorialPaysForTheFirstTalentAndClosesTheScreen) {
     EXPECT_EQ(Count(EGlobalEventType::OpenTalent), 1);
 }
 
+TEST_F(Talents, TheTutorialDoesNotReturnAfterAKillThatLostTheCounters) {
+    Boot();
+    SetBalance(Meat, Talent(1).CostValue());
+    TryOpen(1);
+    Step(2);
+    KillAndRestart();
+    BootAsSaved();
+    ASSERT_EQ(Count(EGlobalEventType::OpenTalent), 0);
+
+    const int meat = Balance(Meat);
+    TalentManager::Instance().ShowView();
+    StepSeconds(1);
+    EXPECT_EQ(Balance(Meat), meat);
+    EXPECT_TRUE(Testing::Finger::CanPress("TalentView/BTN_Close"));
+}
+
 TEST_F(Talents, EachWaitsForItsLevelItsStepAndItsPrice) {
     Boot();
     SetBalance(Meat, 9);

@@ -144,6 +144,31 @@ TEST_F(Gacha, TheBonusTakesItsVideosWithinOneOffer) {
     EXPECT_FALSE(ScreenManager::IsPlaying());
 }
 
+TEST_F(Gacha, AVideoThatOutlastsItsScreenPaysOnlyItsOwnOffer) {
+    Boot();
+    AddTestEgg();
+    OpenTestEgg();
+    WatchVideo("ResultView/BTN_RV");
+    WatchVideo("ResultView/BTN_RV");
+    PressWhenReady("ResultView/BTN_RV");
+    Scene::FindFirst<GachaMainView>()->Hide();
+    ASSERT_TRUE(GachaManager::TryGacha({TEST_EGG}, TEST_EGG, true, {}));
+    ASSERT_FALSE(HasBonusAlly());
+
+    ASSERT_TRUE(StepUntil([] { return HasBonusAlly() && IsShown("GO_Bonus"); }, 30));
+    EXPECT_EQ(TextOf("TMP_AdCount"), "[3/3]");
+}
+
+TEST_F(Gacha, WithoutItsScreenADrawStillEndsAndFreesTheQueue) {
+    WriteAsset("Gacha/GachaMainView.yaml", "name: Nothing");
+    AllowError("GachaMainView");
+    Boot();
+    AddTestEgg();
+    EXPECT_TRUE(GachaManager::TryGacha({TEST_EGG}, TEST_EGG, true, [this] { ++_doneCount; }));
+    EXPECT_EQ(_doneCount, 1);
+    EXPECT_FALSE(ScreenManager::IsPlaying());
+}
+
 TEST_F(Gacha, TheBonusIsBoughtWithGemsAndQueuedDrawsFollow) {
     Boot();
     AddTestEgg();

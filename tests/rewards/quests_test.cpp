@@ -138,6 +138,16 @@ TEST_F(Quests, AStoneWonDuringSetUpIsShownAndKept) {
     EXPECT_TRUE(IsShown("EvolutionStonePopupView"));
 }
 
+TEST_F(Quests, AHiddenPanelTakesNoPresses) {
+    SaveCompleted(LAST_TUTORIAL_QUEST);
+    Boot();
+    QuestManager::DEV_ForcedCompleteQuest(true);
+    StepSeconds(1);
+    ASSERT_TRUE(Finger::CanPress("QuestPanelView/BTN_Complete"));
+    QuestManager::SetVisibilityPanelView(false);
+    EXPECT_FALSE(Finger::CanPress("QuestPanelView/BTN_Complete"));
+}
+
 TEST_F(Quests, ThePanelFoldsFromThreeRowsOn) {
     SaveCompleted(LAST_TUTORIAL_QUEST);
     BootAtLevel(3);

@@ -51,7 +51,13 @@ void GameManagerState_LevelUp::_Start(GameManagerStateType, const std::any&) {
     PlayerReports::SendLevelUp();
 }
 
+void GameManagerState_LevelUp::_Update() {
+    // The end of a reward's draw turns damage on, but the player cannot steer until the level-up is over.
+    if (_isBattlePaused) CharacterBase::SetCanDamage(false);
+}
+
 void GameManagerState_LevelUp::_Finish(GameManagerStateType) {
+    _isBattlePaused = false;
     if (!Field) return;
 
     SetOverlaysVisible(true);
@@ -105,9 +111,10 @@ Routine GameManagerState_LevelUp::Co_Grow(int level) const {
     co_await Seconds(LEVELUP_FX_WAIT_TIME);
 }
 
-Routine GameManagerState_LevelUp::Co_ClaimRewards(int level) const {
+Routine GameManagerState_LevelUp::Co_ClaimRewards(int level) {
     Field->UIManager->EnableJoypad(false);
     CharacterBase::SetCanDamage(false);
+    _isBattlePaused = true;
 
     // Each wait has a waiter of its own, so that a late answer to one cannot end another.
     const CoroutineWaiter claimed;

@@ -22,16 +22,18 @@ private:
 
     void _Init(const std::any& initParam) override;
     void _Start(GameManagerStateType preStateKey, const std::any& startParam) override;
+    void _Update() override;
     void _Finish(GameManagerStateType nextStateKey) override;
 
     Engine::Routine Co_PlayLevelUpSquence(int level);
     Engine::Routine Co_Grow(int level) const;
-    Engine::Routine Co_ClaimRewards(int level) const;
+    Engine::Routine Co_ClaimRewards(int level);
     Engine::Routine Co_OpenZone(int level, Engine::Ref<Engine::Transform> unlockCamTf) const;
     void ReturnCamera(int level) const;
 
     Engine::Ref<LevelUpView> _levelUpView;
     Engine::RoutineHandle _coPlayLevelUpSquence;
+    bool _isBattlePaused = false;
 };
 
 }  // namespace Tarnwick

@@ -1,23 +1,14 @@
 #include "engine/core/application.h"
 
+#include <stdexcept>
+
 #include "engine/core/global.h"
-#include "engine/scene/content_reader.h"
 
 namespace Engine {
 namespace {
 
-struct ApplicationSettings {
-    std::string name;
-    std::string identifier;
-    std::string version;
-    std::vector<std::string> scenes;
-
-    ENGINE_FIELDS(ApplicationSettings, name, identifier, version, scenes)
-};
-
 struct ApplicationState {
     RuntimeOptions options;
-    Asset<ApplicationSettings> settings;
     std::optional<int> requestedExit;
     int targetFrameRate = 60;
 };
@@ -27,10 +18,6 @@ struct ScreenState {
     std::optional<Rect> safeArea;
 };
 
-const ApplicationSettings& Settings() {
-    return *Global<ApplicationState>().settings;
-}
-
 }  // namespace
 
 const RuntimeOptions& Application::Options() {
@@ -39,22 +26,6 @@ const RuntimeOptions& Application::Options() {
 
 std::filesystem::path Application::PersistentDataPath() {
     return Options().dataDir / "saves";
-}
-
-const std::string& Application::Name() {
-    return Settings().name;
-}
-
-const std::string& Application::Identifier() {
-    return Settings().identifier;
-}
-
-const std::string& Application::Version() {
-    return Settings().version;
-}
-
-const std::vector<std::string>& Application::ScenePaths() {
-    return Settings().scenes;
 }
 
 int Application::TargetFrameRate() {
@@ -83,9 +54,6 @@ void Application::Start(RuntimeOptions options) {
     std::filesystem::create_directories(PersistentDataPath(), error);
     if (error)
         throw std::runtime_error("cannot make the folder " + PersistentDataPath().string() + ": " + error.message());
-
-    state.settings = Resources::Load<ApplicationSettings>("Settings/Application");
-    if (!state.settings) throw std::runtime_error("the game's assets were not found beside the program");
 }
 
 Vector2Int Screen::Size() {

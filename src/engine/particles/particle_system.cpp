@@ -14,6 +14,13 @@ constexpr float LONGEST_STEP = 1.0f / 30;
 
 struct ParticleSeeds : RandomStream {};
 
+bool IsPlayingBelow(const Transform& parent) {
+    return std::ranges::any_of(parent.Children(), [](const Transform* child) {
+        const auto* system = child->GetComponent<ParticleSystem>();
+        return system ? system->IsPlaying() : IsPlayingBelow(*child);
+    });
+}
+
 }  // namespace
 
 ENGINE_REGISTER(ParticleSystem)
@@ -21,7 +28,9 @@ ENGINE_REGISTER(ParticleSystem)
 void ParticleSystem::Play() {
     for (ParticleSystem* system : Tree()) {
         system->_isHandStepped = false;
-        if (!system->_isEmitting && system->GetObject().IsActiveInScene()) system->Begin();
+        // One that the frames do not reach would never end, and nor would its tree.
+        const bool isStepped = system->IsEnabled() && system->GetObject().IsActiveInScene();
+        if (isStepped && !system->_isEmitting) system->Begin();
     }
 }
 
@@ -39,11 +48,7 @@ void ParticleSystem::StopAndClear() {
 }
 
 bool ParticleSystem::IsPlaying() const {
-    if (_isEmitting || !_particles.empty()) return true;
-    return std::ranges::any_of(GetTransform().Children(), [](const Transform* child) {
-        const auto* system = child->GetComponent<ParticleSystem>();
-        return system && system->IsPlaying();
-    });
+    return _isEmitting || !_particles.empty() || IsPlayingBelow(GetTransform());
 }
 
 void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {

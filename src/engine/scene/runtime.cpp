@@ -24,6 +24,7 @@ Runtime::Runtime(RuntimeOptions options) {
     WallClock::Start(options.now, options.isHeadless);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     Application::Start(std::move(options));
+    Application::Name();  // Without its assets the program fails here, before anything is shown.
     // Made now so that they outlive every state that holds a reference or a routine.
     Global<RoutineScheduler>();
     Global<SceneGraph>();

@@ -74,8 +74,10 @@ void SceneGraph::Release(SceneObject& root, Transform* parent) {
     }
     root._transform->FollowParent();
     for (const SceneObject* object : objects) {
-        for (const auto& component : object->_components)
-            CallGuarded(*component, [&] { component->OnFieldsChanged(); });
+        for (std::size_t i = 0; i < object->_components.size(); ++i) {
+            Component& component = *object->_components[i];
+            CallGuarded(component, [&] { component.OnFieldsChanged(); });
+        }
     }
     if (parent) parent->NotifyChildrenChanged();
 }
@@ -156,11 +158,9 @@ void SceneGraph::LoadRequestedScene() {
 
     // Every root is in place before the first wakes, so that they can find each other.
     const auto roots = std::exchange(holder->_transform->_children, {});
+    for (Transform* root : roots) root->_parent = nullptr;
     Free(*holder);
-    for (Transform* root : roots) {
-        root->_parent = nullptr;
-        Release(root->GetObject(), nullptr);
-    }
+    for (const Transform* root : roots) Release(root->GetObject(), nullptr);
     for (const Transform* root : roots) Wake(root->GetObject());
 }
 
@@ -177,6 +177,19 @@ void SceneGraph::DestroyDoomed() {
         return !doom.object;
     });
 
+    const auto retireTree = [this](const SceneObject& root) {
+        bool hasRetired = false;
+        for (SceneObject* object : root.Subtree()) {
+            if (!object->_transform->IsChildOf(*root._transform)) continue;
+            Doom(*object);  // From here on it goes, wherever it is moved.
+            for (std::size_t i = 0; i < object->_components.size(); ++i) {
+                hasRetired = hasRetired || !object->_components[i]->_isDoomed;
+                Retire(*object->_components[i]);
+            }
+        }
+        return hasRetired;
+    };
+
     while (!_doomedObjects.empty() || !_doomedComponents.empty()) {
         const auto objects = std::exchange(_doomedObjects, {});
         const auto components = std::exchange(_doomedComponents, {});
@@ -188,10 +201,10 @@ void SceneGraph::DestroyDoomed() {
         for (Component* component : components) {
             if (component) Retire(*component);
         }
-        for (const SceneObject* root : objects) {
-            if (!root) continue;
-            for (const SceneObject* object : root->Subtree()) {
-                for (std::size_t i = 0; i < object->_components.size(); ++i) Retire(*object->_components[i]);
+        // A callback may move an object into a doomed tree or out of one, hence the repeat and the second look.
+        for (bool isAnyLeft = true; std::exchange(isAnyLeft, false);) {
+            for (const SceneObject* root : objects) {
+                if (root && retireTree(*root)) isAnyLeft = true;
             }
         }
         Global<RoutineScheduler>().BuryEnded();

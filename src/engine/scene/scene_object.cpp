@@ -1,5 +1,7 @@
 #include "engine/scene/scene_object.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/scene/rect_transform.h"
@@ -34,6 +36,16 @@ void SceneObject::RefreshActivity(bool isLeaving) {
     // All the flags change before the first callback, which may well switch this object again.
     std::vector<Component*> changed;
     MarkActivity(!Parent() || Parent()->_isActiveInScene, changed);
+
+    // Switched back on by a disable callback: those who had yet to hear of it have lost their routines all the same,
+    // so they are disabled and enabled again too.
+    std::vector<Component*> untold;
+    if (_isActiveInScene) std::ranges::copy_if(changed, std::back_inserter(untold), &Component::IsActiveAndEnabled);
+    for (Component* component : untold) {
+        if (!component->IsEnabled()) continue;
+        component->SetEnabled(false);
+        component->SetEnabled(true);
+    }
     for (Component* component : changed) component->Synchronize();
 }
 

@@ -124,8 +124,9 @@ void TemplateBuilder::Build(std::string_view path, std::string_view extension, S
         builder.BuildObject(*blueprint, nullptr);
         root = builder._root;
         for (const auto& [component, described] : builder._unfilled) Fill(*component, *described);
-    } catch (const ContentError& error) {
-        Log::Error(error.what());
+    } catch (const std::exception& error) {
+        const bool namesItsPlace = dynamic_cast<const ContentError*>(&error) != nullptr;
+        Log::Error(namesItsPlace ? error.what() : fmt::format("{}{}: {}", path, extension, error.what()));
         root = nullptr;
         if (builder._root) Global<SceneGraph>().Discard(*builder._root);
     }

@@ -53,5 +53,18 @@ TEST_F(ParticleSystemTest, LoopKeepsItsRateAndItsLimit) {
     EXPECT_EQ(system.Particles().size(), 15u);
 }
 
+TEST_F(ParticleSystemTest, TreeWaitsForSystemsInGroupsButNotForDisabledOnes) {
+    auto& root = Spawn<ParticleSystem>(R"(
+components: {ParticleSystem: {playOnEnable: false}}
+children:
+  - {components: {ParticleSystem: {burst: 1, enabled: false}}}
+  - children: [{components: {ParticleSystem: {burst: 1, lifetime: 1, playOnEnable: false}}}])");
+    root.Play();
+    StepSeconds(0.5);
+    EXPECT_TRUE(root.IsPlaying());
+    StepSeconds(1);
+    EXPECT_FALSE(root.IsPlaying());
+}
+
 }  // namespace
 }  // namespace Testing

@@ -127,5 +127,42 @@ children:
     EXPECT_EQ(corner.Position(), Vector3(-300, -200, 0));
 }
 
+TEST_F(SceneObjectTest, SwitchedBackOnByADisableCallbackEveryoneIsEnabledAnew) {
+    auto& first = Spawn<Probe>("{name: a, components: {Probe: {}}, children: [{name: b, components: {Probe: {}}}]}");
+    first.onCall = [&](std::string_view callback) {
+        if (callback == "OnDisable") first.GetObject().SetActive(true);
+    };
+    TakeCalls();
+    first.GetObject().SetActive(false);
+    first.onCall = nullptr;
+    EXPECT_THAT(TakeCalls(), ElementsAre("a.OnDisable", "b.OnDisable", "b.OnEnable", "a.OnEnable"));
+}
+
+TEST_F(SceneObjectTest, DestroyCallbackMayMoveObjectsOutOfItsTreeAndIntoIt) {
+    SceneObject& root = Spawn(R"(
+children:
+  - {name: late, components: {Probe: {}}}
+  - {name: mover, components: {Probe: {}}}
+  - {name: saved, components: {Probe: {}}})");
+    const Ref late = root.Find("late");
+    const Ref saved = root.Find("saved");
+    const Ref joiner = &Spawn("{name: joiner, components: {Probe: {}}}");
+    root.Find("mover")->GetComponent<Probe>()->onCall = [&](std::string_view callback) {
+        if (callback != "OnDestroy") return;
+        late->GetTransform().SetParent(nullptr);
+        saved->GetTransform().SetParent(nullptr);
+        joiner->GetTransform().SetParent(&root.GetTransform());
+    };
+    Destroy(&root);
+    Step();
+
+    auto calls = TakeCalls();
+    std::erase_if(calls, [](const std::string& call) { return !call.ends_with("OnDestroy"); });
+    EXPECT_THAT(calls, ElementsAre("late.OnDestroy", "mover.OnDestroy", "joiner.OnDestroy"));
+    EXPECT_FALSE(late);
+    EXPECT_FALSE(joiner);
+    EXPECT_TRUE(saved->GetComponent<Probe>()->IsActiveAndEnabled());
+}
+
 }  // namespace
 }  // namespace Testing

@@ -67,8 +67,10 @@ Instrument::Layer Instrument::ReadLayer(const Modelling::Recipe& recipe) {
         layer.filter = filter;
         layer.cutoff = recipe[key].Vec3();
     }
-    if (std::min({layer.attack, layer.decay, layer.release, layer.resonance}) <= 0) {
-        recipe.Fail("times and resonance must be above 0");
+    if (std::min({layer.attack, layer.decay, layer.release, layer.sweep.y, layer.modulation.z, layer.glide,
+                  layer.resonance}) <= 0 ||
+        (layer.filter != EFilter::None && std::min({layer.cutoff.x, layer.cutoff.y, layer.cutoff.z}) <= 0)) {
+        recipe.Fail("times, glide, cutoffs and resonance must be above 0");
     }
     return layer;
 }

@@ -12,6 +12,7 @@ namespace {
 using Modelling::Recipe;
 using Scale = std::array<int, 7>;
 
+constexpr float LONGEST_STEP = 10;
 constexpr Scale MAJOR{0, 2, 4, 5, 7, 9, 11};
 
 /// The words of a line of notes, without its bar lines.
@@ -54,6 +55,9 @@ Score::Score(const Recipe& recipe, const Instruments& instruments)
       _key(recipe["key"].Int(60)),
       _stepsPerBar(recipe["bar"].Int(8)),
       _scale(ReadScale(recipe["mode"])) {
+    if (!(_stepSeconds > 0 && _stepSeconds <= LONGEST_STEP)) recipe.Fail("the step or the tempo is out of range");
+    if (_stepsPerBar < 1) recipe["bar"].Fail("a bar needs at least one step");
+    if (_swing < 0 || _swing >= 1) recipe["swing"].Fail("swing is a share of a step, from 0 to below 1");
     for (const std::string& word : Words(recipe["chords"])) _chords.push_back(Degrees(word, recipe["chords"]).front());
     for (const Recipe& track : recipe["tracks"].Items()) ReadTrack(track, instruments);
     if (_notes.empty()) recipe.Fail("there are no notes");
@@ -73,6 +77,9 @@ void Score::ReadTrack(const Recipe& track, const Instruments& instruments) {
     const int firstStep = track["from"].Int(0) * (isTune ? _stepsPerBar : 1);
     const int endStep =
         isTune ? track["until"].Int(static_cast<int>(_chords.size())) * _stepsPerBar : firstStep + wordCount;
+    if (firstStep < 0 || firstStep >= endStep || (isTune && endStep > std::ssize(_chords) * _stepsPerBar)) {
+        track.Fail("'from' and 'until' must mark a stretch within the score");
+    }
     const int shift = 12 * track["octave"].Int(0);
     const float gain = track["gain"].Float(1);
     std::size_t sounding = _notes.size();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/audio/audio_clip.h"
+#include "progression/allies/views/audio_type.h"
 #include "session/audio/audio_name.h"
 #include "session/audio/bgm_table_so.h"
 #include "support/engine_fixture.h"
@@ -31,6 +32,9 @@ std::vector<float> SamplesOf(const std::string& path) {
 TEST_F(SoundsTest, EveryEffectAndTuneHasItsClip) {
     for (const auto& [name, sound] : EnumMembers<AudioName>()) {
         if (sound != AudioName::None) EXPECT_TRUE(Resources::Load<AudioClip>("Sounds/" + std::string(name))) << name;
+    }
+    for (const auto click : {EAudioType::Click_1, EAudioType::Click_2, EAudioType::Click_3, EAudioType::Click_4}) {
+        EXPECT_TRUE(EAudioTypeExtension::GetClip(click));
     }
     const auto table = Resources::Load<BGMTableSO>("BGM/BGMTableSO");
     ASSERT_TRUE(table);

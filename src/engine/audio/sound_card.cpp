@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -19,10 +21,24 @@ ALenum SampleLayout(const WaveFormat& format) {
     return format.bitsPerSample == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16;
 }
 
+/// Without a sound card the drivers write a page of complaints to standard error, in the middle of the log.
+ALCdevice* OpenDeviceQuietly() {
+    const int log = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (log < 0) return alcOpenDevice(nullptr);
+    if (const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) {
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(log, STDERR_FILENO);
+    close(log);
+    return device;
+}
+
 }  // namespace
 
 std::shared_ptr<SoundCard> SoundCard::Open() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = OpenDeviceQuietly();
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);
     if (!context) {

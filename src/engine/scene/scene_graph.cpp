@@ -1,7 +1,9 @@
 #include "engine/scene/scene_graph.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "engine/core/application.h"
 #include "engine/core/global.h"
 #include "engine/core/time.h"
 #include "engine/scene/component_type.h"
@@ -148,7 +150,12 @@ void SceneGraph::LoadRequestedScene() {
     if (!_requestedScene) return;
     const std::string path = *std::exchange(_requestedScene, std::nullopt);
     SceneObject* holder = TemplateBuilder::BuildScene(path);
-    if (!holder) return Log::Error("Cannot load the scene " + path);
+    if (!holder) {
+        Log::Error("Cannot load the scene " + path);
+        // Nothing is there that could ever ask for another.
+        if (_roots.empty()) Application::Quit(EXIT_FAILURE);
+        return;
+    }
 
     for (const Transform* root : _roots) {
         if (!root->GetObject()._isKept) Doom(root->GetObject());

@@ -80,6 +80,13 @@ children:
     EXPECT_THAT(TakeCalls(), ElementsAre("x.Quit", "y.Quit"));
 }
 
+TEST_F(SceneObjectTest, AFirstSceneThatCannotBeLoadedEndsTheProgramAsAFailure) {
+    ExpectError("Cannot load the scene");
+    Scene::Load("Missing");
+    Step();
+    EXPECT_EQ(Application::RequestedExit(), EXIT_FAILURE);
+}
+
 TEST_F(SceneObjectTest, SuspensionHaltsTheGameButNotRealTime) {
     Spawn("{name: a, components: {Probe: {}}}");
     Step();

@@ -137,6 +137,15 @@ bool NavAgent::Stride(const NavMesh& mesh, NavPath::Leg leg, float length, Vecto
     return false;
 }
 
+void NavAgent::Shuffle(const NavMesh& mesh, Vector3 move) {
+    Locate(mesh);
+    if (!_place) return;
+    if (const auto place = mesh.Nearest(_place->position + move, ON_MESH_DISTANCE)) {
+        // Left for `Locate` to find, which also plans a kept path anew.
+        GetTransform().SetPosition(place->position);
+    }
+}
+
 void NavAgent::MoveTo(Vector3 position) {
     GetTransform().SetPosition(position);
     _knownPosition = GetTransform().Position();  // Under a parent it may differ in the last digit.

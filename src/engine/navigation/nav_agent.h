@@ -57,6 +57,8 @@ private:
     void Walk(const NavMesh& mesh, float seconds, Vector3 sidestep);
     /// Moves along the path; true once it is within the stopping distance of the end.
     bool Stride(const NavMesh& mesh, NavPath::Leg leg, float length, Vector3 sidestep);
+    /// Edges sideways without turning, as far as the mesh allows.
+    void Shuffle(const NavMesh& mesh, Vector3 move);
     void MoveTo(Vector3 position);
 
     float _speed = 3.5f;
@@ -64,6 +66,7 @@ private:
     float _angularSpeed = 540.0f;
     float _radius = 0.5f;
     float _stoppingDistance = 0.0f;
+    bool _makesRoom = false;  ///< Keeps out of every `NavKeepOut`, and off its own kind, also when it stands.
 
     std::optional<NavPoint> _place;
     std::optional<NavPath> _path;  ///< Made when first needed.
@@ -76,7 +79,7 @@ private:
     bool _isPathPending = false;
     bool _hasPath = false;
 
-    ENGINE_COMPONENT(NavAgent, Component, _speed, _acceleration, _angularSpeed, _radius, _stoppingDistance)
+    ENGINE_COMPONENT(NavAgent, Component, _speed, _acceleration, _angularSpeed, _radius, _stoppingDistance, _makesRoom)
 };
 
 }  // namespace Engine

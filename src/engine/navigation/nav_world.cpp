@@ -8,6 +8,7 @@
 #include "engine/core/global.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_keep_out.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/content_reader.h"
@@ -25,6 +26,8 @@ constexpr float SMALLEST_CROWD_RADIUS = 0.1f;
 constexpr int LARGEST_CROWD = 2048;
 constexpr float CROWD_CELL_SIZE = 3.0f;
 constexpr int MOST_NEIGHBOURS = 16;
+constexpr float SHUFFLE_SPEED = 5.0f;
+constexpr float SLIGHT_OVERLAP = 0.05f;
 
 NavSettings LoadSettings() {
     const auto file = Resources::Load<NavSettings>("Settings/Navigation");
@@ -83,6 +86,12 @@ const NavMesh& NavWorld::CurrentMesh() {
 }
 
 void NavWorld::AfterUpdate() {
+    for (NavAgent* agent : _agents) {
+        if (!agent->_makesRoom || agent->IsWalking()) continue;
+        if (const Vector3 move = RoomToMake(*agent); move != Math::ZERO) {
+            agent->Shuffle(CurrentMesh(), Math::ClampLength(move, SHUFFLE_SPEED * Time::Delta()));
+        }
+    }
     if (std::ranges::none_of(_agents, &NavAgent::IsWalking)) return;
     const NavMesh& mesh = CurrentMesh();
     GatherCrowd();
@@ -124,15 +133,32 @@ Vector3 NavWorld::SidestepOf(const NavAgent& agent) const {
     const int count = _crowdGrid->queryItems(position.x - range, position.z - range, position.x + range,
                                              position.z + range, found.data(), MOST_NEIGHBOURS);
     Vector3 push = Math::ZERO;
+    // It starts to give way at twice the distance at which the two would touch.
+    const auto giveWay = [&](Vector3 other, float touching) {
+        const Vector3 away = position - other;
+        push += Math::Normalize(away) * Math::Clamp01(2.0f - glm::length(away) / touching);
+    };
     for (int i = 0; i < count; ++i) {
         const Bystander& other = _crowd[found[i]];
-        if (other.agent == &agent) continue;
-        // It starts to give way at twice the distance at which the two would touch.
-        const float touching = agent.Radius() + other.agent->Radius();
-        const Vector3 away = position - other.position;
-        push += Math::Normalize(away) * Math::Clamp01(2.0f - glm::length(away) / touching);
+        if (other.agent != &agent) giveWay(other.position, agent.Radius() + other.agent->Radius());
+    }
+    for (const NavKeepOut* circle : _keepOuts) {
+        if (agent._makesRoom) giveWay(Math::Flat(circle->GetTransform().Position()), circle->Radius());
     }
     return Math::ClampLength(push, 1.0f);
+}
+
+Vector3 NavWorld::RoomToMake(const NavAgent& agent) const {
+    Vector3 move = Math::ZERO;
+    const auto keepAway = [&](const Component& other, float distance) {
+        const Vector3 away = Math::Flat(agent.GetTransform().Position() - other.GetTransform().Position());
+        move += Math::Normalize(away) * std::max(distance - glm::length(away), 0.0f);
+    };
+    for (const NavKeepOut* circle : _keepOuts) keepAway(*circle, circle->Radius());
+    for (const NavAgent* other : _agents) {
+        if (other != &agent && other->_makesRoom) keepAway(*other, agent.Radius());
+    }
+    return glm::length(move) > SLIGHT_OVERLAP ? move : Math::ZERO;
 }
 
 }  // namespace Engine

@@ -15,6 +15,7 @@ namespace Engine {
 
 class NavAgent;
 class NavGround;
+class NavKeepOut;
 
 /// The contents of Settings/Navigation.
 struct NavSettings {
@@ -35,6 +36,8 @@ public:
     void Remove(NavGround& ground);
     void Add(NavAgent& agent) { _agents.push_back(&agent); }
     void Remove(NavAgent& agent) { std::erase(_agents, &agent); }
+    void Add(const NavKeepOut& circle) { _keepOuts.push_back(&circle); }
+    void Remove(const NavKeepOut& circle) { std::erase(_keepOuts, &circle); }
 
     /// The mesh, baked first wherever ground or obstacles have changed.
     const NavMesh& CurrentMesh();
@@ -50,11 +53,14 @@ private:
     NavGeometry GatherGeometry() const;
     void GatherCrowd();
     Vector3 SidestepOf(const NavAgent& agent) const;
+    /// The shortest move that takes an agent out of the circles, and off the others that make room.
+    Vector3 RoomToMake(const NavAgent& agent) const;
 
     NavSettings _settings;
     NavMesh _mesh;
     std::vector<NavGround*> _grounds;
     std::vector<NavAgent*> _agents;
+    std::vector<const NavKeepOut*> _keepOuts;
     std::optional<double> _bakeTime;  ///< When the mesh is next due.
     std::vector<Bystander> _crowd;
     std::unique_ptr<dtProximityGrid> _crowdGrid;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float LIFT = 0.05f;  // Clear of the ground and of what is painted on it.
 constexpr float SHRINK_PER_UNIT_OF_HEIGHT = 0.12f;
+constexpr float BURIED_DEPTH = 1.0f;  // What sinks takes its shadow with it.
 
 Bitmap PaintBlob() {
     constexpr int SIDE = 64;
@@ -55,8 +56,10 @@ Vector3 BlobShadow::Center() const {
 
 Vector2 BlobShadow::Reach() const {
     const Vector3 scale = GetTransform().WorldScale();
-    const float height = _onGround ? std::abs(GetTransform().Position().y) : 0.0f;
-    return _size * Vector2(scale.x, scale.z) * (0.5f / (1.0f + height * SHRINK_PER_UNIT_OF_HEIGHT));
+    const float height = _onGround ? GetTransform().Position().y : 0.0f;
+    const float share = height < 0.0f ? Math::Clamp01(1.0f + height / BURIED_DEPTH)
+                                      : 1.0f / (1.0f + height * SHRINK_PER_UNIT_OF_HEIGHT);
+    return _size * Vector2(scale.x, scale.z) * (0.5f * share);
 }
 
 }  // namespace Engine

@@ -179,4 +179,16 @@ TEST_F(NavigationTest, AgentsGiveWayYetAllReachOneGoal) {
     EXPECT_FALSE(passing.HasPath());
 }
 
+TEST_F(NavigationTest, OnlyAgentsThatMakeRoomStepOutOfACircleAndOffEachOther) {
+    Spawn("{position: [20, 0, 0], scale: 2, components: {NavKeepOut: {_radius: 1.5}}}");
+    auto& first = Spawn<NavAgent>("{position: [21, 0, 0.1], components: {NavAgent: {_radius: 1, _makesRoom: true}}}");
+    auto& second = Spawn<NavAgent>("{position: [21, 0, -0.1], components: {NavAgent: {_radius: 1, _makesRoom: true}}}");
+    NavAgent& stubborn = Agent({19, 0, 0});
+    StepSeconds(1);
+    EXPECT_NEAR(DistanceTo(first, {20, 0, 0}), 3, 0.2f);
+    EXPECT_NEAR(DistanceTo(second, {20, 0, 0}), 3, 0.2f);
+    EXPECT_GT(DistanceTo(first, second.GetTransform().Position()), 0.9f);
+    EXPECT_LT(DistanceTo(stubborn, {19, 0, 0}), 0.01f);
+}
+
 }  // namespace

@@ -32,9 +32,9 @@ struct SenderState {
     AnalyticsV2Settings defaultSettings;
     bool isInited = false;
 
-    Engine::OrderedMap<std::string, std::string> stringProperties;
-    Engine::OrderedMap<std::string, std::int64_t> longProperties;
-    Engine::OrderedMap<std::string, double> doubleProperties;
+    Engine::OrderedMap<std::string, std::string> userPropertySet_String;
+    Engine::OrderedMap<std::string, std::int64_t> userPropertySet_Long;
+    Engine::OrderedMap<std::string, double> userPropertySet_Double;
 };
 
 SenderState& State() {
@@ -179,27 +179,27 @@ void AnalyticsSender::SetSendedEvent(const std::string& eventName) {
 }
 
 void AnalyticsSender::AddUserProperty(const std::string& key, const std::string& value) {
-    State().stringProperties[key] = value;
+    State().userPropertySet_String[key] = value;
 }
 
 void AnalyticsSender::AddUserProperty(const std::string& key, std::int64_t value) {
-    State().longProperties[key] = value;
+    State().userPropertySet_Long[key] = value;
 }
 
 void AnalyticsSender::AddUserProperty(const std::string& key, double value) {
-    State().doubleProperties[key] = value;
+    State().userPropertySet_Double[key] = value;
 }
 
 void AnalyticsSender::RemoveUserProperty(const std::string& key, const std::string&) {
-    State().stringProperties.erase(key);
+    State().userPropertySet_String.erase(key);
 }
 
 void AnalyticsSender::RemoveUserProperty(const std::string& key, std::int64_t) {
-    State().longProperties.erase(key);
+    State().userPropertySet_Long.erase(key);
 }
 
 void AnalyticsSender::RemoveUserProperty(const std::string& key, double) {
-    State().doubleProperties.erase(key);
+    State().userPropertySet_Double.erase(key);
 }
 
 void AnalyticsSender::TryAppendUserPropertiesToFBParam(Services::EventParameters& fbParams) {
@@ -208,9 +208,9 @@ void AnalyticsSender::TryAppendUserPropertiesToFBParam(Services::EventParameters
             fbParams.push_back({name, value});
         }
     };
-    append(State().stringProperties);
-    append(State().longProperties);
-    append(State().doubleProperties);
+    append(State().userPropertySet_String);
+    append(State().userPropertySet_Long);
+    append(State().userPropertySet_Double);
 }
 
 void AnalyticsSender::TryAppendUserPropertiesTo(Services::LiveOpsParameters& dest) {
@@ -219,9 +219,9 @@ void AnalyticsSender::TryAppendUserPropertiesTo(Services::LiveOpsParameters& des
             dest[name] = Engine::Text::ToString(value);
         }
     };
-    set(State().doubleProperties);
-    set(State().longProperties);
-    set(State().stringProperties);
+    set(State().userPropertySet_Double);
+    set(State().userPropertySet_Long);
+    set(State().userPropertySet_String);
 }
 
 }  // namespace Quillane

@@ -16,7 +16,7 @@ namespace {
 constexpr LogClassPrinter LOG("AllyDataModel", "7568F6");
 
 struct AllyTables {
-    std::map<int, const AllyData*> allyById;
+    std::map<int, const AllyData*> allyDataDict;
     std::map<std::pair<int, int>, const AllyAttackDamageData*> damageByGroupAndLevel;
     bool isInitialized = false;
 };
@@ -42,7 +42,7 @@ void AllyDataModel::Init() {
     auto& tables = Engine::Global<AllyTables>();
     tables = {};
     // The store hands out no empty rows, and one row per id.
-    for (const AllyData* row : DataBase::GetValuesToList<AllyData>()) tables.allyById.emplace(row->id, row);
+    for (const AllyData* row : DataBase::GetValuesToList<AllyData>()) tables.allyDataDict.emplace(row->id, row);
 
     int index = 0;
     for (const auto* row : DataBase::GetValuesToList<AllyAttackDamageData>()) {
@@ -56,7 +56,7 @@ void AllyDataModel::Init() {
 }
 
 const AllyData* AllyDataModel::GetAllyData(int allyID) {
-    const auto& allies = Tables().allyById;
+    const auto& allies = Tables().allyDataDict;
     if (const auto found = allies.find(allyID); found != allies.end()) return found->second;
     LOG.Error("올바르지 않은 id입니다. id : {0}", allyID);
     return nullptr;

@@ -10,7 +10,7 @@ namespace Tarnwick {
 
 namespace {
 
-constexpr StatInitData COMMON_STAT_TYPES[] = {
+constexpr StatInitData _commonStatTypes[] = {
     {EStatType::Damage, EStatUnit::Value, CharacterStat::DEFAULT_STAT_INT_VALUE},
     {EStatType::Range, EStatUnit::Value, 2.5f},
     {EStatType::Move_Speed, EStatUnit::Value, CharacterStat::DEFAULT_STAT_INT_VALUE},
@@ -22,7 +22,7 @@ constexpr StatInitData COMMON_STAT_TYPES[] = {
     {EStatType::Damage_Reduction, EStatUnit::Percent, 0.0f},
 };
 
-constexpr StatInitData PLAYER_STAT_TYPES[] = {
+constexpr StatInitData _playerStatTypes[] = {
     {EStatType::Damage, EStatUnit::Value, 3.0f},
     {EStatType::Move_Speed, EStatUnit::Value, 8.0f},
     {EStatType::MaxHP, EStatUnit::Value, 10.0f},
@@ -45,7 +45,7 @@ constexpr std::string_view READER = "GetFinalStat";
 
 void CharacterStat::Init() {
     if (_isInitialized) return;
-    EnterBaseTable(COMMON_STAT_TYPES);
+    EnterBaseTable(_commonStatTypes);
     OnInit();
     _isInitialized = true;
 }
@@ -99,12 +99,12 @@ bool CharacterStat::CheckHolds(EStatType type, std::string_view funcName) const 
 }
 
 EStatUnit PlayerStat::GetStatUnit(EStatType type) {
-    const auto* row = std::ranges::find(PLAYER_STAT_TYPES, type, &StatInitData::Type);
-    return row != std::end(PLAYER_STAT_TYPES) ? row->Unit : EStatUnit::Unknown;
+    const auto* row = std::ranges::find(_playerStatTypes, type, &StatInitData::Type);
+    return row != std::end(_playerStatTypes) ? row->Unit : EStatUnit::Unknown;
 }
 
 void PlayerStat::OnInit() {
-    EnterBaseTable(PLAYER_STAT_TYPES);
+    EnterBaseTable(_playerStatTypes);
     UserData::OnGetStat().Add(this, &PlayerStat::GetFinalStat);
 }
 

@@ -15,9 +15,9 @@ constexpr float FONT_SIZE = 25.0f;
 constexpr float LINE_STEP = 0.025f;
 constexpr Engine::Vector2 LABEL_SIZE{0.1f, 0.02f};
 
-constexpr std::array<Engine::Vector2, 4> SHADOW_OFFSETS{{{-2, -2}, {-2, 2}, {2, -2}, {2, 2}}};
+constexpr std::array<Engine::Vector2, 4> _shadowOffsets{{{-2, -2}, {-2, 2}, {2, -2}, {2, 2}}};
 /// Yellow, cyan, green, magenta, white, blue.
-constexpr std::array<Engine::Color, 6> COLORS{{{1, 1, 0}, {0, 1, 1}, {0, 1, 0}, {1, 0, 1}, {1, 1, 1}, {0, 0, 1}}};
+constexpr std::array<Engine::Color, 6> _colors{{{1, 1, 0}, {0, 1, 1}, {0, 1, 0}, {1, 0, 1}, {1, 1, 1}, {0, 0, 1}}};
 
 }  // namespace
 
@@ -38,11 +38,11 @@ private:
             const PrinterHandler& handler = owner._handlers[line];
             const std::string text = "[" + handler.Key() + "] " + handler.Log();
             const float y = top + screen.y * LINE_STEP * static_cast<float>(line);
-            for (const Engine::Vector2 offset : SHADOW_OFFSETS) {
+            for (const Engine::Vector2 offset : _shadowOffsets) {
                 labels.push_back(
                     {{MARGIN + offset.x, y + offset.y, size.x, size.y}, text, Engine::Color::Black(), FONT_SIZE});
             }
-            labels.push_back({{MARGIN, y, size.x, size.y}, text, COLORS[line % COLORS.size()], FONT_SIZE});
+            labels.push_back({{MARGIN, y, size.x, size.y}, text, _colors[line % _colors.size()], FONT_SIZE});
         }
     }
 };

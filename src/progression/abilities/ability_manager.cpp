@@ -79,22 +79,22 @@ Engine::Routine Co_TutorialStep(EOnboardingType step, OnboardingInfo element, EO
 }  // namespace
 
 AbilityManager::~AbilityManager() {
-    _coOnboarding.Stop();
+    coOnboarding.Stop();
 }
 
-void AbilityManager::Init(std::function<void()> onShow, std::function<void()> onHide,
-                          std::function<void()> onEnterShopView, StatReceiver onBuyDoneAbility) {
+void AbilityManager::Init(std::function<void()> showCallback, std::function<void()> hideCallback,
+                          std::function<void()> shopCallback, StatReceiver statReceiver) {
     AbilityDataModel::Init();
     TierDataModel::Init();
-    _onShow = std::move(onShow);
-    _onHide = std::move(onHide);
-    _onEnterShopView = std::move(onEnterShopView);
-    _onBuyDoneAbility = std::move(onBuyDoneAbility);
+    onShow = std::move(showCallback);
+    onHide = std::move(hideCallback);
+    onEnterShopView = std::move(shopCallback);
+    onBuyDoneAbility = std::move(statReceiver);
 
     for (const EAbilityCategory category : {EAbilityCategory::Normal, EAbilityCategory::Special}) {
         const auto* abilities = AbilityData::GetDataDict(category);
         if (!abilities) continue;
-        for (const auto& [type, ability] : *abilities) AbilityDataModel::ApplyStat(*ability, _onBuyDoneAbility, false);
+        for (const auto& [type, ability] : *abilities) AbilityDataModel::ApplyStat(*ability, onBuyDoneAbility, false);
     }
     CreateViews();
     Engine::Global<State>().instance = this;
@@ -106,22 +106,22 @@ void AbilityManager::Save() {
 }
 
 void AbilityManager::Release() {
-    for (const auto& [category, view] : _viewSet) {
+    for (const auto& [category, view] : viewSet) {
         if (view) view->Release();
     }
-    _viewSet.clear();
+    viewSet.clear();
 }
 
 void AbilityManager::ShowView(EAbilityCategory category) {
     IAbilityView* view = GetView(category);
     if (!view) return;
     PlayOnboarding();
-    view->Show(_onHide);
-    if (_onShow) _onShow();
+    view->Show(onHide);
+    if (onShow) onShow();
 }
 
 void AbilityManager::RefreshAll() {
-    for (const auto& [category, view] : _viewSet) {
+    for (const auto& [category, view] : viewSet) {
         if (view) view->RefreshAll();
     }
 }
@@ -131,7 +131,7 @@ void AbilityManager::ShowSpecialAbilityPopup() {
 }
 
 void AbilityManager::DEV_TierUpForced(int level) {
-    if (AbilityManager* manager = Instance()) TierDataModel::DEV_TierUpForced(level, manager->_onBuyDoneAbility);
+    if (AbilityManager* manager = Instance()) TierDataModel::DEV_TierUpForced(level, manager->onBuyDoneAbility);
 }
 
 void AbilityManager::OnBuyUpgrade(EAbilityCategory category, EAbilityType type) {
@@ -151,7 +151,7 @@ void AbilityManager::OnBuyUpgrade(EAbilityCategory category, EAbilityType type) 
         RefreshAll();
         EventCollector::AddEventCount(EGlobalEventType::Upgrade, 1);
         EventCollector::AddEventCount(EGlobalEventType::Upgrade_SpecificAbility, 1, static_cast<int>(type));
-        AbilityDataModel::ApplyStat(ability, _onBuyDoneAbility, true);
+        AbilityDataModel::ApplyStat(ability, onBuyDoneAbility, true);
     });
 }
 
@@ -164,14 +164,14 @@ void AbilityManager::OnBuyTier() {
 void AbilityManager::CreateViews() {
     for (const auto& [category, path] : VIEW_PATH_SET) {
         const Engine::SceneObject* prefab = Engine::Resources::LoadTemplate(path);
-        if (_viewSet.contains(category)) {
+        if (viewSet.contains(category)) {
             LOG.Error("중복된 카테고리의 뷰를 생성 시도했습니다. category : {0}", category);
         } else if (!prefab) {
             LOG.Error("경로가 올바르지 않습니다. path : {0}", path);
         } else if (auto* view = Quillane::ObjectUtil::Instantiate<IAbilityView>(prefab, nullptr)) {
             view->Init(Engine::WhileAlive(this, std::bind_front(&AbilityManager::OnBuyUpgrade, this)),
-                       Engine::WhileAlive(this, [this] { OnBuyTier(); }), _onEnterShopView);
-            _viewSet[category] = view;
+                       Engine::WhileAlive(this, [this] { OnBuyTier(); }), onEnterShopView);
+            viewSet[category] = view;
         } else {
             LOG.Error("ui 생성에 실패했습니다.");
         }
@@ -179,19 +179,19 @@ void AbilityManager::CreateViews() {
 }
 
 IAbilityView* AbilityManager::GetView(EAbilityCategory category) const {
-    const auto found = _viewSet.find(category);
-    if (found != _viewSet.end() && found->second) return found->second;
+    const auto found = viewSet.find(category);
+    if (found != viewSet.end() && found->second) return found->second;
     LOG.Error("카테고리의 뷰가 존재하지 않습니다. category : {0}", category);
     return nullptr;
 }
 
 void AbilityManager::PlayOnboarding() {
     // The handle stays set after the routine has ended, so this happens once in a session.
-    if (_coOnboarding) return;
+    if (coOnboarding) return;
     if (!OnboardingManager::IsPassCurrType(EOnboardingType::MainAbility_Progress_1)) {
         OnboardingManager::InvokeAction(EOnboardingType::MainAbility_Progress_1);
     }
-    Quillane::App::SwapCoroutine(_coOnboarding, Co_Onboarding());
+    Quillane::App::SwapCoroutine(coOnboarding, Co_Onboarding());
 }
 
 Engine::Routine AbilityManager::Co_Onboarding() {

@@ -17,9 +17,9 @@ class AbilityManager : public Engine::Object {
 public:
     ~AbilityManager() override;
 
-    /// Loads abilities and tier, replays every ability into `onBuyDoneAbility`, and makes the popups.
-    void Init(std::function<void()> onShow, std::function<void()> onHide, std::function<void()> onEnterShopView,
-              StatReceiver onBuyDoneAbility);
+    /// Loads abilities and tier, replays every ability into `statReceiver`, and makes the popups.
+    void Init(std::function<void()> showCallback, std::function<void()> hideCallback,
+              std::function<void()> shopCallback, StatReceiver statReceiver);
     void Save();
     void Release();
 
@@ -40,12 +40,12 @@ private:
     void PlayOnboarding();
     Engine::Routine Co_Onboarding();
 
-    std::map<EAbilityCategory, Engine::Ref<IAbilityView>> _viewSet;
-    Engine::RoutineHandle _coOnboarding;
-    std::function<void()> _onShow;
-    std::function<void()> _onHide;
-    std::function<void()> _onEnterShopView;
-    StatReceiver _onBuyDoneAbility;
+    std::map<EAbilityCategory, Engine::Ref<IAbilityView>> viewSet;
+    Engine::RoutineHandle coOnboarding;
+    std::function<void()> onShow;
+    std::function<void()> onHide;
+    std::function<void()> onEnterShopView;
+    StatReceiver onBuyDoneAbility;
 };
 
 }  // namespace Tarnwick

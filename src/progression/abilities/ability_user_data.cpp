@@ -59,7 +59,7 @@ bool AbilityUserData::TryLoad() {
 void AbilityUserData::Save() const {
     Json keys = Json::Array();
     Json values = Json::Array();
-    for (const auto& [type, level] : _abilityLevelDict) {
+    for (const auto& [type, level] : abilityLevelDict) {
         keys.Add(Engine::EnumName(type));
         values.Add(level);
     }

@@ -9,16 +9,16 @@ namespace Tarnwick {
 class AbilityUserData {
 public:
     /// Asking for an ability adds it, at level 0, to those that are saved.
-    int GetLevel(EAbilityType type) { return _abilityLevelDict[type]; }
-    void SetLevel(EAbilityType type, int level) { _abilityLevelDict[type] = level; }
-    bool Contains(EAbilityType type) const { return _abilityLevelDict.contains(type); }
+    int GetLevel(EAbilityType type) { return abilityLevelDict[type]; }
+    void SetLevel(EAbilityType type, int level) { abilityLevelDict[type] = level; }
+    bool Contains(EAbilityType type) const { return abilityLevelDict.contains(type); }
 
     /// Each level is brought into the range that its table row allows.
     bool TryLoad();
     void Save() const;
 
 private:
-    Engine::OrderedMap<EAbilityType, int> _abilityLevelDict;
+    Engine::OrderedMap<EAbilityType, int> abilityLevelDict;
 };
 
 }  // namespace Tarnwick

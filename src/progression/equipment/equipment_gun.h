@@ -29,10 +29,10 @@ private:
     void OnTriggerShoot();
     void OnTriggerShootDone();
 
-    Engine::Ref<Engine::Animator> _anim;
-    Engine::OptionalRef<Engine::ParticleSystem> _shootFX;
+    Engine::Ref<Engine::Animator> anim;
+    Engine::OptionalRef<Engine::ParticleSystem> shootFX;
 
-    ENGINE_COMPONENT(Equipment_Gun_Model, Engine::Component, _anim, _shootFX, OnTriggerShoot, OnTriggerShootDone)
+    ENGINE_COMPONENT(Equipment_Gun_Model, Engine::Component, anim, shootFX, OnTriggerShoot, OnTriggerShootDone)
 };
 
 /// One gun: it turns towards its target, and fires for as long as it is aimed.
@@ -57,19 +57,19 @@ private:
     void OnShootDone() { PlayAnimShoot(false); }
     void PlayShotSound() const;
 
-    Engine::LayerMask _bulletLayerMask;
-    Engine::Ref<Equipment_Gun_Model> _model;
-    Engine::Ref<Engine::Transform> _fireTf;
-    Engine::OptionalRef<Engine::ParticleSystem> _fireFX;
-    ETierType _tierType = ETierType::Tier3;
+    Engine::LayerMask bulletLayerMask;
+    Engine::Ref<Equipment_Gun_Model> model;
+    Engine::Ref<Engine::Transform> fireTf;
+    Engine::OptionalRef<Engine::ParticleSystem> fireFX;
+    ETierType tierType = ETierType::Tier3;
 
-    Engine::Ref<Engine::Transform> _target;
-    Engine::Ref<CharacterBase> _owner;
-    Engine::Quaternion _originRot = Engine::Math::IDENTITY;
-    bool _isFire = false;
-    int _damage = 0;
+    Engine::Ref<Engine::Transform> target;
+    Engine::Ref<CharacterBase> owner;
+    Engine::Quaternion originRot = Engine::Math::IDENTITY;
+    bool isFire = false;
+    int damage = 0;
 
-    ENGINE_COMPONENT(Equipment_Gun, Engine::Component, _bulletLayerMask, _model, _fireTf, _fireFX, _tierType)
+    ENGINE_COMPONENT(Equipment_Gun, Engine::Component, bulletLayerMask, model, fireTf, fireFX, tierType)
 };
 ENGINE_ENUM(Equipment_Gun::ETierType, Tier3, Tier4, Tier5)
 

@@ -52,12 +52,12 @@ void EquipmentSaveData::Save() const {
 
 EquipmentManager& EquipmentManager::Instance() {
     auto& manager = Engine::Global<EquipmentManager>();
-    if (!manager._isInitialize) manager.Start();
+    if (!manager.isInitialize) manager.Start();
     return manager;
 }
 
 Engine::Event<const EquipmentDef&>& EquipmentManager::OnChangeEquip() {
-    return Instance()._onChangeEquip;
+    return Instance().onChangeEquip;
 }
 
 const EquipmentDef* EquipmentManager::GetDef(int id) {
@@ -65,16 +65,16 @@ const EquipmentDef* EquipmentManager::GetDef(int id) {
 }
 
 const EquipmentDef* EquipmentManager::GetCurrentDef() {
-    return GetDef(Instance()._saveData.EquipedID);
+    return GetDef(Instance().saveData.EquipedID);
 }
 
 void EquipmentManager::Equip(int id) {
     EquipmentManager& manager = Instance();
-    manager._saveData.EquipedID = id;
+    manager.saveData.EquipedID = id;
     if (!manager.TryAnnounce()) return LOG.Log("장착에 실패했습니다.");
 
     LOG.Log("id : {0} 장착 완료했습니다.", id);
-    manager._saveData.Save();
+    manager.saveData.Save();
     LOG.Log("저장을 성공했습니다.");
 }
 
@@ -82,9 +82,9 @@ void EquipmentManager::Start() {
     if (!DataBase::Initialized()) return LOG.Error("Initialize가 되지 않았습니다.");
 
     // Before anyone is told, because listeners call back in.
-    _isInitialize = true;
-    for (const EquipmentData* row : DataBase::GetValues<EquipmentData>()) _defDict.try_emplace(row->id, *row);
-    if (_saveData.TryLoad()) {
+    isInitialize = true;
+    for (const EquipmentData* row : DataBase::GetValues<EquipmentData>()) defDict.try_emplace(row->id, *row);
+    if (saveData.TryLoad()) {
         TryAnnounce();
     } else {
         LOG.Log("불러오기를 실패했습니다.");
@@ -92,22 +92,22 @@ void EquipmentManager::Start() {
 }
 
 bool EquipmentManager::TryAnnounce() const {
-    if (_saveData.EquipedID == EquipmentSaveData::NOTHING) return false;
-    const EquipmentDef* def = OnGetDef(_saveData.EquipedID);
+    if (saveData.EquipedID == EquipmentSaveData::NOTHING) return false;
+    const EquipmentDef* def = OnGetDef(saveData.EquipedID);
     if (!def) {
-        LOG.Error("EquipmentDef가 null입니다. id : {0}", _saveData.EquipedID);
+        LOG.Error("EquipmentDef가 null입니다. id : {0}", saveData.EquipedID);
         return false;
     }
-    _onChangeEquip.Raise(*def);
+    onChangeEquip.Raise(*def);
     return true;
 }
 
 const EquipmentDef* EquipmentManager::OnGetDef(int id) const {
-    if (const auto found = _defDict.find(id); found != _defDict.end()) return &found->second;
+    if (const auto found = defDict.find(id); found != defDict.end()) return &found->second;
     LOG.Warning("id에 해당하는 데이터를 찾을 수 없습니다. id : {0}", id);
 
     const int fallback = StringExtension::RemoteConfigToInt(RemoteConfig::EQUIP_DEF_ID);
-    if (const auto found = _defDict.find(fallback); found != _defDict.end()) return &found->second;
+    if (const auto found = defDict.find(fallback); found != defDict.end()) return &found->second;
     LOG.Error("id에 해당하는 데이터를 찾을 수 없습니다. id : {0}", fallback);
     return nullptr;
 }

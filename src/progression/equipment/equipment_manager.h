@@ -64,10 +64,10 @@ private:
     bool TryAnnounce() const;
     const EquipmentDef* OnGetDef(int id) const;
 
-    Engine::Event<const EquipmentDef&> _onChangeEquip;
-    std::map<int, EquipmentDef> _defDict;
-    EquipmentSaveData _saveData;
-    bool _isInitialize = false;
+    Engine::Event<const EquipmentDef&> onChangeEquip;
+    std::map<int, EquipmentDef> defDict;
+    EquipmentSaveData saveData;
+    bool isInitialize = false;
 };
 
 }  // namespace Tarnwick

@@ -80,7 +80,7 @@ RewardSetSet SumRewards(int level) {
 }
 
 /// Grants the waiting currencies, once.
-void GrantCurrencies(int factor) {
+void _Claim_Currency(int factor) {
     const auto currencies = std::exchange(GetState().currRewardSet, std::nullopt);
     if (!currencies) return;
     MeatHUD::SetSpreadMiddlePosAll();
@@ -98,7 +98,7 @@ Engine::Routine Co_ClaimCurrencies(RewardSet currencies) {
     State& state = GetState();
     state.currRewardSet = currencies;
     if (!state.view) {
-        GrantCurrencies(1);
+        _Claim_Currency(1);
         co_return;
     }
     const CoroutineWaiter hidden;
@@ -155,11 +155,11 @@ void LevelUpRewardManager::ClaimReward(int level, std::function<void()> done) {
 void LevelUpRewardManager::Claim_Currency(bool isPlayRV, std::function<void(bool)> done) {
     if (!GetState().currRewardSet) return LOG.Error("error");
     if (!isPlayRV) {
-        GrantCurrencies(1);
+        _Claim_Currency(1);
         return done(true);
     }
     AdsHelper::RewardedVideo::Show(ERewardedPlacement::LevelUpRewardRV, [done = std::move(done)](bool isEarned) {
-        if (isEarned) GrantCurrencies(*GetState().multiplierByRV);
+        if (isEarned) _Claim_Currency(*GetState().multiplierByRV);
         done(isEarned);
     });
 }

@@ -78,7 +78,7 @@ public:
     TalentInst(const TalentData& rawData, const TalentTypeData* typeRawData, CostCheck onCheckCost,
                LevelCheck onCheckLevel);
 
-    void SetPrevList(TalentStep step) { _prevList = std::move(step); }
+    void SetPrevList(TalentStep step) { prevList = std::move(step); }
     /// The total paid stays within the price.
     void Pay(int amount);
 
@@ -94,21 +94,21 @@ public:
     int Value() const override;
     ETalentCost CostType() const override;
     int CostValue() const override;
-    int PaiedCostValue() const override { return _paiedCostValue; }
+    int PaiedCostValue() const override { return paiedCostValue; }
     int NeedLevel() const override;
     int Order() const override;
     bool IsAccessible() const override;
-    bool IsCostable() const override { return _onCheckCost(CostType(), CostValue()); }
-    bool IsOpen() const override { return _paiedCostValue >= CostValue(); }
+    bool IsCostable() const override { return onCheckCost(CostType(), CostValue()); }
+    bool IsOpen() const override { return paiedCostValue >= CostValue(); }
     Engine::Asset<Engine::Sprite> Icon() const override;
 
 private:
-    const TalentData* _rawData;
-    const TalentTypeData* _typeRawData;
-    int _paiedCostValue = 0;
-    CostCheck _onCheckCost;
-    LevelCheck _onCheckLevel;
-    TalentStep _prevList;
+    const TalentData* rawData;
+    const TalentTypeData* typeRawData;
+    int paiedCostValue = 0;
+    CostCheck onCheckCost;
+    LevelCheck onCheckLevel;
+    TalentStep prevList;
 };
 
 }  // namespace Tarnwick

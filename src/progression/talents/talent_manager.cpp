@@ -81,33 +81,33 @@ TalentManager& TalentManager::Instance() {
 }
 
 void TalentManager::FlushSave() {
-    if (const auto& instance = Engine::Global<State>().instance) instance->_reservedSave.Flush();
+    if (const auto& instance = Engine::Global<State>().instance) instance->coReserveSave.Flush();
 }
 
 void TalentManager::Release() {
     auto& instance = Engine::Global<State>().instance;
-    if (instance && instance->_view) {
-        instance->_view->GetObject().SetActive(false);
-        ObjectUtil::SafeDestroy(instance->_view);
+    if (instance && instance->view) {
+        instance->view->GetObject().SetActive(false);
+        ObjectUtil::SafeDestroy(instance->view);
     }
     instance.reset();
 }
 
 void TalentManager::OnOpendTalentsAfterLoad() {
-    for (const auto& [id, inst] : _instDictByID) {
+    for (const auto& [id, inst] : instDictByID) {
         if (inst.IsOpen()) OnOpendTalent(inst, false);
     }
 }
 
 void TalentManager::ShowView() {
-    if (TryCreateView()) _view->Show();
+    if (TryCreateView()) view->Show();
 }
 
 void TalentManager::TryOpen(int id, std::function<void(ETalentOpenResult)> done) {
     if (!done) done = [](ETalentOpenResult) {};
 
-    const auto found = _instDictByID.find(id);
-    if (found == _instDictByID.end()) {
+    const auto found = instDictByID.find(id);
+    if (found == instDictByID.end()) {
         LOG.Error("ID({0})에 대응되는 탤런트가 존재하지 않습니다.", id);
         return done(ETalentOpenResult::Unknown);
     }
@@ -130,7 +130,7 @@ void TalentManager::TryOpen(int id, std::function<void(ETalentOpenResult)> done)
 
 int TalentManager::GetOpenValues(ETalent type, ETalentUnit unit) const {
     int sum = 0;
-    for (const auto& [id, inst] : _instDictByID) {
+    for (const auto& [id, inst] : instDictByID) {
         if (inst.IsOpen() && inst.Type() == type && inst.UnitType() == unit) sum += inst.Value();
     }
     return sum;
@@ -138,13 +138,13 @@ int TalentManager::GetOpenValues(ETalent type, ETalentUnit unit) const {
 
 std::vector<const ITalentInst*> TalentManager::GetInstList() const {
     std::vector<const ITalentInst*> list;
-    for (const auto& [id, inst] : _instDictByID) list.push_back(&inst);
+    for (const auto& [id, inst] : instDictByID) list.push_back(&inst);
     return list;
 }
 
 void TalentManager::Save(bool isImmediate) {
     if (isImmediate) OnSave();
-    _reservedSave.Reserve();
+    coReserveSave.Reserve();
 }
 
 void TalentManager::Init() {
@@ -157,15 +157,15 @@ void TalentManager::Init() {
 
 void TalentManager::CreateInsts() {
     for (const TalentData* row : TalentData::GetList()) {
-        _instDictByID.try_emplace(row->id, *row, TalentTypeData::Get(row->TalentType()), CheckCost, CheckLevel);
+        instDictByID.try_emplace(row->id, *row, TalentTypeData::Get(row->TalentType()), CheckCost, CheckLevel);
     }
-    for (const auto& [id, inst] : _instDictByID) {
-        _instsDictByGrade[inst.GradeType()][inst.NeedLevel() * STEPS_PER_LEVEL + inst.Order()].push_back(&inst);
+    for (const auto& [id, inst] : instDictByID) {
+        instsDictByGrade[inst.GradeType()][inst.NeedLevel() * STEPS_PER_LEVEL + inst.Order()].push_back(&inst);
     }
-    for (const auto& [grade, chain] : _instsDictByGrade) {
+    for (const auto& [grade, chain] : instsDictByGrade) {
         TalentStep previous;
         for (const auto& [key, step] : chain) {
-            for (const ITalentInst* inst : step) _instDictByID.at(inst->ID()).SetPrevList(previous);
+            for (const ITalentInst* inst : step) instDictByID.at(inst->ID()).SetPrevList(previous);
             previous = step;
         }
     }
@@ -179,7 +179,7 @@ void TalentManager::Load() {
     const Json& entries = document[KEY_INST_DICT];
     if (!entries.IsObject()) return LOG.Warning("불러온 데이터에 [{0}] 배열이 존재하지 않습니다.", KEY_INST_DICT);
 
-    for (auto& [id, inst] : _instDictByID) {
+    for (auto& [id, inst] : instDictByID) {
         if (const Json& entry = entries[std::to_string(id)]) {
             inst.Load(entry);
         } else {
@@ -191,19 +191,19 @@ void TalentManager::Load() {
 void TalentManager::OnSave() const {
     LOG.Log("파일 저장 시작");
     Json entries = Json::Object();
-    for (const auto& [id, inst] : _instDictByID) entries.Set(std::to_string(id), inst.Save());
+    for (const auto& [id, inst] : instDictByID) entries.Set(std::to_string(id), inst.Save());
     FileSaveUtil::Save(FILE_NAME, Json().Set(KEY_INST_DICT, std::move(entries)).ToString());
     LOG.Log("파일 저장 종료!");
 }
 
 bool TalentManager::TryCreateView() {
-    if (_view) return true;
-    _view = ObjectUtil::LoadAndInstantiate<TalentView>(VIEW_PATH, nullptr);
-    if (!_view) {
+    if (view) return true;
+    view = ObjectUtil::LoadAndInstantiate<TalentView>(VIEW_PATH, nullptr);
+    if (!view) {
         LOG.Error("View를 생성하지 못했습니다. (경로 : {0})", VIEW_PATH);
         return false;
     }
-    _view->Init(_instsDictByGrade, std::bind_front(&TalentManager::TryOpen, this));
+    view->Init(instsDictByGrade, std::bind_front(&TalentManager::TryOpen, this));
     return true;
 }
 
@@ -240,8 +240,8 @@ ETalentOpenResult TalentManager::Settle(const TalentInst& inst, ETalentOpenResul
 
 void TalentManager::OnOpendTalent(const TalentInst& inst, bool isShow) {
     const auto [unit, value] = ContributionOf(inst);
-    _onOpenTalent.Raise(StatOf(inst.Type()), unit, StatHashHelper::GetHash(EBuffCategory::Talent, inst.ID()), value,
-                        isShow);
+    onOpenTalent.Raise(StatOf(inst.Type()), unit, StatHashHelper::GetHash(EBuffCategory::Talent, inst.ID()), value,
+                       isShow);
 }
 
 }  // namespace Tarnwick

@@ -31,8 +31,8 @@ public:
     /// Destroys the instance and its screen, without saving.
     static void Release();
 
-    void RegistOnOpenTalent(Receiver receiver) { _onOpenTalent.Add(std::move(receiver)); }
-    void UnregistOnOpenTalent(const Receiver& receiver) { _onOpenTalent.Remove(receiver); }
+    void RegistOnOpenTalent(Receiver receiver) { onOpenTalent.Add(std::move(receiver)); }
+    void UnregistOnOpenTalent(const Receiver& receiver) { onOpenTalent.Remove(receiver); }
     /// Hands the receivers every talent that is already open.
     void OnOpendTalentsAfterLoad();
 
@@ -60,11 +60,11 @@ private:
     ETalentOpenResult Settle(const TalentInst& inst, ETalentOpenResult result);
     void OnOpendTalent(const TalentInst& inst, bool isShow);
 
-    std::map<int, TalentInst> _instDictByID;
-    TalentChains _instsDictByGrade;
-    Engine::Event<EStatType, EStatUnit, int, float, bool> _onOpenTalent;
-    Engine::Ref<TalentView> _view;
-    DeferredSave _reservedSave{[this] { OnSave(); }};
+    std::map<int, TalentInst> instDictByID;
+    TalentChains instsDictByGrade;
+    Engine::Event<EStatType, EStatUnit, int, float, bool> onOpenTalent;
+    Engine::Ref<TalentView> view;
+    DeferredSave coReserveSave{[this] { OnSave(); }};
 };
 
 }  // namespace Tarnwick

@@ -11,7 +11,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr Vector3 CUTSCENE_PLAY_POS{10000, 0, 10000};
+constexpr Vector3 _cutscenePlayPos{10000, 0, 10000};
 
 }  // namespace
 
@@ -32,7 +32,7 @@ CutsceneEventType CutsceneManager::TryPlayCutscene(int id, std::function<void()>
         return CutsceneEventType::Fail;
     }
 
-    _focusedCutscene = Instantiate(*prefab, CUTSCENE_PLAY_POS, Math::IDENTITY);
+    _focusedCutscene = Instantiate(*prefab, _cutscenePlayPos, Math::IDENTITY);
     _onPlayDoneCutscene = std::move(doneCallback);
     _focusedCutscene->PlayTimeline(WhileAlive(this, [this] { OnPlayDoneFocusedCutscene(); }));
     return CutsceneEventType::Success;

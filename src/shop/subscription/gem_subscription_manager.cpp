@@ -93,7 +93,7 @@ View* CreateView(std::string_view name, Transform* parent) {
         return nullptr;
     }
     View* view = Quillane::ObjectUtil::Instantiate<View>(original, parent);
-    if (!view) LOG.Error("뷰 생성 실패했습니다. view name : {0}", name);
+    if (!view) LOG.Error("뷰 생성 실패했습니다. view name : T");
     return view;
 }
 

@@ -73,7 +73,7 @@ void TreasureBoxIndicator::Display(const Transform& target) {
     _view->GetObject().SetActive(!isOnScreen);
     if (isOnScreen) return;
 
-    const Vector2 halfSize = _view->Canvas()->Size() / 2.0f - Vector2(PADDING_WIDTH, PADDING_HEIGHT);
+    const Vector2 halfSize = _view->Canvas()->Size() / LIMITRECT_RADIUSFACT0R - Vector2(PADDING_WIDTH, PADDING_HEIGHT);
     Vector2 direction = Math::Normalize((Vector2(viewport) - 0.5f) * Vector2(Screen::Size()) / halfSize);
     if (viewport.z < 0) direction = -direction;
     const float reach = std::max(std::abs(direction.x), std::abs(direction.y));

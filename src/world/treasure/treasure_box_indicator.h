@@ -18,6 +18,7 @@ class TreasureBoxIndicator {
 public:
     static constexpr float PADDING_WIDTH = 105.0f;
     static constexpr float PADDING_HEIGHT = 320.0f;
+    static constexpr float LIMITRECT_RADIUSFACT0R = 2.0f;
 
     /// Hides the view, and points at nothing until activated.
     void Init(TreasureBoxIndicatorView* view, Engine::Transform* playerTF);

@@ -22,7 +22,7 @@ struct TreasureBoxLifeCycle {
 using LifeCyclePtr = std::shared_ptr<TreasureBoxLifeCycle>;
 
 struct LifeCycles {
-    std::map<int, LifeCyclePtr> byId;
+    std::map<int, LifeCyclePtr> lifeCycleDict;
 };
 
 /// A second that ends during a hold is not counted until the hold is over.
@@ -51,18 +51,18 @@ void TreasureBoxLifeCycleManager::Start_BoxLifeCycle(int id, float aliveTime, fl
         removeAction = nullptr;
     }
     const auto cycle = std::make_shared<TreasureBoxLifeCycle>();
-    Global<LifeCycles>().byId.try_emplace(id, cycle);
+    Global<LifeCycles>().lifeCycleDict.try_emplace(id, cycle);
     cycle->routine = Quillane::App::Coroutine(
         Co_LifeCycle(cycle, aliveTime, coolTime, std::move(instanceAction), std::move(removeAction)));
 }
 
 void TreasureBoxLifeCycleManager::PauseTime(int boxId, bool timePause) {
-    const auto& cycles = Global<LifeCycles>().byId;
+    const auto& cycles = Global<LifeCycles>().lifeCycleDict;
     if (const auto found = cycles.find(boxId); found != cycles.end()) found->second->TimePause = timePause;
 }
 
 void TreasureBoxLifeCycleManager::RemoveDict(int id) {
-    const auto removed = Global<LifeCycles>().byId.extract(id);
+    const auto removed = Global<LifeCycles>().lifeCycleDict.extract(id);
     if (!removed) return;
     removed.mapped()->isRelease = true;
     Quillane::App::ReleaseCoroutine(removed.mapped()->routine);

@@ -51,7 +51,7 @@ struct BoxField {
     void IndicateTarget(int removeIndex);
 
     std::vector<TempBoxData> boxes;
-    std::map<EConditionType, std::vector<Ref<TreasureBoxPos>>> regenPositions;
+    std::map<EConditionType, std::vector<Ref<TreasureBoxPos>>> regenPos_Dict;
     Ref<Transform> playerTF;
     float reSizeValue = 0;
     OpenedBoxList openedBoxes;
@@ -97,7 +97,7 @@ void BoxField::CreateBox(EConditionType condition, int param, Vector3 regenPos) 
 }
 
 void BoxField::CreateHiddenBoxes() {
-    const auto& places = regenPositions[EConditionType::Hidden];
+    const auto& places = regenPos_Dict[EConditionType::Hidden];
     if (places.empty()) {
         Log::Error("[TreasureBoxManager.RegenTreasureBox] conditionType의 키가 없거나 posList가 null입니다.");
     }
@@ -135,7 +135,7 @@ void BoxField::Create_FieldTreasureBox() {
 }
 
 const Transform* BoxField::FieldPoint(int index) {
-    const auto& places = regenPositions[EConditionType::Field];
+    const auto& places = regenPos_Dict[EConditionType::Field];
     if (places.empty()) {
         Log::Error("[TreasureBoxManager.Create_FieldTreasureBox] 현재 해당 컨디션 키가 없습니다!");
     } else if (index >= std::ssize(places)) {
@@ -238,7 +238,7 @@ void TreasureBoxManager::SetInitData(TreasureBoxPopupView* view, TreasureBoxIndi
 
 void TreasureBoxManager::SetTreasureBoxPosition(EConditionType conditionType,
                                                 const std::vector<Ref<TreasureBoxPos>>& boxPosListData) {
-    auto& places = Boxes().regenPositions[conditionType];
+    auto& places = Boxes().regenPos_Dict[conditionType];
     places.insert(places.end(), boxPosListData.begin(), boxPosListData.end());
 }
 

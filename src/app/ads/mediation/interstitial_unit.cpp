@@ -32,15 +32,15 @@ void InterstitialUnit::Show(AdManager::InterstitialCallback callback, const std:
     SendFunnelStep(ADFN_ISC_8_ID);
     if (AdUnitId().empty()) return callback(false);
 
-    App::ReleaseCoroutine(_timeOut);
-    _placement = placement;
-    _callback = std::move(callback);
+    App::ReleaseCoroutine(_interstitialTimeOut);
+    _interstitialPlacement = placement;
+    _interstitialCallback = std::move(callback);
     SendFunnelStep(ADFN_ISC_9_READY);
     if (IsReady()) {
         SendFunnelStep(ADFN_ISC_10_CALL);
         Mediation::Current().Show(Format(), AdUnitId(), placement);
     } else if (waitUntilLoaded) {
-        _timeOut = Later(timeOut, [this] { Dispatch(false); });
+        _interstitialTimeOut = Later(timeOut, [this] { Dispatch(false); });
         Load();
     } else {
         Dispatch(false);
@@ -48,7 +48,7 @@ void InterstitialUnit::Show(AdManager::InterstitialCallback callback, const std:
 }
 
 void InterstitialUnit::Dispatch(bool wasShown) {
-    if (const auto callback = std::exchange(_callback, nullptr)) callback(wasShown);
+    if (const auto callback = std::exchange(_interstitialCallback, nullptr)) callback(wasShown);
 }
 
 void InterstitialUnit::OnNotification(const AdNotification& notification) {
@@ -58,7 +58,7 @@ void InterstitialUnit::OnNotification(const AdNotification& notification) {
         case EAdSignal::LoadFailed: return OnLoadFailed(notification);
         case EAdSignal::DisplayFailed:
             Log::Info("I got InterstitialAdShowFailedEvent, code :  " + Describe(notification.error));
-            analytics.FailedToShow(_placement, ErrorOf(notification));
+            analytics.FailedToShow(_interstitialPlacement, ErrorOf(notification));
             return Dispatch(false);
         case EAdSignal::Displayed: return Log::Info("I got InterstitialAdOpenedEvent");
         case EAdSignal::Clicked:
@@ -80,7 +80,7 @@ void InterstitialUnit::OnLoaded(const AdNotification& notification) {
     Log::Info("I got InterstitialAdReadyEvent");
     if (IsPending()) {
         SendFunnelStep(ADFN_ISC_7_CALLBACK);
-        Show(std::exchange(_callback, nullptr), _placement.value_or(""), false, 0.0f);
+        Show(std::exchange(_interstitialCallback, nullptr), _interstitialPlacement.value_or(""), false, 0.0f);
     }
     _retryAttempt = 0;
     log.End();
@@ -88,7 +88,7 @@ void InterstitialUnit::OnLoaded(const AdNotification& notification) {
 
 void InterstitialUnit::OnLoadFailed(const AdNotification& notification) {
     Log::Info("I got InterstitialAdLoadFailedEvent, code: " + Describe(notification.error));
-    AnalyticsSender::AdsInterstitialEvent().FailedToLoad(_placement, ErrorOf(notification));
+    AnalyticsSender::AdsInterstitialEvent().FailedToLoad(_interstitialPlacement, ErrorOf(notification));
     Dispatch(false);
     ++_retryAttempt;
     Later(1 << std::min(MAX_RETRY_EXPONENT, _retryAttempt), [this] { Load(); });

@@ -12,23 +12,23 @@ public:
 
     void Load();
     bool IsReady() const;
-    bool IsPending() const { return static_cast<bool>(_callback); }
+    bool IsPending() const { return static_cast<bool>(_interstitialCallback); }
 
     void Show(AdManager::InterstitialCallback callback, const std::string& placement, bool waitUntilLoaded,
               float timeOut);
     /// Answers the pending request, if there is one.
     void Dispatch(bool wasShown);
     /// Forgets the pending request without an answer.
-    void Drop() { _callback = nullptr; }
+    void Drop() { _interstitialCallback = nullptr; }
 
 private:
     void OnNotification(const Services::AdNotification& notification) override;
     void OnLoaded(const Services::AdNotification& notification);
     void OnLoadFailed(const Services::AdNotification& notification);
 
-    OptionalText _placement;  ///< Of the latest request.
-    AdManager::InterstitialCallback _callback;
-    Engine::RoutineHandle _timeOut;
+    OptionalText _interstitialPlacement;  ///< Of the latest request.
+    AdManager::InterstitialCallback _interstitialCallback;
+    Engine::RoutineHandle _interstitialTimeOut;
     int _retryAttempt = 0;
 };
 

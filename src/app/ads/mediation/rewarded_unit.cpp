@@ -46,9 +46,9 @@ void RewardedUnit::Show(AdManager::RewardedCallback callback, const std::string&
     if (AdUnitId().empty() || IsPending()) return callback(Code::FAIL);
 
     Log::Info("ShowRewardedVideoButtonClicked");
-    _placement = placement;
+    _rewardedPlacement = placement;
     _isRewarded = false;
-    _callback = std::move(callback);
+    _rewardedVideoCallback = std::move(callback);
     if (IsReady()) return Present();
 
     Log::Info(Text::Format("MaxSdk.IsRewardedAdReady - False, wait :{0}", waitUntilLoaded));
@@ -58,7 +58,7 @@ void RewardedUnit::Show(AdManager::RewardedCallback callback, const std::string&
 }
 
 void RewardedUnit::OnApplicationPause(bool pauseStatus) const {
-    if (IsPending()) AnalyticsSender::OnApplicationPause(pauseStatus, *_placement);
+    if (IsPending()) AnalyticsSender::OnApplicationPause(pauseStatus, *_rewardedPlacement);
 }
 
 void RewardedUnit::OnNotification(const AdNotification& notification) {
@@ -69,11 +69,11 @@ void RewardedUnit::OnNotification(const AdNotification& notification) {
             _dealyedLoadTimeRewardedVideo = 0.0f;
             return LOG.GetFuncPrinter("OnRewardedAdLoadedEvent").End();
         case EAdSignal::LoadFailed:
-            analytics.FailedToLoad(_placement, ErrorOf(notification));
+            analytics.FailedToLoad(_rewardedPlacement, ErrorOf(notification));
             Log::Info("Rewarded ad failed to load with error code: " + notification.error.codeName);
             return Load();
         case EAdSignal::DisplayFailed:
-            analytics.FailedToShow(_placement, ErrorOf(notification));
+            analytics.FailedToShow(_rewardedPlacement, ErrorOf(notification));
             Log::Info("I got RewardedVideoAdShowFailedEvent, code :  " + Describe(notification.error));
             Answer(Code::LOAD_FAIL);
             return Load();
@@ -102,13 +102,13 @@ Engine::Routine RewardedUnit::Co_WaitUntilReady(Engine::Ref<RewardedUnit> unit, 
 }
 
 void RewardedUnit::Present() const {
-    AnalyticsSender::AdsRewardedVideoEvent().Show(_placement);
-    Mediation::Current().Show(Format(), AdUnitId(), *_placement);
+    AnalyticsSender::AdsRewardedVideoEvent().Show(_rewardedPlacement);
+    Mediation::Current().Show(Format(), AdUnitId(), *_rewardedPlacement);
 }
 
 void RewardedUnit::OnTimeOut() {
     Log::Info(Text::Format("CancelRewardedVideo, {0}", Engine::WallClock::Now()));
-    AnalyticsSender::AdsRewardedVideoEvent().FailedToShow(_placement, {EErrorFromType::Unknown, 0, ""});
+    AnalyticsSender::AdsRewardedVideoEvent().FailedToShow(_rewardedPlacement, {EErrorFromType::Unknown, 0, ""});
     Answer(Code::TIME_OUT);
 }
 
@@ -122,12 +122,12 @@ void RewardedUnit::OnHidden() {
 void RewardedUnit::DispatchRewardedVideo() {
     const bool isRewarded = std::exchange(_isRewarded, false);
     Log::Info(Text::Format("DispatchRewardedVideo _isRewarded: {0}", isRewarded));
-    if (isRewarded) AnalyticsSender::AdsRewardedVideoEvent().Complete(_placement);
+    if (isRewarded) AnalyticsSender::AdsRewardedVideoEvent().Complete(_rewardedPlacement);
     Answer(isRewarded ? Code::REWARED : Code::SUCCESS);
 }
 
 void RewardedUnit::Answer(Code code) {
-    if (const auto callback = std::exchange(_callback, nullptr)) callback(code);
+    if (const auto callback = std::exchange(_rewardedVideoCallback, nullptr)) callback(code);
 }
 
 }  // namespace Quillane

@@ -12,7 +12,7 @@ public:
 
     void Load();
     bool IsReady() const;
-    bool IsPending() const { return static_cast<bool>(_callback); }
+    bool IsPending() const { return static_cast<bool>(_rewardedVideoCallback); }
 
     /// A request made while one is pending fails at once, so that it cannot cost the first its reward.
     void Show(AdManager::RewardedCallback callback, const std::string& placement, bool waitUntilLoaded, float timeOut);
@@ -27,8 +27,8 @@ private:
     void DispatchRewardedVideo();
     void Answer(AdManager::Code code);
 
-    OptionalText _placement;  ///< Of the latest request.
-    AdManager::RewardedCallback _callback;
+    OptionalText _rewardedPlacement;  ///< Of the latest request.
+    AdManager::RewardedCallback _rewardedVideoCallback;
     bool _isRewarded = false;
     float _dealyedLoadTimeRewardedVideo = 0.0f;  ///< 0 unless the last load has yet to succeed.
 };

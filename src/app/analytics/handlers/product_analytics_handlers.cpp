@@ -18,7 +18,7 @@ using Services::ENoAdReason;
 using Services::EProgressionStatus;
 using Services::ProductAnalytics;
 
-ENoAdReason GetAdErrorFromMax(int errorCode) {
+ENoAdReason _GetAdError_FromMax(int errorCode) {
     switch (errorCode) {
         case 508:
         case 510: return ENoAdReason::InternalError;
@@ -48,7 +48,7 @@ std::optional<EAdAction> Only(bool condition, EAdAction action) {
 }  // namespace
 
 ENoAdReason GameAnalyticHelper::GetAdError(const ErrorInfo& info) {
-    return info.ErrorFromType == EErrorFromType::MaxSdk ? GetAdErrorFromMax(info.ErrorCode) : ENoAdReason::Unknown;
+    return info.ErrorFromType == EErrorFromType::MaxSdk ? _GetAdError_FromMax(info.ErrorCode) : ENoAdReason::Unknown;
 }
 
 void AdsEventHandler_GameAnalytics::Send(const AdEvent& event) {

@@ -125,7 +125,7 @@ void AbilityListElement::ShowSubPrice(int amberCost) {
     IMG_Resource_Sub->GetObject().SetActive(amberCost > 0);
     TMP_Price_Button_Sub->GetObject().SetActive(amberCost > 0);
     TMP_Price_Button_Sub->SetText(IntExtension::ToStringWithUnit(amberCost));
-    TMP_Price_Button_Sub->SetColor(isLacking ? RESOURCE_LACK_COLOR : RESOURCE_SUB_COLOR);
+    TMP_Price_Button_Sub->SetColor(isLacking ? _resouceLackColor : _resouceSubColor);
 }
 
 }  // namespace Tarnwick

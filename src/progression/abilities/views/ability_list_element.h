@@ -64,8 +64,8 @@ public:
     void OnButtonEvent(Engine::Button& button) override;
 
 private:
-    static constexpr Engine::Color RESOURCE_LACK_COLOR{238 / 255.0f, 70 / 255.0f, 72 / 255.0f};
-    static constexpr Engine::Color RESOURCE_SUB_COLOR{48 / 255.0f, 38 / 255.0f, 31 / 255.0f};
+    static constexpr Engine::Color _resouceLackColor{238 / 255.0f, 70 / 255.0f, 72 / 255.0f};
+    static constexpr Engine::Color _resouceSubColor{48 / 255.0f, 38 / 255.0f, 31 / 255.0f};
 
     void RefreshNormal(bool isMax);
     void RefreshSpecial();

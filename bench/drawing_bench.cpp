@@ -1,30 +1,78 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/engine.h"
-#include "engine/render/camera.h"
+#include "bench_game.h"
+#include "characters/character_base.h"
+#include "characters/player/playable_character.h"
 #include "engine/render/render_world.h"
-#include "engine/scene/runtime.h"
-#include "support/temporary_folder.h"
+#include "frame_times.h"
 
 namespace {
 
 using namespace Engine;
+using namespace Tarnwick;
 
-/// One frame of the map at 540x960 from a given distance, read back so that the drawing has to finish.
-void DrawField(benchmark::State& state) {
-    const Testing::TemporaryFolder folder;
-    const Runtime runtime(folder.HeadlessOptions());
-    Instantiate(*Ref(Resources::LoadTemplate("Map/Scenery")));
-    Transform& camera = CreateObject("Camera")->AddComponent<Camera>()->GetTransform();
-    camera.SetEulerAngles({50, 45, 0});
-    camera.SetPosition(Vector3(-14, 0, 63) - camera.Forward() * static_cast<float>(state.range(0)));
+constexpr int FRAMES_AT_A_PLACE = 40;
 
-    RenderWorld& world = Global<RenderWorld>();
-    world.Screenshot();
-    for (auto _ : state) benchmark::DoNotOptimize(world.Screenshot());
-    state.counters["triangles"] = world.Stats().triangles;
-    state.counters["batches"] = world.Stats().batches;
+/// Whole frames at 540x960, with the HUD and five allies, in a zone's home, two of its camps and its champion's arena.
+void DrawZone(benchmark::State& state) {
+    Bench::Game game;
+    game.BootVeteran();
+    Bench::FrameTimes times;
+    RenderStats most;
+    for (auto _ : state) {
+        for (const char* spot : {"Hatcher1", "Camp2", "Camp3", "Arena"}) {
+            CharacterBase::SetCanDamage(false);
+            game.Teleport(game.Spot(static_cast<int>(state.range(0)), spot) + Vector3(-5, 0, -5));
+            game.StepSeconds(3);
+            game.Draw();
+            for (int frame = 0; frame < FRAMES_AT_A_PLACE; ++frame) {
+                times.Measure([&] {
+                    game.Step();
+                    game.Draw();
+                });
+                most.triangles = std::max(most.triangles, Global<RenderWorld>().Stats().triangles);
+                most.batches = std::max(most.batches, Global<RenderWorld>().Stats().batches);
+            }
+        }
+    }
+    times.ReportMean(state);
+    times.Report(state, "p99", 0.99);
+    state.counters["triangles"] = most.triangles;
+    state.counters["batches"] = most.batches;
 }
-BENCHMARK(DrawField)->Arg(55)->Arg(95)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawZone)->DenseRange(1, 8)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The first drawing of the field, which a player spends behind the loading screen.
+void DrawFirstFrame(benchmark::State& state) {
+    Bench::Game game;
+    game.Boot();
+    for (auto _ : state) game.Draw();
+}
+BENCHMARK(DrawFirstFrame)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+/// A run across the island, on which scenery and creatures keep coming into sight for the first time.
+void DrawJourney(benchmark::State& state) {
+    constexpr int FRAMES = 900;
+    Bench::Game game;
+    game.BootVeteran();
+    game.WarmUp();
+    const Vector3 from = game.Spot(1, "Start");
+    const Vector3 to = game.Spot(8, "Camp4");
+    Bench::FrameTimes times;
+    for (auto _ : state) {
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            CharacterBase::SetCanDamage(false);
+            game.Player().GetTransform().SetPosition(glm::mix(from, to, static_cast<float>(frame) / FRAMES));
+            times.Measure([&] {
+                game.Step();
+                game.Draw();
+            });
+        }
+    }
+    times.ReportMean(state);
+    times.Report(state, "p99", 0.99);
+    times.Report(state, "worst", 1);
+}
+BENCHMARK(DrawJourney)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

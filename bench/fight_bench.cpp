@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include "bench_game.h"
 #include "characters/enemies/enemy_character.h"
 #include "characters/items/drop_item_emitter.h"
 #include "characters/items/item.h"
 #include "characters/player/playable_character.h"
 #include "data/kinds/drop_item_info.h"
-#include "session/units/ally_unit_manager.h"
-#include "support/game_fixture.h"
+#include "frame_times.h"
 
 namespace {
 
@@ -18,15 +18,14 @@ constexpr int DROPS_IN_A_HEAP = 10;
 constexpr int FIGHT_FRAMES = 1200;
 
 /// The whole game, with the dinosaur and five allies surrounded in the Meadow's arena. Nobody dies.
-class Brawl : public Testing::GameFixture {
+class Brawl : public Bench::Game {
 public:
     explicit Brawl(int enemyCount) {
-        Boot(15);
+        BootVeteran();
         const Vector3 centre = Spot(1, "Arena");
         Teleport(centre);
         Player().ChangeStat(EStatType::MaxHP, EStatUnit::Value, 99999, 1e6f, false);
         Player().GetObject().FindDescendant("Absorber")->GetTransform().SetLocalScale(Math::ONE * 0.3f);
-        for (const int ally : {101, 203, 303, 402, 502}) AllyUnitManager::AddUnit(ally);
 
         const auto around = [&](int index, int count, float radius) {
             return centre + Math::Euler(0, 360.0f * static_cast<float>(index) / static_cast<float>(count), 0) *
@@ -58,15 +57,15 @@ public:
     }
 
 private:
-    void TestBody() override {}
-
     std::vector<Ref<EnemyCharacter>> _enemies;
 };
 
 /// A frame without drawing. The budget is 2 ms for 40 enemies, and at most twice that for 80.
 void Fight(benchmark::State& state) {
     Brawl brawl(static_cast<int>(state.range(0)));
-    for (auto _ : state) brawl.Frame();
+    Bench::FrameTimes times;
+    for (auto _ : state) times.Measure([&] { brawl.Frame(); });
+    times.Report(state, "p99", 0.99);
     state.counters["fighting"] = brawl.Fighting();
     state.counters["drops"] = static_cast<double>(Scene::FindAll<Item>().size());
 }

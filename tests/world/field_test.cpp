@@ -19,6 +19,7 @@
 #include "session/counters/event_collector.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
+#include "session/units/ally_unit_manager.h"
 #include "support/game_fixture.h"
 #include "support/screenshot.h"
 #include "world/buildings/building_base.h"
@@ -336,16 +337,16 @@ TEST_F(TheField, TheCaveShowsTheTeam) {
     EXPECT_EQ(modelCount(), 4u);
 }
 
-TEST_F(TheField, EachZoneIsWithinTheDrawingBudgetAtItsLevels) {
-    // The camera draws back as the dinosaur grows, so each is seen at the last level before the next one opens.
-    for (int zone = 0; const int level : {1, 2, 3, 5, 7, 9, 11, 15}) {
-        Restart();
-        Boot(level);
-        EventCollector::AddEventCount(EGlobalEventType::EnterZone, 1, ++zone);
-        for (const char* spot : {"QuestGiver", "Camp3"}) {
+TEST_F(TheField, NoViewIsOverTheDrawingBudget) {
+    // The camera draws back as the dinosaur grows, so the last level sees the most; an arena adds to that.
+    Boot(15);
+    for (const int ally : {203, 303, 402, 501, 502}) AllyUnitManager::AddUnit(ally);
+    for (int zone = 1; zone <= 8; ++zone) {
+        EventCollector::AddEventCount(EGlobalEventType::EnterZone, 1, zone);
+        for (const char* spot : {"QuestGiver", "Camp1", "Camp2", "Camp3", "Camp4", "Camp5", "Camp6", "Arena"}) {
             CharacterBase::SetCanDamage(false);
-            Teleport(Spot(zone, spot) + Vector3(-3, 0, -3));
-            StepSeconds(1);
+            Teleport(Spot(zone, spot) + Vector3(-4, 0, -4));
+            StepSeconds(3);
             Testing::Screenshot(fmt::format("zone{}_{}", zone, spot));
             const RenderStats stats = Global<RenderWorld>().Stats();
             EXPECT_LE(stats.triangles, 30'000) << zone << " " << spot;

@@ -61,9 +61,11 @@ std::string WriteCell(const Terrain& terrain, const GroundPainter& painter, cons
                            Modelling::Texture texture) {
         if (mesh.indices.empty()) return;
         const std::string name = fmt::format("{}_{}_{}", kind, cell.x, cell.y);
-        children += fmt::format(
-            "  - {{name: {}, components: {{{}}}}}\n", name,
-            output.WriteModel("Map/" + name, mesh, "static: true, material: " + material, std::move(texture)));
+        const Modelling::Bounds bounds = mesh.GetBounds();
+        const std::string fields = fmt::format("static: true, material: {}, bounds: [{}, {}]", material,
+                                               ToText(glm::floor(bounds.min)), ToText(glm::ceil(bounds.max)));
+        children += fmt::format("  - {{name: {}, components: {{{}}}}}\n", name,
+                                output.WriteModel("Map/" + name, mesh, fields, std::move(texture)));
     };
     for (size_t zone = 0; zone < ground.zones.size(); zone++) {
         const ZonePlan& plan = terrain.Zones()[zone];

@@ -31,11 +31,15 @@ std::uint8_t* RowFromBottom(const SDL_Surface& surface, int y) {
     return static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(surface.h - 1 - y) * surface.pitch;
 }
 
-Bitmap ToBitmap(const Surface& loaded) {
-    const Surface surface = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    Bitmap bitmap(surface->w, surface->h);
-    for (int y = 0; y < surface->h; ++y) {
-        std::memcpy(&bitmap.At(0, y), RowFromBottom(*surface, y), surface->w * sizeof(Color32));
+/// The top left of a surface.
+Bitmap ToBitmap(Surface surface, int width, int height) {
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    Bitmap bitmap(width, height);
+    for (int down = 0; down < std::min(height, surface->h); ++down) {
+        std::memcpy(&bitmap.At(0, height - 1 - down), RowFromBottom(*surface, surface->h - 1 - down),
+                    std::min(width, surface->w) * sizeof(Color32));
     }
     return bitmap;
 }
@@ -55,14 +59,16 @@ Bitmap::Bitmap(int width, int height, Color32 fill)
       _pixels(static_cast<std::size_t>(_width) * _height, fill) {}
 
 Bitmap Bitmap::FromPng(std::span<const std::uint8_t> bytes) {
-    return ToBitmap(Own(IMG_LoadPNG_RW(OpenBytes(bytes.data(), bytes.size()).get())));
+    Surface surface = Own(IMG_LoadPNG_RW(OpenBytes(bytes.data(), bytes.size()).get()));
+    const int width = surface->w;
+    const int height = surface->h;
+    return ToBitmap(std::move(surface), width, height);
 }
 
 Bitmap Bitmap::FromSvg(std::string_view document, int width, int height) {
     const Stream stream = OpenBytes(document.data(), document.size());
-    const Bitmap drawn = ToBitmap(Own(IMG_LoadSizedSVG_RW(stream.get(), width, height)));
     // The rasteriser rounds its size up, and the spare row is at the bottom.
-    return drawn.Crop(0, drawn.Height() - height, width, height);
+    return ToBitmap(Own(IMG_LoadSizedSVG_RW(stream.get(), width, height)), width, height);
 }
 
 std::vector<std::uint8_t> Bitmap::ToPng() const {

@@ -10,6 +10,7 @@ ENGINE_REGISTER(MeshRenderer)
 
 void MeshRenderer::SetModel(Asset<Model> model) {
     _model = std::move(model);
+    _bounds.clear();
     OnFieldsChanged();
 }
 
@@ -26,7 +27,13 @@ Surface MeshRenderer::SurfaceOf(const Mesh& mesh) const {
 }
 
 OrientedBox MeshRenderer::WorldBox() const {
-    return OrientedBox(GetModel()->bounds, GetTransform().WorldMatrix());
+    return OrientedBox(ModelBounds(), GetTransform().WorldMatrix());
+}
+
+Bounds MeshRenderer::ModelBounds() const {
+    Bounds given;
+    for (const Vector3& corner : _bounds) given.Include(corner);
+    return given.Empty() && GetModel() ? GetModel()->bounds : given;
 }
 
 void MeshRenderer::OnFieldsChanged() {

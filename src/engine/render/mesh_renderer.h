@@ -30,7 +30,9 @@ public:
     bool IsStatic() const { return _static; }
 
     Surface SurfaceOf(const Mesh& mesh) const;
-    /// A box in the world that holds whatever it draws. There must be a model.
+    /// Whether there is anything for `WorldBox` to hold.
+    bool HasBounds() const { return !ModelBounds().Empty(); }
+    /// A box in the world that holds whatever it draws.
     virtual OrientedBox WorldBox() const;
     /// Each bone's present matrix in the model's space; none when the model is not posed.
     virtual std::span<const Matrix4> PoseBones() { return {}; }
@@ -41,14 +43,18 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    Bounds ModelBounds() const;
+
     bool _outline = false;
 
 private:
     LazyModel _model;
     OrderedMap<std::string, Asset<Material>> _materials;  ///< Exceptions, by the name of the model's own material.
     bool _static = false;
+    /// The least and the greatest corner of the model. Where they are given, it is not read until it comes into sight.
+    std::vector<Vector3> _bounds;
 
-    ENGINE_COMPONENT(MeshRenderer, Renderer, _model, _materials, _outline, _static)
+    ENGINE_COMPONENT(MeshRenderer, Renderer, _model, _materials, _outline, _static, _bounds)
 };
 
 }  // namespace Engine

@@ -6,8 +6,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/scene/resources.h"
 
 namespace Engine {
@@ -120,7 +121,10 @@ Asset<Texture> Texture::Load(const ResourceFile& file) {
 
 Asset<Sprite> Sprite::Load(const ResourceFile& file) {
     auto [picture, border] = ReadPicture(file, {.mipLevels = Texture::ALL_MIP_LEVELS});
-    return std::make_shared<Sprite>(std::move(picture), border);
+    auto sprite = std::make_shared<Sprite>(std::move(picture), border);
+    // Rasterising is slow, and a screen has dozens of drawings. A PNG is quick enough to wait until it is seen.
+    if (file.extension == ".svg") Global<SpriteAtlas>().Expect(sprite);
+    return sprite;
 }
 
 }  // namespace Engine

@@ -43,6 +43,7 @@ public:
 
     /// From now on every frame is drawn; a window asks for this.
     void DrawEveryFrame() { _drawsEveryFrame = true; }
+    bool DrawsEveryFrame() const { return _drawsEveryFrame; }
     /// Draws the cameras and the overlays as things stand now.
     void DrawFrame();
     void DrawToTexture(const Camera& camera);

@@ -9,7 +9,7 @@ ENGINE_REGISTER(SkinnedRenderer)
 OrientedBox SkinnedRenderer::WorldBox() const {
     // Room for a lunge or a swung tail, without the cost of posing a model that may be out of sight.
     constexpr float ROOM_TO_MOVE = 0.25f;
-    const Bounds& bounds = GetModel()->bounds;
+    const Bounds bounds = ModelBounds();
     const float margin = glm::length(bounds.Size()) * ROOM_TO_MOVE;
     return OrientedBox({bounds.min - margin, bounds.max + margin}, GetTransform().WorldMatrix());
 }

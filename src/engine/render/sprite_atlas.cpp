@@ -1,6 +1,7 @@
 #include "engine/render/sprite_atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/texture.h"
 
@@ -31,14 +32,21 @@ Bitmap WithMargin(const Bitmap& picture) {
 
 std::optional<Sprite::Region> SpriteAtlas::Pack(const Bitmap& picture) {
     if (std::max(picture.Width(), picture.Height()) > LARGEST_SIDE) return std::nullopt;
-    const Bitmap slot = WithMargin(picture);
+    Bitmap slot = WithMargin(picture);
     Shelf& shelf = ShelfFor(slot.Width(), slot.Height());
-    shelf.page->Update(shelf.used, shelf.y, slot);
 
     const auto toUv = [](int texels) { return static_cast<float>(texels) / PAGE_SIZE; };
     const Rect uv{toUv(shelf.used + MARGIN), toUv(shelf.y + MARGIN), toUv(picture.Width()), toUv(picture.Height())};
-    shelf.used += slot.Width();
+    const int left = std::exchange(shelf.used, shelf.used + slot.Width());
+    shelf.page->Update(left, shelf.y, std::move(slot));
     return Sprite::Region{shelf.page, uv};
+}
+
+bool SpriteAtlas::PackAhead() {
+    if (_expected.empty()) return false;
+    if (const auto sprite = _expected.front().lock()) sprite->GetRegion().texture->Bind();
+    _expected.pop_front();
+    return true;
 }
 
 SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(int width, int height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,11 +14,15 @@ class Bitmap;
 /// Packs small pictures into shared pages, so that drawing many of them takes few batches.
 class SpriteAtlas {
 public:
-    static constexpr int PAGE_SIZE = 2048;
+    static constexpr int PAGE_SIZE = 1024;
     static constexpr int LARGEST_SIDE = 512;
 
     /// Copies the picture into a page. Gives nothing when a side is longer than LARGEST_SIDE.
     std::optional<Sprite::Region> Pack(const Bitmap& picture);
+    /// Notes a sprite that has been loaded, and so is likely to be drawn one day.
+    void Expect(const Asset<Sprite>& sprite) { _expected.emplace_back(sprite); }
+    /// Packs the next of those and sends it to the graphics card. False when none is left.
+    bool PackAhead();
 
 private:
     /// A row of pictures of about one height.
@@ -31,6 +36,7 @@ private:
     Shelf& ShelfFor(int width, int height);
 
     std::vector<Shelf> _shelves;
+    std::deque<std::weak_ptr<const Sprite>> _expected;
 };
 
 }  // namespace Engine

@@ -19,6 +19,9 @@ Texture::Texture(int width, int height, std::function<Bitmap()> paint, TextureOp
 Texture::~Texture() = default;
 
 const Bitmap& Texture::Pixels() const {
+    if (_uploadedPatches < _patches.size()) _uploaded.reset();
+    _uploadedPatches = 0;
+    for (const Patch& patch : std::exchange(_patches, {})) Painted().Paste(patch.pixels, patch.x, patch.y);
     return Painted();
 }
 
@@ -27,23 +30,19 @@ void Texture::SetPixels(Bitmap pixels) {
     _height = std::max(pixels.Height(), 1);
     _pixels = std::move(pixels);
     _paint = nullptr;
+    _patches.clear();
     _uploaded.reset();
 }
 
-void Texture::Update(int x, int y, const Bitmap& pixels) {
-    Painted().Paste(pixels, x, y);
-    const int begin = std::clamp(y, 0, _height);
-    const int end = std::clamp(y + pixels.Height(), 0, _height);
-    const bool alreadyStale = _staleRowsBegin < _staleRowsEnd;
-    _staleRowsBegin = alreadyStale ? std::min(_staleRowsBegin, begin) : begin;
-    _staleRowsEnd = alreadyStale ? std::max(_staleRowsEnd, end) : end;
+void Texture::Update(int x, int y, Bitmap pixels) {
+    _patches.push_back({x, y, std::move(pixels)});
 }
 
 void Texture::UpdateAlpha(int x, int y, int width, int height, std::span<const std::uint8_t> alpha) {
     Bitmap patch(width, height);
     const std::span<Color32> pixels = patch.Pixels();
     for (std::size_t at = 0; at < std::min(pixels.size(), alpha.size()); ++at) pixels[at] = {255, 255, 255, alpha[at]};
-    Update(x, y, patch);
+    Update(x, y, std::move(patch));
 }
 
 std::vector<Color> Texture::GetColors() const {
@@ -62,11 +61,17 @@ void Texture::SetColors(int width, int height, std::span<const Color> colors) {
 void Texture::Bind() const {
     if (!_uploaded || !_uploaded->Alive()) {
         _uploaded = std::make_unique<Gl::Texture>(_width, _height, _options);
-        _staleRowsBegin = 0;
-        _staleRowsEnd = _height;
+        _uploadedPatches = 0;
+        if (_paint || !_pixels.Pixels().empty()) {
+            _uploaded->Upload(Painted(), 0, 0);
+        } else {
+            _uploaded->Clear();
+        }
     }
-    if (_staleRowsBegin < _staleRowsEnd) _uploaded->Upload(Painted(), _staleRowsBegin, _staleRowsEnd);
-    _staleRowsEnd = 0;
+    for (; _uploadedPatches < _patches.size(); ++_uploadedPatches) {
+        const Patch& patch = _patches[_uploadedPatches];
+        _uploaded->Upload(patch.pixels, patch.x, patch.y);
+    }
     _uploaded->Bind();
 }
 

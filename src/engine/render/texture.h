@@ -50,8 +50,9 @@ public:
     virtual const Bitmap& Pixels() const;
     /// Replaces the whole picture, size included.
     void SetPixels(Bitmap pixels);
-    /// Replaces the rectangle whose lower left corner is (x, y).
-    void Update(int x, int y, const Bitmap& pixels);
+    /// Replaces the rectangle whose lower left corner is (x, y). In a texture with mip levels, its corner and its
+    /// size must be whole texels of the smallest.
+    void Update(int x, int y, Bitmap pixels);
     /// The same from one byte of alpha per texel (glyphs); the colour becomes white.
     void UpdateAlpha(int x, int y, int width, int height, std::span<const std::uint8_t> alpha);
 
@@ -65,15 +66,21 @@ public:
     virtual void Bind() const;
 
 private:
+    struct Patch {
+        int x = 0;
+        int y = 0;
+        Bitmap pixels;
+    };
+
     Bitmap& Painted() const;
 
     int _width;
     int _height;
     TextureOptions _options;
     mutable std::function<Bitmap()> _paint;
-    mutable Bitmap _pixels;
-    mutable int _staleRowsBegin = 0;
-    mutable int _staleRowsEnd = 0;
+    mutable Bitmap _pixels;  ///< Empty until it is painted; an atlas page is only ever its patches.
+    mutable std::vector<Patch> _patches;
+    mutable std::size_t _uploadedPatches = 0;
     mutable std::unique_ptr<Gl::Texture> _uploaded;
 };
 

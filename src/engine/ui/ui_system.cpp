@@ -4,6 +4,7 @@
 #include "engine/core/global.h"
 #include "engine/render/debug_labels.h"
 #include "engine/render/render_world.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/ui_mesh.h"
 #include "engine/ui/layout/layout.h"
@@ -12,6 +13,8 @@
 
 namespace Engine {
 namespace {
+
+constexpr char32_t LAST_PLAIN_LETTER = U'~';
 
 void DrawDebugLabels(DrawList& list) {
     for (const DebugLabel& label : DebugLabels::Collect()) {
@@ -48,6 +51,17 @@ void UISystem::BeginFrame() {
     std::erase(_canvases, nullptr);
     for (Canvas* canvas : _canvases) canvas->KeepOnScreen();
     _dispatcher.Dispatch();
+}
+
+void UISystem::BeforeDraw() {
+    const RenderWorld& world = Global<RenderWorld>();
+    if (world.DrawsEveryFrame() && world.Frame()) PrepareAhead();
+}
+
+bool UISystem::PrepareAhead() {
+    const bool hasLetter = _nextLetter <= LAST_PLAIN_LETTER;
+    if (hasLetter) Font::Default().GetGlyph(_nextLetter++);
+    return Global<SpriteAtlas>().PackAhead() || hasLetter;
 }
 
 void UISystem::DrawOverlay(DrawList& list) {

@@ -24,7 +24,12 @@ public:
     /// How often the overlay's triangles had to be made anew.
     int RebuildCount() const { return _rebuildCount; }
 
+    /// Makes one more letter and one more picture ready before a screen asks for them; false once there are none left.
+    /// A window does so in every frame, which mostly falls behind the loading screen.
+    bool PrepareAhead();
+
     void BeginFrame() override;
+    void BeforeDraw() override;
     void DrawOverlay(DrawList& list) override;
 
 private:
@@ -36,6 +41,7 @@ private:
     CanvasSurvey _hitSurvey;
     CanvasBatcher _batcher{true};
     int _rebuildCount = 0;
+    char32_t _nextLetter = U'!';
 };
 
 }  // namespace Engine

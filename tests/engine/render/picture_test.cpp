@@ -63,7 +63,7 @@ TEST_F(PictureTest, TheAtlasKeepsPicturesApartAndOpensPagesAsItFills) {
             EXPECT_EQ(page->Pixels().At(texel.x, texel.y).r, index);
         }
     }
-    EXPECT_THAT(pages.size(), testing::AllOf(testing::Gt(1u), testing::Le(3u)));
+    EXPECT_THAT(pages.size(), testing::AllOf(testing::Gt(1u), testing::Le(12u)));
     EXPECT_FALSE(atlas.Pack(Bitmap(SpriteAtlas::LARGEST_SIDE + 1, 1)));
 }
 

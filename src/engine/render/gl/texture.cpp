@@ -2,20 +2,47 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <bit>
 
 namespace Engine::Gl {
 namespace {
 
 Color32 Premultiplied(Color32 color) {
+    if (color.a == 255) return color;
     const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
     return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
+Bitmap Halved(const Bitmap& full) {
+    Bitmap half(std::max(full.Width() / 2, 1), std::max(full.Height() / 2, 1));
+    const int right = full.Width() > 1 ? 1 : 0;
+    const int up = full.Height() > 1 ? 1 : 0;
+    for (int y = 0; y < half.Height(); ++y) {
+        const Color32* low = &full.At(0, 2 * y);
+        const Color32* high = &full.At(0, 2 * y + up);
+        for (int x = 0; x < half.Width(); ++x, low += 2, high += 2) {
+            const auto mean = [&](std::uint8_t Color32::* channel) {
+                const int sum = low->*channel + low[right].*channel + high->*channel + high[right].*channel;
+                return static_cast<std::uint8_t>((sum + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+        }
+    }
+    return half;
+}
+
+void Copy(const Bitmap& pixels, int level, int x, int y) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.Pixels().data());
 }
 
 }  // namespace
 
 Texture::Texture(int width, int height, TextureOptions options)
-    : _levels(std::min<int>(options.mipLevels + 1, std::bit_width(static_cast<unsigned>(std::max(width, height))))) {
+    : _width(width),
+      _height(height),
+      _levels(std::min<int>(options.mipLevels + 1, std::bit_width(static_cast<unsigned>(std::max(width, height))))) {
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, _levels, GL_RGBA8, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
@@ -27,13 +54,22 @@ void Texture::Bind() const {
     glBindTexture(GL_TEXTURE_2D, _name);
 }
 
-void Texture::Upload(const Bitmap& pixels, int begin, int end) {
-    Bitmap rows = pixels.Crop(0, begin, pixels.Width(), end - begin);
-    for (Color32& pixel : rows.Pixels()) pixel = Premultiplied(pixel);
+// The mip levels are made here because the driver can only remake all of a page for one small picture.
+void Texture::Upload(Bitmap pixels, int x, int y) {
+    for (Color32& pixel : pixels.Pixels()) pixel = Premultiplied(pixel);
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, rows.Width(), rows.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    rows.Pixels().data());
-    if (_levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 0; level < _levels; ++level) {
+        if (level > 0) pixels = Halved(pixels);
+        Copy(pixels, level, x >> level, y >> level);
+    }
+}
+
+void Texture::Clear() {
+    Bind();
+    for (int level = 0; level < _levels; ++level) {
+        const Bitmap row(std::max(_width >> level, 1), 1);
+        for (int y = 0; y < std::max(_height >> level, 1); ++y) Copy(row, level, 0, y);
+    }
 }
 
 }  // namespace Engine::Gl

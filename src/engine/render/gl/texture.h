@@ -13,11 +13,15 @@ public:
     bool Alive() const { return _name.Alive(); }
     unsigned Id() const { return _name; }
     void Bind() const;
-    /// Copies rows `begin` up to `end` of a bitmap of the texture's size.
-    void Upload(const Bitmap& pixels, int begin, int end);
+    /// Copies a bitmap to the place whose lower left corner is (x, y), and halved copies to the mip levels.
+    void Upload(Bitmap pixels, int x, int y);
+    /// Makes it transparent; a new texture holds anything.
+    void Clear();
 
 private:
     Name _name{Name::Kind::Texture};
+    int _width;
+    int _height;
     int _levels;
 };
 

@@ -6,6 +6,13 @@
 #include "engine/scene/transform.h"
 
 namespace Engine {
+namespace {
+
+/// As a share of the view's height, so that a view has as many triangles in a window of any size.
+constexpr float UNSEEN_ERROR = 1.0f / 800.0f;
+constexpr float ROOM_FOR_OUTLINE = 0.2f;
+
+}  // namespace
 
 void CameraPass::Draw(const CameraView& view, std::span<MeshRenderer* const> moving, StaticScenery& scenery,
                       std::span<IWorldDrawable* const> drawables) {
@@ -17,13 +24,19 @@ void CameraPass::Draw(const CameraView& view, std::span<MeshRenderer* const> mov
     // What moves mostly stands in front of the scenery, so drawing it first saves shading hidden pixels.
     const Frustum frustum(view.viewProjection, view.position);
     GatherMoving(moving, frustum);
-    StreamGroups();
+    StreamGroups(frustum);
     scenery.Collect(frustum, view.layers, _batches);
     GatherDrawables(drawables, frustum);
 
     _painter.BeginCamera(view);
     DrawSolid();
     DrawSeeThrough();
+}
+
+float CameraPass::ToleranceOf(const MeshRenderer& renderer, const Vector3& center) const {
+    const float viewHeight = 2.0f * DepthOf(center) / _view.projection[1][1];
+    const Vector3 scale = glm::abs(renderer.GetTransform().WorldScale());
+    return UNSEEN_ERROR * viewHeight / std::max({scale.x, scale.y, scale.z});
 }
 
 void CameraPass::GatherMoving(std::span<MeshRenderer* const> moving, const Frustum& frustum) {
@@ -33,26 +46,41 @@ void CameraPass::GatherMoving(std::span<MeshRenderer* const> moving, const Frust
         if (!frustum.Sees(box)) continue;
 
         const std::span<const Matrix4> bones = renderer->PoseBones();
+        const float tolerance = ToleranceOf(*renderer, box.center);
         for (const Mesh& mesh : renderer->GetModel()->meshes) {
             const Surface surface = renderer->SurfaceOf(mesh);
             auto group =
                 surface.material->IsSolid() ? std::ranges::find(_groups, surface, &Group::surface) : _groups.end();
             if (group == _groups.end()) group = _groups.insert(group, {surface, DepthOf(box.center)});
-            group->instances.push_back({renderer, &mesh, bones});
+            group->instances.push_back({renderer, &_detail.Pick(renderer->GetModel(), mesh, tolerance), bones});
         }
     }
 }
 
-void CameraPass::StreamGroups() {
+void CameraPass::StreamInstance(const Instance& instance, const Frustum& frustum) {
+    const std::size_t firstVertex = _stream.vertices.size();
+    const std::size_t firstIndex = _stream.indices.size();
+    const Matrix4 matrix = RelativeTo(_view.position, instance.renderer->GetTransform().WorldMatrix());
+    _stream.Append(*instance.mesh, matrix, instance.renderer->GetModel()->skeleton, instance.bones);
+    if (instance.bones.empty()) return;
+
+    // The box that let it in left room for any pose. Now that it is posed, it may prove to be out of sight.
+    Bounds posed;
+    for (const MeshVertex& vertex : std::span(_stream.vertices).subspan(firstVertex)) posed.Include(vertex.position);
+    const Bounds world{posed.min + _view.position - ROOM_FOR_OUTLINE, posed.max + _view.position + ROOM_FOR_OUTLINE};
+    if (frustum.Sees(world)) return;
+    _stream.vertices.resize(firstVertex);
+    _stream.indices.resize(firstIndex);
+}
+
+void CameraPass::StreamGroups(const Frustum& frustum) {
     if (_groups.empty()) return;
     _stream.Clear();
     for (const Group& group : _groups) {
         const auto firstIndex = static_cast<std::uint32_t>(_stream.indices.size());
-        for (const auto& [renderer, mesh, bones] : group.instances) {
-            const Matrix4 matrix = RelativeTo(_view.position, renderer->GetTransform().WorldMatrix());
-            _stream.Append(*mesh, matrix, renderer->GetModel()->skeleton, bones);
-        }
+        for (const Instance& instance : group.instances) StreamInstance(instance, frustum);
         const auto indexCount = static_cast<std::uint32_t>(_stream.indices.size()) - firstIndex;
+        if (indexCount == 0) continue;
         const MeshBatch batch{group.surface, &_streamed, firstIndex, indexCount, _view.position};
         if (group.surface.material->IsSolid()) {
             _batches.push_back(batch);

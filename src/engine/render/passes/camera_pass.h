@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/render/passes/mesh_detail.h"
 #include "engine/render/passes/mesh_stream.h"
 #include "engine/render/passes/painter.h"
 
@@ -42,8 +43,11 @@ private:
     };
 
     float DepthOf(const Vector3& point) const { return glm::dot(point - _view.position, _view.forward); }
+    /// How far, in its model's units, a renderer's surface may stray without being seen to.
+    float ToleranceOf(const MeshRenderer& renderer, const Vector3& center) const;
     void GatherMoving(std::span<MeshRenderer* const> moving, const Frustum& frustum);
-    void StreamGroups();
+    void StreamInstance(const Instance& instance, const Frustum& frustum);
+    void StreamGroups(const Frustum& frustum);
     void GatherDrawables(std::span<IWorldDrawable* const> drawables, const Frustum& frustum);
     void Enqueue(const SeeThrough& item);
     void DrawSolid();
@@ -53,6 +57,7 @@ private:
     Painter& _painter;
     CameraView _view;
     std::vector<Group> _groups;
+    MeshDetail _detail;
     MeshStream _stream;
     Gl::Geometry _streamed;
     std::vector<MeshBatch> _batches;

@@ -12,7 +12,7 @@ constexpr float CELL_SIDE = 32.0f;
 }  // namespace
 
 void StaticScenery::Add(MeshRenderer& renderer) {
-    // Placing needs the model, so it waits until something is drawn.
+    // Placing may need the model, so it waits until something is drawn.
     _unplaced.push_back(&renderer);
     _cellOf[&renderer] = nullptr;
 }
@@ -55,7 +55,7 @@ std::vector<MeshRenderer*> StaticScenery::ReleaseMoved() {
 }
 
 void StaticScenery::Place(MeshRenderer& renderer) {
-    if (!renderer.GetModel() || renderer.GetModel()->bounds.Empty()) return;
+    if (!renderer.HasBounds()) return;
     const OrientedBox box = renderer.WorldBox();
     const int x = Math::FloorToInt(box.center.x / CELL_SIDE);
     const int z = Math::FloorToInt(box.center.z / CELL_SIDE);
@@ -69,6 +69,7 @@ void StaticScenery::Place(MeshRenderer& renderer) {
 
 void StaticScenery::Merge(Cell& cell) {
     for (const Member& member : cell.members) {
+        if (!member.renderer->GetModel()) continue;
         for (const Mesh& mesh : member.renderer->GetModel()->meshes) {
             const Surface surface = member.renderer->SurfaceOf(mesh);
             const auto found = std::ranges::find_if(

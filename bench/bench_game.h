@@ -1,0 +1,33 @@
+#pragma once
+
+#include "support/game_fixture.h"
+
+namespace Bench {
+
+/// The tests' way of playing the whole game, opened up for use outside a test.
+class Game : public Testing::GameFixture {
+public:
+    using GameFixture::Boot;
+    using GameFixture::finger;
+    using GameFixture::Player;
+    using GameFixture::Shot;
+    using GameFixture::Spot;
+    using GameFixture::StartSession;
+    using GameFixture::Step;
+    using GameFixture::StepSeconds;
+    using GameFixture::Teleport;
+
+    /// Boots with five allies and no announcement still to come.
+    void BootVeteran(int level = 15);
+    /// Draws what there is to see, and reads it back so that the drawing has to finish.
+    static void Draw();
+    /// Does what a window has done by the end of its first few seconds.
+    static void WarmUp();
+    /// Of the whole process, so it means something only in a benchmark that is run alone.
+    static double ResidentMegabytes();
+
+private:
+    void TestBody() override {}
+};
+
+}  // namespace Bench

@@ -1,0 +1,56 @@
+#include <benchmark/benchmark.h>
+
+#include "bench_game.h"
+#include "engine/render/render_world.h"
+#include "frame_times.h"
+#include "session/progress/user_data.h"
+#include "support/player/scripted_player.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr int LAST_LEVEL = 15;
+constexpr double LONGEST_GAME_SECONDS = 4 * 3600;
+constexpr int FRAMES_BETWEEN_VIEWS = 900;
+
+/// Lets the scripted player take a new game to the last level, running each frame through `stepFrame`.
+void Play(benchmark::State& state, Bench::Game& game, const std::function<void()>& stepFrame) {
+    game.StartSession();
+    Testing::ScriptedPlayer player(stepFrame);
+    for (auto _ : state) {
+        while (Tarnwick::UserData::Level() < LAST_LEVEL && Time::Unscaled() < LONGEST_GAME_SECONDS) player.Act();
+    }
+    state.counters["level"] = Tarnwick::UserData::Level();
+    state.counters["frames"] = static_cast<double>(Time::Frame());
+}
+
+/// Every frame of a game, without drawing. The player's own thinking is not counted.
+void Playthrough(benchmark::State& state) {
+    Bench::Game game;
+    Bench::FrameTimes times;
+    Play(state, game, [&] { times.Measure([&] { game.Step(); }); });
+    times.ReportMean(state);
+    times.Report(state, "p99", 0.99);
+    times.Report(state, "worst", 1);
+    state.counters["resident_MB"] = game.ResidentMegabytes();
+}
+BENCHMARK(Playthrough)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The most that is drawn, looking at the same game every fifteen seconds.
+void ViewsOfAPlaythrough(benchmark::State& state) {
+    Bench::Game game;
+    RenderStats most;
+    Play(state, game, [&] {
+        game.Step();
+        if (Time::Frame() % FRAMES_BETWEEN_VIEWS != 0) return;
+        game.Draw();
+        most.triangles = std::max(most.triangles, Global<RenderWorld>().Stats().triangles);
+        most.batches = std::max(most.batches, Global<RenderWorld>().Stats().batches);
+    });
+    state.counters["triangles"] = most.triangles;
+    state.counters["batches"] = most.batches;
+}
+BENCHMARK(ViewsOfAPlaythrough)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "engine/render/passes/mesh_detail.h"
+
+#include <meshoptimizer.h>
+
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t FEWEST_TRIANGLES = 48;  // Below this there is nothing worth saving.
+/// Tolerances, as shares of a mesh's size. The finest changes nothing; past the coarsest, limbs and horns would go.
+constexpr float FINEST = 0.002f;
+constexpr float COARSEST = 0.04f;
+constexpr float STEP_BETWEEN_LEVELS = 1.3f;
+
+/// Collapses edges until the next would move the surface by more than a `share` of the mesh's size. The corners that
+/// stay are unchanged, so they keep their place in the texture and their bones.
+Mesh Simplified(const Mesh& mesh, float share) {
+    Mesh coarse{.indices = mesh.indices, .texture = mesh.texture, .materialName = mesh.materialName};
+    coarse.indices.resize(meshopt_simplify(coarse.indices.data(), mesh.indices.data(), mesh.indices.size(),
+                                           &mesh.vertices[0].position.x, mesh.vertices.size(), sizeof(MeshVertex), 0,
+                                           share, 0, nullptr));
+    constexpr std::uint32_t UNUSED = ~0U;
+    std::vector<std::uint32_t> newIndexOf(mesh.vertices.size(), UNUSED);
+    for (std::uint32_t& index : coarse.indices) {
+        if (newIndexOf[index] == UNUSED) {
+            newIndexOf[index] = static_cast<std::uint32_t>(coarse.vertices.size());
+            coarse.vertices.push_back(mesh.vertices[index]);
+            if (!mesh.skin.empty()) coarse.skin.push_back(mesh.skin[index]);
+        }
+        index = newIndexOf[index];
+    }
+    return coarse;
+}
+
+}  // namespace
+
+const Mesh& MeshDetail::Pick(const Asset<Model>& model, const Mesh& mesh, float tolerance) {
+    const Vector3 size = model->bounds.Size();
+    const float share = std::min(tolerance / std::max({size.x, size.y, size.z}), COARSEST);
+    if (!(share >= FINEST) || mesh.indices.size() < 3 * FEWEST_TRIANGLES) return mesh;
+
+    Copies& copies = _copies[&mesh];
+    if (copies.model.expired()) copies = {model};
+    const int level = Math::FloorToInt(std::log(share / FINEST) / std::log(STEP_BETWEEN_LEVELS));
+    const auto [copy, isNew] = copies.byLevel.try_emplace(level);
+    if (isNew) copy->second = Simplified(mesh, FINEST * std::pow(STEP_BETWEEN_LEVELS, static_cast<float>(level)));
+    return copy->second;
+}
+
+}  // namespace Engine

@@ -3,7 +3,10 @@
 #include <stdexcept>
 
 #include "app/device/time_tracker.h"
+#include "engine/core/application.h"
 #include "engine/core/global.h"
+#include "engine/core/system.h"
+#include "engine/core/time.h"
 
 namespace Quillane {
 namespace {
@@ -11,6 +14,25 @@ namespace {
 std::optional<TimeTracker>& Tracker() {
     return Engine::Global<std::optional<TimeTracker>>();
 }
+
+/// Takes the thread's place in a headless run, where every clock follows the frames.
+class FrameTicker final : public Engine::System {
+public:
+    FrameTicker() : System(Engine::ESystemOrder::Services) { Tracker()->CountSecond(true); }
+
+    void EndFrame() override {
+        if (Engine::Time::Real() < _lastTick + 1) return;
+        _lastTick = Engine::Time::Real();
+        Tracker()->CountSecond(++_ticks % TICKS_PER_SAVE == 0);
+    }
+
+private:
+    /// These seconds pass faster than a disk syncs.
+    static constexpr int TICKS_PER_SAVE = 60;
+
+    double _lastTick = Engine::Time::Real();
+    int _ticks = 0;
+};
 
 SessionData Snapshot() {
     if (!Tracker()) throw std::logic_error("SessionTimeTracker instance has not been initialized.");
@@ -26,7 +48,12 @@ void SessionTimeTracker::Initialize() {
     SessionData data = SessionFileManager().LoadSessionData().value_or(SessionData::Create(now));
     if (data.RollDate(now)) data.sessionCount = 0;
     data.OpenSession(now);
-    Tracker().emplace(std::move(data));
+    if (Engine::Application::IsHeadless()) {
+        Tracker().emplace(std::move(data), std::nullopt);
+        Engine::Global<FrameTicker>();
+    } else {
+        Tracker().emplace(std::move(data), std::chrono::seconds(1));
+    }
 }
 
 int SessionTimeTracker::GetSessionCount() {

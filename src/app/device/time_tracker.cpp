@@ -11,9 +11,18 @@ bool TimeTracker::ShouldStartNewSession(const SessionData& sessionData, DateTime
     return (currentTime - sessionData.lastSessionEndTime).TotalMinutes() > SessionTimeoutMinutes;
 }
 
-TimeTracker::TimeTracker(SessionData sessionData, std::chrono::milliseconds tickInterval)
-    : _sessionData(std::move(sessionData)),
-      _trackingThread([this, tickInterval](const std::stop_token& stop) { TrackSessionTime(stop, tickInterval); }) {}
+TimeTracker::TimeTracker(SessionData sessionData, std::optional<std::chrono::milliseconds> tickInterval)
+    : _sessionData(std::move(sessionData)) {
+    if (!tickInterval) return;
+    _trackingThread =
+        std::jthread([this, interval = *tickInterval](const std::stop_token& stop) { TrackSessionTime(stop, interval); });
+}
+
+void TimeTracker::CountSecond(bool isSaving) {
+    if (_isPaused) return;
+    Tick(WallClock::Now());
+    if (isSaving) _files.SaveSessionData(Snapshot());  // Outside the lock, so that no reader waits for the disk.
+}
 
 SessionData TimeTracker::Snapshot() const {
     const std::scoped_lock lock(_mutex);
@@ -22,6 +31,7 @@ SessionData TimeTracker::Snapshot() const {
 
 void TimeTracker::Stop() {
     _trackingThread = {};
+    Pause();
     _sessionData.lastSessionEndTime = WallClock::Now();
     _files.SaveSessionData(_sessionData);
 }
@@ -29,10 +39,7 @@ void TimeTracker::Stop() {
 void TimeTracker::TrackSessionTime(const std::stop_token& stop, std::chrono::milliseconds tickInterval) {
     std::condition_variable_any sleep;
     do {
-        if (!_isPaused) {
-            Tick(WallClock::Now());
-            _files.SaveSessionData(Snapshot());  // Outside the lock, so that no reader waits for the disk.
-        }
+        CountSecond(true);
         std::unique_lock lock(_mutex);
         sleep.wait_for(lock, stop, tickInterval, [] { return false; });
     } while (!stop.stop_requested());

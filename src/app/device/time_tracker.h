@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "app/device/session_data.h"
@@ -18,8 +19,11 @@ public:
     /// Whether the last session ended more than the time-out before `currentTime`.
     static bool ShouldStartNewSession(const SessionData& sessionData, Engine::DateTime currentTime);
 
-    /// The first tick follows at once.
-    explicit TimeTracker(SessionData sessionData, std::chrono::milliseconds tickInterval = std::chrono::seconds(1));
+    /// Starts the thread, whose first tick follows at once. Without an interval the ticks are left to the owner.
+    TimeTracker(SessionData sessionData, std::optional<std::chrono::milliseconds> tickInterval);
+
+    /// Counts one second, unless paused.
+    void CountSecond(bool isSaving);
 
     /// The record as of the last tick.
     SessionData Snapshot() const;

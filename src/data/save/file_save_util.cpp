@@ -1,7 +1,10 @@
 #include "data/save/file_save_util.h"
 
+#include <map>
+
 #include "engine/core/application.h"
 #include "engine/core/files.h"
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "foundation/text/string_extensions.h"
@@ -14,6 +17,10 @@ using Engine::Text::Format;
 namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+struct FailedSaves {
+    std::map<std::filesystem::path, std::string> bytesByPath;
+};
 
 bool HasName(std::string_view fileName, std::string_view operation) {
     if (fileName.empty()) Log::Error(Format("[Quillane.Core.FileSaveUtil.{0}] 파일명이 비어있습니다.", operation));
@@ -62,8 +69,15 @@ void SaveBytes(std::string_view fileName, std::optional<std::string_view> data, 
     if (!HasName(fileName, "Save")) return;
     if (!data) return WarnNoData();
     const auto path = PathOf(fileName, useEncodeFileName, "Save");
-    std::string error;
-    if (path && !Engine::Files::Replace(*path, *data, &error)) ReportFailure("Save", fileName, error);
+    if (!path) return;
+
+    auto& failed = Engine::Global<FailedSaves>().bytesByPath;
+    if (std::string error; !Engine::Files::Replace(*path, *data, &error)) {
+        failed[*path] = *data;
+        return ReportFailure("Save", fileName, error);
+    }
+    failed.erase(*path);
+    std::erase_if(failed, [](const auto& save) { return Engine::Files::Replace(save.first, save.second); });
 }
 
 std::optional<std::string> LoadBytes(std::string_view fileName, bool useEncodeFileName) {

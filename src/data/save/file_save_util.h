@@ -5,7 +5,8 @@
 #include <string_view>
 
 /// The save files: small, flat, and written or read whole. A failure is logged and gives a neutral result, and a
-/// save that fails or is cut short leaves the earlier file as it was.
+/// save that fails or is cut short leaves the earlier file as it was. One that failed is tried again after the next
+/// that succeeds, since most owners write only when something has changed.
 ///
 /// Names and contents are by default stored as Base64 of UTF-16. That only keeps them from being read at a glance.
 /// Read a file with the flags that it was written with.

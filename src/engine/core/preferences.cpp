@@ -25,6 +25,13 @@ public:
         }
     }
 
+    /// The last chance for what the disk would not take, if nothing has been set since.
+    ~Store() {
+        if (_isUnsaved) {
+            Files::Replace(_file, Content());
+        }
+    }
+
     const Json& Get(std::string_view key) const { return _values[key]; }
 
     void Set(std::string_view key, Json value) {
@@ -46,9 +53,11 @@ public:
     }
 
 private:
+    std::string Content() const { return _values.ToString(Json::Style::Indented) + '\n'; }
+
     void Save() {
         std::string reason;
-        _isUnsaved = !Files::Replace(_file, _values.ToString(Json::Style::Indented) + '\n', &reason);
+        _isUnsaved = !Files::Replace(_file, Content(), &reason);
         if (_isUnsaved) {
             Log::Error(Text::Format("Cannot write {0}: {1}", _file.string(), reason));
         }

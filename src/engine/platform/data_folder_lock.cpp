@@ -10,6 +10,17 @@
 #include <system_error>
 
 namespace Engine {
+namespace {
+
+/// `Files::Replace` writes to a draft first, which stays behind if the program is killed just then.
+void DeleteDrafts(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(".draft-")) unlink(entry->path().c_str());
+    }
+}
+
+}  // namespace
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     std::error_code error;
@@ -27,6 +38,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         close(_descriptor);
         throw std::runtime_error(fmt::format("another copy of the game is using the data folder {}", folder.string()));
     }
+    for (const char* part : {".", "saves", "services"}) DeleteDrafts(folder / part);
 }
 
 DataFolderLock::~DataFolderLock() {

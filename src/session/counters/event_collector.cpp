@@ -194,23 +194,31 @@ void EventCollector::Load() {
     const int version = Text::TryParse<int>(FileSaveUtil::Load(KEY_VERSION)).value_or(0);
     counters.dataVersion = std::max(version, FIRST_VERSION);
 
-    if (!LoadTotals(counters) || !LoadRecords(counters)) return;
+    // Each is read even without the other, or the next save would write over the one that is still good.
+    const bool hasTotals = LoadTotals(counters);
+    const bool hasRecords = LoadRecords(counters);
+    if (!hasTotals || !hasRecords) return;
     if (version < FIRST_VERSION) RenewSaveData();
     Log::Info("[EventCollector] - [Load] 로드를 성공했습니다.");
 }
 
 void EventCollector::RenewSaveData() {
+    // A damaged version file also leads here, and must not double what has been counted.
+    const auto topUp = [](EGlobalEventType type, int count, int param) {
+        const int counted = std::max(GetEventCountWithParam(type, param), 0);
+        if (counted < count) AddEventCount(type, count - counted, param);
+    };
     if (Json::Parse(FileSaveUtil::Load(OPENING_DATA_FILE_NAME))[KEY_IS_OPENING_PLAYED].AsBool()) {
-        AddEventCount(EGlobalEventType::LevelUp, UserData::Level());
+        topUp(EGlobalEventType::LevelUp, UserData::Level(), 0);
     }
 
     const Json quests = Json::Parse(FileSaveUtil::Load(QUEST_SAVE_DATA));
     for (const Json& id : quests["CompletedQuestID"].Items()) {
-        AddEventCount(EGlobalEventType::ReceiveQuest, 1, id.AsInt());
-        AddEventCount(EGlobalEventType::CompleteQuest, 1, id.AsInt());
+        topUp(EGlobalEventType::ReceiveQuest, 1, id.AsInt());
+        topUp(EGlobalEventType::CompleteQuest, 1, id.AsInt());
     }
     for (const Json& id : quests["ActiveQuestID"].Items()) {
-        AddEventCount(EGlobalEventType::ReceiveQuest, 1, id.AsInt());
+        topUp(EGlobalEventType::ReceiveQuest, 1, id.AsInt());
     }
 }
 

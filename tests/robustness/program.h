@@ -1,0 +1,39 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/application.h"
+#include "engine/core/random.h"
+#include "support/temporary_folder.h"
+
+namespace Testing {
+
+/// The real program, running headless in a process of its own. File permissions bind it even when the tests run as root.
+class Program {
+public:
+    /// Takes the data folder, seed and date from `options`. Without `frames` it runs until it is killed.
+    Program(const Engine::RuntimeOptions& options, const std::string& input, std::optional<int> frames);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    /// The exit status, or 128 plus the signal that ended it.
+    int Wait();
+    /// Sends SIGKILL and waits.
+    int Kill();
+    std::string Log() const;
+
+    /// A script of random taps and drags over that many frames, with a pause, and so a save, about every `pauseEvery`.
+    static std::string RandomInput(Engine::RandomStream& chance, int frames, int pauseEvery);
+
+private:
+    TemporaryFolder _folder;
+    pid_t _process = 0;
+};
+
+}  // namespace Testing

@@ -15,6 +15,7 @@
 #include "progression/allies/ally_management_manager.h"
 #include "rewards/gacha/gacha_manager.h"
 #include "rewards/quests/quest_manager.h"
+#include "session/counters/event_collector.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
 #include "support/stand_ins.h"
@@ -86,6 +87,7 @@ void RoughFixture::BootAt(EStage stage) {
 
 void RoughFixture::Advance(int level, int wealth, int quests) {
     Boot(level);
+    EventCollector::AddEventCount(EGlobalEventType::LevelUp, level - EventCollector::GetEventCount(EGlobalEventType::LevelUp));
     for (const ECurrencyType type : {ECurrencyType::Meat, ECurrencyType::Amber, ECurrencyType::Gem}) {
         CurrencyManager::AddCurrencyAmount(type, wealth);
     }

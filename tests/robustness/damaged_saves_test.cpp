@@ -40,7 +40,8 @@ std::vector<std::string> NumberKeys(const SavedFile& file) {
 }
 
 Damage EveryLeaf(const char* value) {
-    return [value](const SavedFile& file) { return WithLeaves(file, [&](auto&, auto&) { return Json::Parse(value); }); };
+    return
+        [value](const SavedFile& file) { return WithLeaves(file, [&](auto&, auto&) { return Json::Parse(value); }); };
 }
 
 Damage EveryNumber(const char* value) {
@@ -77,12 +78,13 @@ const std::set<std::string> COUNTERS = {"event_collector_data", "KEY_COLLECTED_E
 
 /// Besides the event counters, the files that rightly change when the one named first is lost.
 const std::map<std::string, std::set<std::string>> CONSEQUENCES = {
-    {"key_ability_user_data", {"value_ability_user_data"}},  // Two halves of one record.
-    {"KEY_COLLECTED_EVENT", {}},  // The finished quests are counted anew.
+    {"key_ability_user_data", {"value_ability_user_data"}},    // Two halves of one record.
+    {"KEY_COLLECTED_EVENT", {}},                               // The finished quests are counted anew.
     {"GameManagerState_Opening", {"save_quest_user_data"}},    // It plays again, and counts as a level.
     {"OnboardingdData", {"Nest 1", "PlayableCharacterData"}},  // The tutorial starts over.
     {"save_quest_user_data", {"twk_c_cm"}},                    // Finished quests pay again.
-    {"subscriptions.json", {}},  // A lapsed subscription pays no gems.
+    {"preferences.json", {"UserData"}},  // It holds the purchases, which decide whether there are ads.
+    {"subscriptions.json", {}},          // A lapsed subscription pays no gems.
     {"UserData", {"preferences.json"}},  // Purchases are restored, which opens the shop's offers.
 };
 
@@ -168,7 +170,8 @@ TEST_F(DamagedSavesTest, TheGameIsPlayableWithEveryFileDamaged) {
 
 /// With the ids beside it intact, an absurd amount gets past the loading and into the game's sums.
 TEST_F(DamagedSavesTest, TheGameIsPlayableWithOneExtremeFieldInEveryFile) {
-    constexpr const char* EXTREMES[] = {"2147483647", "-2147483648", "-1", "0", "3e38", "-1e308", "9223372036854775807"};
+    constexpr const char* EXTREMES[] = {"2147483647", "-2147483648",        "-1", "0", "3e38",
+                                        "-1e308",     "9223372036854775807"};
     const DataFolder saves = MakeSaves(EStage::Late);
     for (int round = 0; round < ShortOrFull(6, 80); ++round) {
         DataFolder files = saves;

@@ -13,7 +13,8 @@
 
 namespace Testing {
 
-/// The real program, running headless in a process of its own. File permissions bind it even when the tests run as root.
+/// The real program, running headless in a process of its own. File permissions bind it even when the tests run as
+/// root.
 class Program {
 public:
     /// Takes the data folder, seed and date from `options`. Without `frames` it runs until it is killed.

@@ -87,7 +87,8 @@ void RoughFixture::BootAt(EStage stage) {
 
 void RoughFixture::Advance(int level, int wealth, int quests) {
     Boot(level);
-    EventCollector::AddEventCount(EGlobalEventType::LevelUp, level - EventCollector::GetEventCount(EGlobalEventType::LevelUp));
+    EventCollector::AddEventCount(EGlobalEventType::LevelUp,
+                                  level - EventCollector::GetEventCount(EGlobalEventType::LevelUp));
     for (const ECurrencyType type : {ECurrencyType::Meat, ECurrencyType::Amber, ECurrencyType::Gem}) {
         CurrencyManager::AddCurrencyAmount(type, wealth);
     }
@@ -142,13 +143,15 @@ DataFolder RoughFixture::QuitAndRead() {
 void RoughFixture::PlayAtRandom(double seconds) {
     using Self = RoughFixture;
     constexpr std::pair<int, void (Self::*)()> PERCENTAGES[] = {
-        {44, &Self::PressWidget}, {8, &Self::TapAnywhere}, {8, &Self::Drag},        {14, &Self::Wait},   {5, &Self::Wander},
-        {10, &Self::Visit},       {5, &Self::Pause},       {5, &Self::MeetFortune}, {1, &Self::Relaunch}};
+        {44, &Self::PressWidget}, {8, &Self::TapAnywhere}, {8, &Self::Drag},
+        {14, &Self::Wait},        {5, &Self::Wander},      {10, &Self::Visit},
+        {5, &Self::Pause},        {5, &Self::MeetFortune}, {1, &Self::Relaunch}};
 
     const auto played = [this] { return _secondsOfEarlierRuns + Time::Real(); };
     for (const double end = played() + seconds; played() < end;) {
         int roll = chance.Range(0, 100);
-        const auto* action = std::ranges::find_if(PERCENTAGES, [&](const auto& row) { return (roll -= row.first) < 0; });
+        const auto* action =
+            std::ranges::find_if(PERCENTAGES, [&](const auto& row) { return (roll -= row.first) < 0; });
         (this->*action->second)();
         // Faults hide between two presses that come faster than an animation.
         Step(OneIn(3) ? 0 : chance.Range(1, 30));
@@ -227,7 +230,8 @@ void RoughFixture::Visit() {
     for (const Transform* spot : Resources::LoadTemplate(fmt::format("Map/Spots{}", zone))->GetTransform().Children()) {
         const std::string& name = spot->GetObject().Name();
         const auto startsName = [&](std::string_view start) { return name.starts_with(start); };
-        constexpr std::string_view DULL[] = {"Gate", "Unlock", "Entrance", "Patrol", "Camp2", "Camp3", "Camp4", "Camp5"};
+        constexpr std::string_view DULL[] = {"Gate",  "Unlock", "Entrance", "Patrol",
+                                             "Camp2", "Camp3",  "Camp4",    "Camp5"};
         if (std::ranges::none_of(DULL, startsName)) places.push_back(spot);
     }
     const Transform* place = Pick(places);

@@ -14,8 +14,8 @@ bool TimeTracker::ShouldStartNewSession(const SessionData& sessionData, DateTime
 TimeTracker::TimeTracker(SessionData sessionData, std::optional<std::chrono::milliseconds> tickInterval)
     : _sessionData(std::move(sessionData)) {
     if (!tickInterval) return;
-    _trackingThread =
-        std::jthread([this, interval = *tickInterval](const std::stop_token& stop) { TrackSessionTime(stop, interval); });
+    _trackingThread = std::jthread(
+        [this, interval = *tickInterval](const std::stop_token& stop) { TrackSessionTime(stop, interval); });
 }
 
 void TimeTracker::CountSecond(bool isSaving) {

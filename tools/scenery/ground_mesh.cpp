@@ -15,7 +15,8 @@ constexpr float SHALLOWS_WIDTH = 9;
 constexpr float SPILL_LEVEL = 0.04f;
 constexpr int SPILL_STEPS = 3;
 constexpr float BORDER_WIDTH = 3;
-constexpr float BORDER_RAGGEDNESS = 1.4f;
+constexpr float BORDER_WANDER = 1.0f;
+constexpr float BORDER_WAVELENGTH = 11;
 
 struct Corner {
     glm::vec2 point;
@@ -120,9 +121,10 @@ Polygon ShareOf(const Terrain& terrain, size_t zone, const Polygon& triangle) {
         if (other == zone) continue;
         glm::vec3 leads;
         for (int i = 0; i < 3; i++) {
-            // Neighbouring zones meet along a ragged line.
-            const glm::ivec2 node(glm::round(triangle[i].point / TILE_SIZE));
-            const glm::vec2 point = triangle[i].point + (PointIn(node, 3) - glm::vec2(node) - 0.5f) * BORDER_RAGGEDNESS;
+            // Neighbouring zones meet along a gently wandering line.
+            const glm::vec2 corner = triangle[i].point;
+            const glm::vec2 wander(Noise(corner, BORDER_WAVELENGTH, 8), Noise(corner, BORDER_WAVELENGTH, 9));
+            const glm::vec2 point = corner + wander * BORDER_WANDER;
             leads[i] = terrain.LandOf(other)(point) - terrain.LandOf(zone)(point);
         }
         for (Corner& corner : share) {

@@ -31,6 +31,7 @@ void OptionPopupView::Show() {
     BTN_EnterYoutube->SetInteractable(!_youtubeUrl.empty());
     BTN_EnterTiktok->SetInteractable(!_tiktokUrl.empty());
     BTN_EnterInsta->SetInteractable(!_instaUrl.empty());
+    _links->SetActive(!_youtubeUrl.empty() || !_tiktokUrl.empty() || !_instaUrl.empty());
     OnShow.Raise();
     GetObject().SetActive(true);
     BehaviourExtensions::SwapCoroutine(*this, _coShowAndHide, Co_Show());

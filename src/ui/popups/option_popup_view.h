@@ -64,10 +64,11 @@ private:
     std::string _youtubeUrl;
     std::string _tiktokUrl;
     std::string _instaUrl;
+    Engine::Ref<Engine::SceneObject> _links;  ///< Holds the buttons of the three addresses.
     Engine::RoutineHandle _coShowAndHide;
 
     ENGINE_COMPONENT(OptionPopupView, OptionPopupView_Base, _rtfPopup, _showPopupAnimCurve, _hidePopupAnimCurve,
-                     _youtubeUrl, _tiktokUrl, _instaUrl)
+                     _youtubeUrl, _tiktokUrl, _instaUrl, _links)
 };
 
 }  // namespace Tarnwick

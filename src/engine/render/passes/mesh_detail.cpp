@@ -2,7 +2,10 @@
 
 #include <meshoptimizer.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 
 namespace Engine {
 namespace {
@@ -13,13 +16,36 @@ constexpr float FINEST = 0.002f;
 constexpr float COARSEST = 0.04f;
 constexpr float STEP_BETWEEN_LEVELS = 1.3f;
 
+using Triangle = std::array<std::uint32_t, 3>;
+
+/// Moves the two-sided sheets (leaves, fins) to the end, and returns how many indices come before them. Such a sheet
+/// has no border that would hold its outline, so it could be collapsed to nothing without moving its surface.
+std::size_t PutSheetsLast(std::vector<std::uint32_t>& indices) {
+    const auto key = [](Triangle triangle) {
+        std::ranges::sort(triangle);
+        return triangle;
+    };
+    std::vector<Triangle> triangles;
+    std::multiset<Triangle> keys;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        keys.insert(key(triangles.emplace_back(Triangle{indices[i], indices[i + 1], indices[i + 2]})));
+    }
+    const auto sheets = std::ranges::stable_partition(triangles, [&](Triangle t) { return keys.count(key(t)) == 1; });
+    indices.clear();
+    for (const Triangle& triangle : triangles) indices.insert(indices.end(), triangle.begin(), triangle.end());
+    return indices.size() - 3 * sheets.size();
+}
+
 /// Collapses edges until the next would move the surface by more than a `share` of the mesh's size. The corners that
 /// stay are unchanged, so they keep their place in the texture and their bones.
 Mesh Simplified(const Mesh& mesh, float share) {
     Mesh coarse{.indices = mesh.indices, .texture = mesh.texture, .materialName = mesh.materialName};
-    coarse.indices.resize(meshopt_simplify(coarse.indices.data(), mesh.indices.data(), mesh.indices.size(),
-                                           &mesh.vertices[0].position.x, mesh.vertices.size(), sizeof(MeshVertex), 0,
-                                           share, 0, nullptr));
+    const std::size_t solid = PutSheetsLast(coarse.indices);
+    const std::size_t kept =
+        meshopt_simplify(coarse.indices.data(), coarse.indices.data(), solid, &mesh.vertices[0].position.x,
+                         mesh.vertices.size(), sizeof(MeshVertex), 0, share, 0, nullptr);
+    coarse.indices.erase(coarse.indices.begin() + static_cast<std::ptrdiff_t>(kept),
+                         coarse.indices.begin() + static_cast<std::ptrdiff_t>(solid));
     constexpr std::uint32_t UNUSED = ~0U;
     std::vector<std::uint32_t> newIndexOf(mesh.vertices.size(), UNUSED);
     for (std::uint32_t& index : coarse.indices) {

@@ -29,6 +29,22 @@ protected:
     UIManager& UI() const { return *Field().UIManager; }
 };
 
+TEST_F(HudPlayTest, ANewPlayerIsShownHowToSteerUntilTheyReachTheNest) {
+    BootAsSaved();
+    const Ref hint = UITarget("Joystick/Hint").GetObject().GetComponent<CanvasGroup>();
+    StepSeconds(0.5);
+    EXPECT_EQ(hint->Alpha(), 1);
+
+    finger.Down(UITarget(*hint).Center());
+    StepSeconds(0.5);
+    EXPECT_EQ(hint->Alpha(), 0) << "a press on the hint must reach the joystick";
+    finger.Up();
+
+    ASSERT_TRUE(WalkTo(Spot(1, "Hatcher1")));
+    Step(2);
+    EXPECT_FALSE(hint->GetObject().IsActiveInScene());
+}
+
 TEST_F(HudPlayTest, ADragAnywhereOnTheFieldSteers) {
     Boot();
     // Bare field, and the read-outs that lie over it.

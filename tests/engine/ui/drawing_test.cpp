@@ -112,6 +112,20 @@ TEST_F(UIDrawingTest, GraphicsShareBatchesUnlessThatWouldChangeWhatIsOnTop) {
     EXPECT_EQ(DrawOverlay().Batches().size(), 4u);
 }
 
+TEST_F(UIDrawingTest, WhatAnOpaqueSheetHidesIsNotDrawnUntilItShowsThrough) {
+    SpawnScreen(R"({name: Behind, rect: {size: 200}, components: {Image: {sprite: Panel}}},
+        {name: Sheet, rect: fill, components: {Image: {}, CanvasGroup: {}}})");
+    EXPECT_EQ(DrawOverlay().Batches().size(), 1u);
+    At<Image>("Sheet").SetColor(Color::Black());
+    EXPECT_EQ(DrawOverlay().Vertices().front().color, Color32(0, 0, 0));
+
+    At<CanvasGroup>("Sheet").SetAlpha(0.9f);
+    EXPECT_EQ(DrawOverlay().Batches().size(), 2u);
+    At<CanvasGroup>("Sheet").SetAlpha(1);
+    At<RectTransform>("Sheet").SetAnchoredPosition({4, 0});
+    EXPECT_EQ(DrawOverlay().Batches().size(), 2u);
+}
+
 TEST_F(UIDrawingTest, TrianglesAreRemadeAfterEveryVisibleChangeAndOnlyThen) {
     SpawnScreen(R"({name: Group, components: {CanvasGroup: {}}, children: [
         {name: Back, rect: {}, components: {Image: {}, Button: {}}}, {name: Name, components: {Text: {text: A}}}]})");

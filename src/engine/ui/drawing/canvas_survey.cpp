@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/core/application.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 namespace Engine {
 namespace {
@@ -17,6 +19,24 @@ bool IsUIElement(const Component& component) {
         if (type == wanted) return true;
     }
     return false;
+}
+
+/// Whether it is a plain, opaque sheet over the whole screen.
+bool CoversScreen(const CanvasSurvey::Item& item) {
+    if (&item.element->GetType() != &Image::StaticType()) return false;
+    auto& image = static_cast<Image&>(*item.element);
+    if (image.GetSprite() || image.Alpha() < 1 || image.FillAmount() < 1) return false;
+    if (item.state.tint.a < 1 || item.state.clip != ClipBox::NONE) return false;
+
+    const ClipBox box = ClipBox::Around(image.LocalRect(), item.state.Displace(image.GetTransform().WorldMatrix()));
+    const Vector2 last = Vector2(Screen::Size()) - 0.5f;
+    const Vector2 cornerPixels[] = {{0.5f, 0.5f}, {last.x, 0.5f}, {0.5f, last.y}, last};
+    if (!std::ranges::all_of(cornerPixels, [&](Vector2 pixel) { return box.Contains({pixel, 0}); })) return false;
+
+    const bool wasStale = image.IsMeshStale();
+    const BlendMode blend = image.GetMesh().state.blend;
+    if (wasStale) image.MarkMeshStale();  // The batcher has yet to notice.
+    return blend == BlendMode::Alpha;
 }
 
 }  // namespace
@@ -56,6 +76,11 @@ void CanvasSurvey::Take(std::span<const Canvas* const> roots, EPurpose purpose) 
     for (const Canvas* root : roots) Visit(root->GetTransform(), {});
     const auto order = [](const Item& item) { return item.state.order; };
     if (!std::ranges::is_sorted(_items, {}, order)) std::ranges::stable_sort(_items, {}, order);
+
+    // What lies behind such a sheet need not even be rasterised, which is much of the first frame after launch.
+    if (IsForHits() || roots.empty() || !roots.front()->IsOverlayRoot()) return;
+    const auto cover = std::find_if(_items.rbegin(), _items.rend(), CoversScreen);
+    if (cover != _items.rend()) _items.erase(_items.begin(), std::prev(cover.base()));
 }
 
 void CanvasSurvey::AddClip(ClipBox box, InheritedState& state) {

@@ -77,7 +77,10 @@ TEST_F(UnwritableFolderTest, WhatCouldNotBeSavedIsSavedOnceThereIsRoom) {
             PlayAtRandom(ShortOrFull(60, 300));
             CurrencyManager::AddCurrencyAmount(ECurrencyType::Gem, 1, true);
         }
-        return QuitAndRead();
+        DataFolder files = QuitAndRead();
+        // The stand-ins' records are those of outside services, not the game's.
+        std::erase_if(files, [](const auto& entry) { return entry.second.path.parent_path() == "services"; });
+        return files;
     };
     const DataFolder expected = play(false);
     EXPECT_THAT(Differences(expected, play(true)), IsEmpty());

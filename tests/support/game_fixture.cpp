@@ -1,5 +1,7 @@
 #include "support/game_fixture.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <stdexcept>
 

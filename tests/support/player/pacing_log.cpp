@@ -1,5 +1,7 @@
 #include "support/player/pacing_log.h"
 
+#include <fmt/format.h>
+
 #include <numeric>
 
 #include "engine/engine.h"

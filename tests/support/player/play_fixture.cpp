@@ -1,5 +1,7 @@
 #include "support/player/play_fixture.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>

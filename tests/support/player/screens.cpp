@@ -1,5 +1,7 @@
 #include "support/player/screens.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/ui_system.h"
 #include "progression/abilities/views/ability_popup_view.h"
 #include "progression/abilities/views/special_ability_popup_view.h"

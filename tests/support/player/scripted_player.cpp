@@ -1,5 +1,7 @@
 #include "support/player/scripted_player.h"
 
+#include <fmt/format.h>
+
 #include "characters/player/playable_character.h"
 #include "engine/ui/ui_system.h"
 #include "session/game_manager.h"

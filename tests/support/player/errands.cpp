@@ -9,6 +9,7 @@
 #include "rewards/hatchers/egg_hatcher.h"
 #include "rewards/hatchers/egg_hatcher_manager.h"
 #include "rewards/quests/npc.h"
+#include "rewards/quests/quest_inst.h"
 #include "session/game_manager.h"
 #include "session/progress/user_data.h"
 #include "support/player/open_quests.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr float ANY_WALK = 500;
 /// Added to the errand under way, so that two of like worth do not take turns.
 constexpr float LOYALTY = 15;
+/// What an errand must have to spare to come before the prey of the main line.
+constexpr float MAIN_HUNT_WORTH = 30;
 constexpr float LOOT_RADIUS = 14;
 /// About as far as the screen shows.
 constexpr float SIGHT = 30;
@@ -42,11 +45,17 @@ bool IsShown(const SceneObject* object) {
     return object && object->IsActiveInScene();
 }
 
+bool IsHuntingForMainQuest() {
+    return std::ranges::any_of(OpenQuests(), [](const QuestInst* quest) {
+        return !quest->HasOwnerNpc() && quest->CompletionType() == EGlobalEventType::Kill_SpecificEnemy;
+    });
+}
+
 }  // namespace
 
 std::optional<Errand> Errands::Choose() {
     _best.reset();
-    _bestSurplus = 0;
+    _bestSurplus = IsHuntingForMainQuest() ? MAIN_HUNT_WORTH : 0;
     std::erase_if(_shunnedUntil, [](const auto& entry) { return entry.second < Time::Unscaled(); });
 
     if (!_hunter.IsInFight() || _hunter.IsBadlyHurt()) {
@@ -80,15 +89,15 @@ void Errands::OfferHatchers() {
         if (!hatcher) continue;
         if (_hunter.IsBadlyHurt()) Offer({"heal", hatcher, 1.5f, 4 * ANY_WALK});
         if (_world.dinosaur->IsCarry() && !hatcher->HasEgg()) Offer({"deliver the egg", hatcher, 1.5f, ANY_WALK});
-        if (hatcher->IsReadyHatch() || hatcher->IsOpeningEgg()) Offer({"hatch", hatcher, 1.5f, 70});
-        if (load > 0.5f) Offer({"bank", hatcher, 1.5f, load >= 1 ? ANY_WALK / 2 : 25 * load});
+        if (hatcher->IsReadyHatch() || hatcher->IsOpeningEgg()) Offer({"hatch", hatcher, 1.5f, 90});
+        if (load > 0.5f) Offer({"bank", hatcher, 1.5f, load >= 1 ? ANY_WALK / 2 : MAIN_HUNT_WORTH * load});
     }
 }
 
 void Errands::OfferEggs() {
     if (_world.dinosaur->IsCarry() || !OnboardingManager::IsPassCurrType(EOnboardingType::Ally_LevelUp)) return;
     if (_world.game->Field().EggHatcherManager->CheckIsHatchingAll()) return;
-    const float worth = IsAskedFor(EGlobalEventType::OpenFieldEgg, 0) ? 70 : 35;
+    const float worth = IsAskedFor(EGlobalEventType::OpenFieldEgg, 0) ? 70 : 55;
     for (const Nest* nest : _world.nests) {
         if (nest->GetEgg()) Offer({"fetch an egg", nest, 2, worth});
     }
@@ -142,7 +151,7 @@ void Errands::OfferShops(const Budget& budget) {
 }
 
 void Errands::OfferShop(std::string_view purpose, const Component* door, float reach, int purchases) {
-    constexpr float WORTH_PER_PURCHASE_AND_MINUTE = 6;
+    constexpr float WORTH_PER_PURCHASE_AND_MINUTE = 4;
     double& lastVisit = _lastVisits[purpose];
     if (_world.DistanceTo(door->GetTransform().Position()) < reach + 2 && purchases == 0) lastVisit = Time::Unscaled();
     if (purchases == 0) return;

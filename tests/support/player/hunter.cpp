@@ -26,12 +26,12 @@ using Quillane::DataBase;
 
 namespace {
 
-constexpr float BITE_SECONDS = 0.7f;
+constexpr float BITE_SECONDS = 0.55f;
 constexpr float ALLY_BITE_SECONDS = 1.0f;
 /// The share of its health that the player expects to keep when it picks a fight, and below which it runs.
 constexpr float SAFE_HEALTH = 0.35f;
-/// The share of a champion's blows that it expects to be too slow for.
-constexpr float UNDODGED_SHARE = 0.5f;
+/// The share of the blows with a warning that it expects to be too slow for.
+constexpr float UNDODGED_SHARE = 0.3f;
 /// How long before a blow lands the player starts to step back.
 constexpr float DODGE_SECONDS = 0.6f;
 constexpr float DODGE_MARGIN = 0.8f;
@@ -53,13 +53,35 @@ bool IsAttacking(const EnemyCharacter& enemy) {
 
 /// What a kill is worth, in experience.
 float Worth(const EnemyCharacter& enemy, const std::vector<const QuestInst*>& quests) {
-    const bool isWanted = std::ranges::any_of(quests, [&](const QuestInst* quest) {
-        return quest->CompletionType() == EGlobalEventType::Kill_SpecificEnemy &&
-               quest->CompletionParam() == static_cast<int>(enemy.EnemyType());
-    });
-    // A quest counts for the same wherever its prey lives, or the player would never go back for one.
-    const float questBonus = isWanted ? 0.08f * static_cast<float>(UserData::GetLevelData().MaxExp + 1) : 0;
-    return static_cast<float>(RowOf(enemy).exp) * (isWanted ? 5.0f : 1.0f) + questBonus;
+    const auto exp = static_cast<float>(RowOf(enemy).exp);
+    for (const QuestInst* quest : quests) {
+        if (quest->CompletionType() != EGlobalEventType::Kill_SpecificEnemy) continue;
+        if (quest->CompletionParam() != static_cast<int>(enemy.EnemyType())) continue;
+        // In shares of a level, or the player would never go back to an earlier zone for a quest.
+        const float share = quest->HasOwnerNpc() ? 0.05f : 0.5f;
+        return exp + share * static_cast<float>(LevelDataModel::GetRequireExp(UserData::LevelExpGroup(), UserData::Level()));
+    }
+    return exp;
+}
+
+/// The attacks that an enemy warns of; none but a champion has any.
+std::vector<const AttackPatternData*> PatternsOf(const EnemyCharacter& enemy) {
+    std::vector<const AttackPatternData*> patterns;
+    for (const AIStateGroupData* member : *AIStateGroupData::TryGetDatas(RowOf(enemy).ai_state_group)) {
+        const AIStateData& state = *AIStateData::TryGetData(member->state_id);
+        if (state.StateType() != EEnemyAIStateType::Battle || state.style != PATTERN_BATTLE_STYLE) continue;
+        const auto* round = DataBase::Get<PatternBattleData>(Math::RoundToInt(state.style_value));
+        for (const auto& name : Text::Split(round->pattern, '-')) patterns.push_back(AttackPatternData::Get(name));
+    }
+    return patterns;
+}
+
+/// The one that it is playing, or null.
+const AttackPatternData* CurrentAttack(const EnemyCharacter& enemy) {
+    for (const AttackPatternData* attack : PatternsOf(enemy)) {
+        if (Animator::StringToHash(attack->anim_param) == enemy.CurrAnimHash()) return attack;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -157,22 +179,10 @@ float Hunter::SecondsToKill(const EnemyCharacter& enemy) const {
 
 bool Hunter::CanBeat(const EnemyCharacter& enemy) const {
     const EnemyUnitData& row = RowOf(enemy);
-    const float share = enemy.Rarity() == EEnemyRarityType::Champion ? UNDODGED_SHARE : 1.0f;
+    const bool warns = enemy.Rarity() == EEnemyRarityType::Champion && !PatternsOf(enemy).empty();
+    const float share = warns ? UNDODGED_SHARE : 1.0f;
     const float wounds = share * SecondsToKill(enemy) * row.max_damage / row.attack_delay;
     return wounds < (1 - SAFE_HEALTH) * _world.dinosaur->GetFinalStat(EStatType::MaxHP);
-}
-
-const AttackPatternData* Hunter::CurrentAttack(const EnemyCharacter& champion) {
-    for (const AIStateGroupData* member : *AIStateGroupData::TryGetDatas(RowOf(champion).ai_state_group)) {
-        const AIStateData& state = *AIStateData::TryGetData(member->state_id);
-        if (state.StateType() != EEnemyAIStateType::Battle || state.style != PATTERN_BATTLE_STYLE) continue;
-        const auto* round = DataBase::Get<PatternBattleData>(Math::RoundToInt(state.style_value));
-        for (const auto& name : Text::Split(round->pattern, '-')) {
-            const AttackPatternData* attack = AttackPatternData::Get(name);
-            if (Animator::StringToHash(attack->anim_param) == champion.CurrAnimHash()) return attack;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace Testing

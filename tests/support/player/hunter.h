@@ -4,10 +4,6 @@
 
 #include "support/player/surroundings.h"
 
-namespace Tarnwick {
-class AttackPatternData;
-}
-
 namespace Testing {
 
 /// The scripted player's judgement in a fight: whom to attack, when to step aside and when to run.
@@ -29,8 +25,6 @@ private:
     void ListReachable();
     float SecondsToKill(const Tarnwick::EnemyCharacter& enemy) const;
     bool CanBeat(const Tarnwick::EnemyCharacter& enemy) const;
-    /// The attack that the champion is playing, or null.
-    static const Tarnwick::AttackPatternData* CurrentAttack(const Tarnwick::EnemyCharacter& champion);
 
     const Surroundings& _world;
     Surroundings::List<Tarnwick::EnemyCharacter> _reachable;

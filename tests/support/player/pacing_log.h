@@ -16,7 +16,7 @@ public:
         double length = 0;
     };
 
-    /// After each frame of a session, with the real seconds that the frame took to compute.
+    /// After each frame of a session, with the seconds of processor time that it took.
     void OnFrame(double cost);
 
     double Now() const;

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 
 #include "engine/core/date_time.h"
@@ -79,9 +79,10 @@ void PlayFixture::LoadSaves(const fs::path& folder) {
 }
 
 void PlayFixture::StepAndLog() {
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time, which a busy machine does not inflate.
+    const std::clock_t start = std::clock();
     Step();
-    pacing.OnFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    pacing.OnFrame(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
 }
 
 void PlayFixture::QuitForAMinute() {

@@ -46,7 +46,7 @@ TutorialGuide::TutorialGuide(const GameManagerField& field) : _field(field) {
     add(MainAbility_End, {&Guide::Show_AbilityBtn});
     add(Show_Shop_Btn, {&Guide::Show_ShopBtn, &Guide::Onboarding_BottomUI_DisableIsOnboarding});
     add(Egg_Start, {&Guide::Onboarding_ShowArrowToEggNest, &Guide::OnBoarding_ChangeCamForEggNest});
-    add(Egg_Bring, {&Guide::Onboarding_ShowArrowToNest});
+    add(Egg_Bring, {&Guide::ShowArrowForCarryingEgg});
     add(Egg_Wait, {&Guide::Onboarding_ShowArrowToNest});
     add(Egg_Hatch, {&Guide::Onboarding_ShowArrowToNest});
     add(Egg_Hatch_Done, {&Guide::Onboarding_HideArrow});
@@ -83,6 +83,11 @@ void TutorialGuide::Onboarding_ShowArrowToNPC() const {
 
 void TutorialGuide::Onboarding_ShowArrowToEggNest() const {
     SetOnboardingArrow(_field.NestManager->Onboarding_GetFirstNestTransform(), 8, 6);
+}
+
+void TutorialGuide::ShowArrowForCarryingEgg() const {
+    // A carried egg is lost on a quit, and the step is raised again when the next one is picked up.
+    _field.Player->IsCarry() ? Onboarding_ShowArrowToNest() : Onboarding_ShowArrowToEggNest();
 }
 
 void TutorialGuide::Onboarding_ShowArrowToCave() const {

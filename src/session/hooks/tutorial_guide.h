@@ -22,6 +22,7 @@ private:
     void Onboarding_ShowArrowToNest() const;
     void Onboarding_ShowArrowToNPC() const;
     void Onboarding_ShowArrowToEggNest() const;
+    void ShowArrowForCarryingEgg() const;
     void Onboarding_ShowArrowToCave() const;
     void Onboarding_ShowArrowToStone() const;
     void Onboarding_ShowArrowToUpgrader() const;

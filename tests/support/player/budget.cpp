@@ -132,7 +132,11 @@ Budget::Budget(const Surroundings& world) {
     for (const auto& [burden, wish] : byBurden) {
         const auto isShort = [&](const auto& part) { return left[part.first] < part.second; };
         if (std::ranges::none_of(wish.price, isShort)) _funded.push_back(wish);
-        for (const auto& [currency, amount] : wish.price) left[currency] = std::max(0, left[currency] - amount);
+        // Meat comes in fast enough to be saved for once the rarer part of a price is there.
+        const bool isFarOff = std::ranges::any_of(wish.price, [&](const auto& part) { return part.first != Meat && isShort(part); });
+        for (const auto& [currency, amount] : wish.price) {
+            if (currency != Meat || !isFarOff) left[currency] = std::max(0, left[currency] - amount);
+        }
     }
 }
 

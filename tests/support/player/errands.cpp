@@ -144,7 +144,13 @@ void Errands::OfferSites(const Budget& budget) {
 void Errands::OfferShops(const Budget& budget) {
     const ZoneManager& zones = *_world.game->Field().ZoneManager;
     const auto newcomers = std::ranges::count(Budget::BestTeam(), false, &IAllyInst::IsEquipped);
-    OfferShop("tend the allies", zones.GetZoneObjTf(EZoneObjectType::Cave), 1,
+    const Transform* cave = zones.GetZoneObjTf(EZoneObjectType::Cave);
+    // No arrow leads back to a lesson in the cave that a quit has cut short.
+    if (OnboardingManager::IsPassCurrType(EOnboardingType::Ally_Start) &&
+        !OnboardingManager::IsPassCurrType(EOnboardingType::Ally_LevelUp)) {
+        Offer({"finish the lesson", cave, 1, ANY_WALK});
+    }
+    OfferShop("tend the allies", cave, 1,
               budget.Count(EWare::AllyLevel) + 3 * (budget.Count(EWare::AllySlot) + static_cast<int>(newcomers)));
     OfferShop("evolve", zones.GetZoneObjTf(EZoneObjectType::Upgrader), 3.5f,
               budget.Count(EWare::SpecialAbility) + 6 * budget.Count(EWare::Tier));

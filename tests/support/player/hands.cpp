@@ -1,5 +1,7 @@
 #include "support/player/hands.h"
 
+#include <stdexcept>
+
 #include "engine/engine.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/button.h"
@@ -59,7 +61,11 @@ bool Hands::TryPress(const SceneObject* object, std::initializer_list<std::strin
 
 void Hands::ScrollTo(const UITarget& target) {
     _steering.Release();
-    _finger.ScrollTo(target);
+    try {
+        _finger.ScrollTo(target);
+    } catch (const std::runtime_error&) {
+        // Another screen has come over the list, and is dealt with first.
+    }
 }
 
 void Hands::Press(const UITarget& target) {

@@ -28,6 +28,8 @@ namespace {
 
 constexpr float BITE_SECONDS = 0.55f;
 constexpr float ALLY_BITE_SECONDS = 1.0f;
+/// What critical bites, skills and guns make of the plain bites.
+constexpr float EXTRAS = 1.25f;
 /// The share of its health that the player expects to keep when it picks a fight, and below which it runs.
 constexpr float SAFE_HEALTH = 0.35f;
 /// The share of the blows with a warning that it expects to be too slow for.
@@ -174,7 +176,7 @@ void Hunter::ListReachable() {
 }
 
 float Hunter::SecondsToKill(const EnemyCharacter& enemy) const {
-    return static_cast<float>(enemy.HP()) / _damagePerSecond;
+    return static_cast<float>(enemy.HP()) / (EXTRAS * _damagePerSecond);
 }
 
 bool Hunter::CanBeat(const EnemyCharacter& enemy) const {

@@ -84,14 +84,13 @@ bool Screens::TryAttend() {
 }
 
 bool Screens::TryUseHud() {
-    if (_hands.TryPress(&_world.questPanel->GetObject(), {"BTN_Complete"})) return true;
-
     const bool isToldToUpgrade = OnboardingManager::IsPassCurrType(EOnboardingType::Return_Nest_Done) &&
                                  !OnboardingManager::IsPassCurrType(EOnboardingType::MainAbility_End);
     if ((isToldToUpgrade || Budget(_world).Next(EWare::Ability)) &&
         _hands.TryPress(&_world.game->Field().UIManager->GetBottomUIView()->GetObject(), {"BTN_Upgrade"})) {
         return true;
     }
+    if (_hands.TryPress(&_world.questPanel->GetObject(), {"BTN_Complete"})) return true;
     if (!_habits.watchesVideos || RewardBuffManager::GetBuffValue(ERewardBuffType::Exp) > 1) return false;
     return _hands.TryPress(&Ref(Scene::FindFirst<IngameRVBuffView>(true))->GetObject(), {"BTN_RVBuff"});
 }

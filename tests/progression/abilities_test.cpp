@@ -147,7 +147,9 @@ TEST_F(Abilities, EveryTierIsEarnedBoughtAndWorn) {
 }
 
 TEST_F(Abilities, ATierPricedTwiceInOneCurrencyNeedsTheSum) {
-    EditTable("TierCostData", R"("cost_type": 2, "cost_value": 20})", R"("cost_type": 1, "cost_value": 500})");
+    WriteAsset("text/statics/TierCostData_1.json", R"([{"id": "int"},
+        {"id": 1, "group": 1, "cost_type": 1, "cost_value": 800},
+        {"id": 2, "group": 1, "cost_type": 1, "cost_value": 500}])");
     ExpectError("티어 레벨업을 할 수 없습니다.");
     Boot();
     for (const auto type : {Sharp_Teeth, Strong_Body, Extra_Capacity, Nimble_Step}) {

@@ -92,7 +92,8 @@ TEST_F(MainRoad, HuntCarryBankLevelUpAndEnterTheJungle) {
     EXPECT_GE(CurrencyManager::GetCurrencyAmount(ECurrencyType::Meat), 5);
     EXPECT_FALSE(Field().ZoneManager->GetUnlockSpecificZone(2));
 
-    ASSERT_TRUE(HuntUntil([this] { return State() != Phase::InGame; }, 300));
+    UserData::SetExp(UserData::GetLevelData().MaxExp - 20);
+    ASSERT_TRUE(HuntUntil([this] { return State() != Phase::InGame; }, 120));
     ASSERT_EQ(State(), Phase::LevelUp);
     StepSeconds(2);
     Shot("road_level_up");
@@ -113,6 +114,7 @@ TEST_F(MainRoad, HuntCarryBankLevelUpAndEnterTheJungle) {
     EXPECT_EQ(Testing::AnalyticsEvents("lvup_STATUS").at(0)["playerlevel"].AsInt(), 2);
     EXPECT_EQ(Testing::AnalyticsEvents("prompt_ratings").size(), 1u);
 
+    Teleport(Spot(1, "Camp4"));  // From wherever the hunt ended, the way might lead into the cave.
     ASSERT_TRUE(WalkTo(Spot(2, "Hatcher1") + Vector3(6, 0, -6), 2.0f));
     Shot("road_jungle");
     EXPECT_EQ(BGMManager::CurrentBGMType(), EBGMType::Stage_2);

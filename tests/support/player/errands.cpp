@@ -40,6 +40,7 @@ constexpr float LOOT_RADIUS = 14;
 /// About as far as the screen shows.
 constexpr float SIGHT = 30;
 constexpr double SHUN_SECONDS = 40;
+constexpr double SECONDS_BETWEEN_EGGS = 100;
 
 bool IsShown(const SceneObject* object) {
     return object && object->IsActiveInScene();
@@ -95,7 +96,9 @@ void Errands::OfferHatchers() {
 }
 
 void Errands::OfferEggs() {
-    if (_world.dinosaur->IsCarry() || !OnboardingManager::IsPassCurrType(EOnboardingType::Ally_LevelUp)) return;
+    // With many hatchers there is always another egg nearby, and a player who took each would never hunt.
+    if (_world.dinosaur->IsCarry()) _nextEggTime = Time::Unscaled() + SECONDS_BETWEEN_EGGS;
+    if (Time::Unscaled() < _nextEggTime || !OnboardingManager::IsPassCurrType(EOnboardingType::Ally_LevelUp)) return;
     if (_world.game->Field().EggHatcherManager->CheckIsHatchingAll()) return;
     const float worth = IsAskedFor(EGlobalEventType::OpenFieldEgg, 0) ? 70 : 55;
     for (const Nest* nest : _world.nests) {
@@ -158,11 +161,12 @@ void Errands::OfferShops(const Budget& budget) {
 
 void Errands::OfferShop(std::string_view purpose, const Component* door, float reach, int purchases) {
     constexpr float WORTH_PER_PURCHASE_AND_MINUTE = 4;
+    constexpr double SHOP_PATIENCE = 0.5;
     double& lastVisit = _lastVisits[purpose];
-    if (_world.DistanceTo(door->GetTransform().Position()) < reach + 2 && purchases == 0) lastVisit = Time::Unscaled();
+    if (_world.DistanceTo(door->GetTransform().Position()) < reach + 2) lastVisit = Time::Unscaled();
     if (purchases == 0) return;
     const auto minutes = static_cast<float>(Time::Unscaled() - lastVisit) / 60;
-    Offer({purpose, door, reach, 20 + WORTH_PER_PURCHASE_AND_MINUTE * minutes * static_cast<float>(purchases)});
+    Offer({purpose, door, reach, 20 + WORTH_PER_PURCHASE_AND_MINUTE * minutes * static_cast<float>(purchases), SHOP_PATIENCE});
 }
 
 void Errands::Offer(const Errand& errand) {

@@ -19,6 +19,8 @@ struct Errand {
     float reach = 1;
     /// The longest walk that it is worth.
     float worth = 0;
+    /// Seconds to wait there for something to happen.
+    double patience = 8;
 };
 
 /// Decides where the scripted player goes next. Each errand is worth a walk of some length, and the one that leaves
@@ -47,6 +49,7 @@ private:
     std::optional<Errand> _best;
     float _bestSurplus = 0;
     Engine::Ref<const Engine::Component> _lastTarget;
+    double _nextEggTime = 0;
     std::map<std::string_view, double> _lastVisits;
     std::vector<std::pair<Engine::Ref<const Engine::Component>, double>> _shunnedUntil;
 };

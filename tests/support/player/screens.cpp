@@ -35,6 +35,11 @@ namespace {
 /// Seconds between two looks at a screen that is still playing.
 constexpr double GLANCE = 0.3;
 
+/// What a finger that reached for the joystick would land on.
+const SceneObject* Front() {
+    return Global<UISystem>().HitTest(Steering::Rest());
+}
+
 const SceneObject& RootOf(const SceneObject& object) {
     return object.Parent() ? RootOf(*object.Parent()) : object;
 }
@@ -53,34 +58,15 @@ const SceneObject* Around(const OnboardingInfo& spot) {
 
 }  // namespace
 
-bool Screens::TryAttend() {
-    const Ref<const SceneObject> front = Global<UISystem>().HitTest(Steering::Rest());
-    const PanelJoypad& joypad = *_world.game->Field().UIManager->Joypad();
-    const bool isStickInFront = front && front->GetComponentInParent<PanelJoypad>();
+bool Screens::IsAnyInTheWay() const {
+    const SceneObject* front = Front();
+    return !front || !front->GetComponentInParent<PanelJoypad>() ||
+           !_world.game->Field().UIManager->Joypad()->Interactable();
+}
 
-    if (_world.questPopup->GetObject().IsActiveInScene() &&
-        _hands.TryPress(&_world.questPopup->GetObject(), {"BTN_Complete"})) {
-        return true;
-    }
-    if (isStickInFront && joypad.Interactable()) return false;
-
-    if (front && !isStickInFront) {
-        const SceneObject& screen = RootOf(*front);
-        if (const auto* tutorial = screen.GetComponent<OnboardingView>(); tutorial && tutorial->Blind()->Target()) {
-            _hands.TapAt(tutorial->Blind()->Target());
-            return true;
-        }
-        const auto* allies =
-            front->GetComponentInParent<AllyLevelUpView>() ? nullptr : screen.GetComponent<AllyManagementView>();
-        if ((allies && TryImproveTeam(*allies)) ||
-            (screen.GetComponent<AbilityPopupView>() && TryBuyAbility(screen, EWare::Ability)) ||
-            (screen.GetComponent<SpecialAbilityPopupView>() && TryBuyAbility(screen, EWare::SpecialAbility)) ||
-            (screen.GetComponent<TalentView>() && TryBuyTalent(screen)) || TryDismiss(screen)) {
-            return true;
-        }
-    }
-    _hands.Wait(GLANCE);
-    return true;
+void Screens::Attend() {
+    const SceneObject* front = Front();
+    if (!front || front->GetComponentInParent<PanelJoypad>() || !TryWork(*front)) _hands.Wait(GLANCE);
 }
 
 bool Screens::TryUseHud() {
@@ -93,6 +79,22 @@ bool Screens::TryUseHud() {
     if (_hands.TryPress(&_world.questPanel->GetObject(), {"BTN_Complete"})) return true;
     if (!_habits.watchesVideos || RewardBuffManager::GetBuffValue(ERewardBuffType::Exp) > 1) return false;
     return _hands.TryPress(&Ref(Scene::FindFirst<IngameRVBuffView>(true))->GetObject(), {"BTN_RVBuff"});
+}
+
+bool Screens::TryWork(const SceneObject& front) {
+    const SceneObject& screen = RootOf(front);
+    if (const auto* tutorial = screen.GetComponent<OnboardingView>(); tutorial && tutorial->Blind()->Target()) {
+        _hands.TapAt(tutorial->Blind()->Target());
+        return true;
+    }
+    if (screen.GetComponent<QuestPopupView>()) return _hands.TryPress(&screen, {"BTN_Complete"});
+    if (screen.GetComponent<AbilityPopupView>() && TryBuyAbility(screen, EWare::Ability)) return true;
+    if (screen.GetComponent<SpecialAbilityPopupView>() && TryBuyAbility(screen, EWare::SpecialAbility)) return true;
+    if (screen.GetComponent<TalentView>() && TryBuyTalent(screen)) return true;
+
+    const auto* allies = screen.GetComponent<AllyManagementView>();
+    if (allies && !front.GetComponentInParent<AllyLevelUpView>() && TryImproveTeam(*allies)) return true;
+    return TryDismiss(screen);
 }
 
 bool Screens::TryBuyAbility(const SceneObject& popup, EWare ware) {

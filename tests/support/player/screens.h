@@ -17,12 +17,15 @@ class Screens {
 public:
     Screens(const Surroundings& world, Hands& hands, Habits habits) : _world(world), _hands(hands), _habits(habits) {}
 
-    /// Takes one step with whatever keeps the player from steering; false if nothing does.
-    bool TryAttend();
+    /// Whether a screen, a popup or a presentation keeps the player from steering.
+    bool IsAnyInTheWay() const;
+    /// Takes one step with it.
+    void Attend();
     /// Hands in a finished quest, or opens a screen that the HUD offers and that is worth a look.
     bool TryUseHud();
 
 private:
+    bool TryWork(const Engine::SceneObject& front);
     bool TryBuyAbility(const Engine::SceneObject& popup, EWare ware);
     bool TryBuyTalent(const Engine::SceneObject& screen);
     bool TryImproveTeam(const Tarnwick::AllyManagementView& view);

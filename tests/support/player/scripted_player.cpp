@@ -17,9 +17,10 @@ namespace {
 
 constexpr double STRIDE_SECONDS = 0.1;
 constexpr double THINKING_INTERVAL = 0.5;
-/// How long it walks against something, and how long it waits for a place to answer, before it tries otherwise.
-constexpr double STUCK_SECONDS = 1.5;
-constexpr double PATIENCE_SECONDS = 8;
+/// A walk that gets no further than this in so long is against something, or torn between two ways round it.
+constexpr float HEADWAY = 5;
+constexpr double STUCK_SECONDS = 2;
+constexpr double SIDESTEP_SECONDS = 0.8;
 
 }  // namespace
 
@@ -27,9 +28,9 @@ ScriptedPlayer::ScriptedPlayer(const std::function<void()>& stepFrame, Habits ha
     : _hands(stepFrame), _screens(_world, _hands, habits) {}
 
 void ScriptedPlayer::Act() {
-    _isInField = !_screens.TryAttend();
-    if (!_isInField) {
-        _lastHeadway = Time::Unscaled();
+    if (!IsInField()) {
+        _screens.Attend();
+        _secondsWaited = 0;
         _nextThought = 0;
         return;
     }
@@ -55,22 +56,22 @@ std::string ScriptedPlayer::Describe() const {
 
 void ScriptedPlayer::Rethink() {
     const std::optional<Errand> previous = std::exchange(_errand, _errands.Choose());
-    if (!previous || !_errand || previous->target != _errand->target) _lastHeadway = Time::Unscaled();
+    if (!previous || !_errand || previous->target != _errand->target) _secondsWaited = 0;
     _nextThought = Time::Unscaled() + THINKING_INTERVAL;
 }
 
 void ScriptedPlayer::Pursue(const Errand& errand) {
     const Vector3 goal = errand.target->GetTransform().Position();
-    if (_world.DistanceTo(_lastPlace) > 1 || (_hunter.IsInFight() && _world.dinosaur->Target())) {
+    const bool isThere = _world.DistanceTo(goal) <= errand.reach;
+    if (isThere || _world.DistanceTo(_lastPlace) > HEADWAY) {
         _lastPlace = _world.Position();
-        _lastHeadway = Time::Unscaled();
+        _secondsWithoutHeadway = 0;
     }
-    const double idleSeconds = Time::Unscaled() - _lastHeadway;
 
-    if (_world.DistanceTo(goal) > errand.reach) {
-        if (idleSeconds > STUCK_SECONDS) return StepAside();
+    if (!isThere) {
+        if ((_secondsWithoutHeadway += STRIDE_SECONDS) > STUCK_SECONDS) return StepAside();
         _hands.Steer(Steering::NextCorner(_world.Position(), goal) - _world.Position(), STRIDE_SECONDS);
-    } else if (idleSeconds > PATIENCE_SECONDS) {
+    } else if (!_hunter.IsInFight() && (_secondsWaited += STRIDE_SECONDS) > errand.patience) {
         // Most places answer only to whoever walks in.
         _errands.Shun(errand);
         StepAside();
@@ -82,8 +83,8 @@ void ScriptedPlayer::Pursue(const Errand& errand) {
 void ScriptedPlayer::StepAside() {
     constexpr float GOLDEN_ANGLE = 137.5f;
     _sidestepAngle += GOLDEN_ANGLE;
-    _hands.Steer(Math::Euler(0, _sidestepAngle, 0) * Math::FORWARD, 0.8);
-    _lastHeadway = Time::Unscaled();
+    _hands.Steer(Math::Euler(0, _sidestepAngle, 0) * Math::FORWARD, SIDESTEP_SECONDS);
+    _secondsWithoutHeadway = _secondsWaited = 0;
 }
 
 }  // namespace Testing

@@ -28,8 +28,8 @@ public:
     void Act();
     /// Lifts the finger, so that someone else can take over.
     void LetGo() { _hands.Wait(0); }
-    /// Whether it last found the dinosaur free to be steered.
-    bool IsInField() const { return _isInField; }
+    /// Whether the dinosaur is free to be steered.
+    bool IsInField() const { return !_screens.IsAnyInTheWay(); }
     /// What it is about, for the report of a run that got nowhere.
     std::string Describe() const;
 
@@ -45,11 +45,10 @@ private:
     Errands _errands{_world, _hunter};
 
     std::optional<Errand> _errand;
-    bool _isInField = false;
     double _nextThought = 0;
-    /// Where and when the dinosaur last got anywhere, or had anything to do.
     Engine::Vector3 _lastPlace{};
-    double _lastHeadway = 0;
+    double _secondsWithoutHeadway = 0;
+    double _secondsWaited = 0;
     float _sidestepAngle = 0;
 };
 

@@ -4,7 +4,6 @@
 #include "characters/player/playable_character.h"
 #include "rewards/quests/npc.h"
 #include "rewards/quests/views/quest_panel_view.h"
-#include "rewards/quests/views/quest_popup_view.h"
 #include "session/game_manager.h"
 #include "world/buildings/building_base.h"
 #include "world/buildings/purchase_place.h"
@@ -30,7 +29,6 @@ Surroundings::Surroundings()
     : game(Scene::FindFirst<GameManager>()),
       dinosaur(game->Field().Player.Get()),
       questPanel(Scene::FindFirst<QuestPanelView>(true)),
-      questPopup(Scene::FindFirst<QuestPopupView>(true)),
       enemies(All<EnemyCharacter>()),
       sites(All<BuildingBase>()),
       pads(All<PurchasePlace>()),

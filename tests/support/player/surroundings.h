@@ -14,7 +14,6 @@ class NPC;
 class PlayableCharacter;
 class PurchasePlace;
 class QuestPanelView;
-class QuestPopupView;
 }  // namespace Tarnwick
 
 namespace Testing {
@@ -34,7 +33,6 @@ struct Surroundings {
     Engine::Ref<const Tarnwick::GameManager> game;
     Engine::Ref<const Tarnwick::PlayableCharacter> dinosaur;
     Engine::Ref<const Tarnwick::QuestPanelView> questPanel;
-    Engine::Ref<const Tarnwick::QuestPopupView> questPopup;
     List<Tarnwick::EnemyCharacter> enemies;
     List<Tarnwick::BuildingBase> sites;
     List<Tarnwick::PurchasePlace> pads;

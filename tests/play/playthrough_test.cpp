@@ -53,7 +53,8 @@ protected:
         EXPECT_THAT(QuestManager::GetReceivedStoneIdxSet(), testing::SizeIs(8));
         EXPECT_TRUE(IsMainLineComplete());
         EXPECT_GE(EventCollector::GetEventCountWithParam(EGlobalEventType::Kill_SpecificEnemy,
-                                                         static_cast<int>(EEnemyType::Fire_Dragon)), 1);
+                                                         static_cast<int>(EEnemyType::Fire_Dragon)),
+                  1);
     }
 
     void ExpectGoodPace() {
@@ -81,6 +82,8 @@ protected:
         Teleport(enemy->GetTransform().Position() + Math::FORWARD * enemy->Radius());
         EXPECT_TRUE(StepUntil([this] { return State() == GameManagerStateType::Fail; }, 2 * MINUTE))
             << enemy->Name() << " has " << enemy->HP() << " health left, the dinosaur " << Player().HP();
+        // The defeat is not the end.
+        PlayUntil([this] { return State() == GameManagerStateType::InGame; }, MINUTE);
     }
 
 private:

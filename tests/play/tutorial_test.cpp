@@ -1,5 +1,5 @@
-#include "support/player/play_fixture.h"
 #include "progression/allies/ally_management_manager.h"
+#include "support/player/play_fixture.h"
 #include "world/tutorial/onboarding_manager.h"
 
 namespace Testing {
@@ -9,10 +9,27 @@ using namespace Tarnwick;
 using enum EOnboardingType;
 
 /// The steps at which the tutorial waits for the player. The others pass by themselves.
-constexpr EOnboardingType WAITING_STEPS[] = {
-    Find_Nest, Find_NPC, Kill_Enemy, Return_Nest, MainAbility_Start, MainAbility_Progress_1, MainAbility_Progress_2,
-    MainAbility_End, Show_Shop_Btn, Egg_Start, Egg_Bring, Egg_Wait, Egg_Hatch, Ally_Start, Ally_SlotOpen, Ally_Equip,
-    Ally_End, MainQuest, MainQuest_Done, SpecialAbility, SpecialAbility_Done};
+constexpr EOnboardingType WAITING_STEPS[] = {Find_Nest,
+                                             Find_NPC,
+                                             Kill_Enemy,
+                                             Return_Nest,
+                                             MainAbility_Start,
+                                             MainAbility_Progress_1,
+                                             MainAbility_Progress_2,
+                                             MainAbility_End,
+                                             Show_Shop_Btn,
+                                             Egg_Start,
+                                             Egg_Bring,
+                                             Egg_Wait,
+                                             Egg_Hatch,
+                                             Ally_Start,
+                                             Ally_SlotOpen,
+                                             Ally_Equip,
+                                             Ally_End,
+                                             MainQuest,
+                                             MainQuest_Done,
+                                             SpecialAbility,
+                                             SpecialAbility_Done};
 
 class LongTutorial : public PlayFixture {
 protected:

@@ -133,7 +133,8 @@ Budget::Budget(const Surroundings& world) {
         const auto isShort = [&](const auto& part) { return left[part.first] < part.second; };
         if (std::ranges::none_of(wish.price, isShort)) _funded.push_back(wish);
         // Meat comes in fast enough to be saved for once the rarer part of a price is there.
-        const bool isFarOff = std::ranges::any_of(wish.price, [&](const auto& part) { return part.first != Meat && isShort(part); });
+        const bool isFarOff =
+            std::ranges::any_of(wish.price, [&](const auto& part) { return part.first != Meat && isShort(part); });
         for (const auto& [currency, amount] : wish.price) {
             if (currency != Meat || !isFarOff) left[currency] = std::max(0, left[currency] - amount);
         }

@@ -166,7 +166,8 @@ void Errands::OfferShop(std::string_view purpose, const Component* door, float r
     if (_world.DistanceTo(door->GetTransform().Position()) < reach + 2) lastVisit = Time::Unscaled();
     if (purchases == 0) return;
     const auto minutes = static_cast<float>(Time::Unscaled() - lastVisit) / 60;
-    Offer({purpose, door, reach, 20 + WORTH_PER_PURCHASE_AND_MINUTE * minutes * static_cast<float>(purchases), SHOP_PATIENCE});
+    Offer({purpose, door, reach, 20 + WORTH_PER_PURCHASE_AND_MINUTE * minutes * static_cast<float>(purchases),
+           SHOP_PATIENCE});
 }
 
 void Errands::Offer(const Errand& errand) {

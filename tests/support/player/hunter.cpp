@@ -61,7 +61,8 @@ float Worth(const EnemyCharacter& enemy, const std::vector<const QuestInst*>& qu
         if (quest->CompletionParam() != static_cast<int>(enemy.EnemyType())) continue;
         // In shares of a level, or the player would never go back to an earlier zone for a quest.
         const float share = quest->HasOwnerNpc() ? 0.05f : 0.5f;
-        return exp + share * static_cast<float>(LevelDataModel::GetRequireExp(UserData::LevelExpGroup(), UserData::Level()));
+        return exp +
+               share * static_cast<float>(LevelDataModel::GetRequireExp(UserData::LevelExpGroup(), UserData::Level()));
     }
     return exp;
 }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "characters/enemies/enemy_character.h"
 #include "characters/player/playable_character.h"
 #include "data/records/quest_records.h"

@@ -23,7 +23,7 @@ public:
     }
     /// Re-points a collider that is already listed; ignores a missing one.
     static void Add(const Engine::Collider* collider, Owner* owner) {
-        if (collider) Engine::Global<State>().owners[collider] = owner;
+        if (collider) Engine::Global<State>().owners.insert_or_assign(collider, owner);
     }
     static void Remove(const Engine::Collider* collider) { Engine::Global<State>().owners.erase(collider); }
 

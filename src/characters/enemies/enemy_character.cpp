@@ -1,5 +1,7 @@
 #include "characters/enemies/enemy_character.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 
 #include "characters/enemies/attacks/gun_controller.h"

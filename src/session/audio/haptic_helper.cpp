@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "engine/core/global.h"
 #include "engine/core/preferences.h"

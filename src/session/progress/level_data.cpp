@@ -1,6 +1,8 @@
 #include "session/progress/level_data.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "data/records/level_records.h"
 #include "data/statics/data_base.h"

@@ -1,5 +1,7 @@
 #include "session/views/cheat_view.h"
 
+#include <fmt/format.h>
+
 #include "data/kinds/egg_type.h"
 #include "data/settings/build_setting.h"
 #include "engine/engine.h"

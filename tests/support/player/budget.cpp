@@ -121,9 +121,11 @@ Wishes GatherWishes(const Surroundings& world) {
 
 }  // namespace
 
-Budget::Budget(const Surroundings& world) {
+Budget::Budget(const Surroundings& world, std::optional<EWare> only) {
     std::multimap<float, Wish> byBurden;
-    for (const Wish& wish : GatherWishes(world)) byBurden.emplace(Burden(wish), wish);
+    for (const Wish& wish : GatherWishes(world)) {
+        if (!only || wish.ware == only) byBurden.emplace(Burden(wish), wish);
+    }
 
     std::map<ECurrencyType, int> left;
     for (const ECurrencyType currency : {Meat, Amber, Gem}) {

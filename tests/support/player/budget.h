@@ -30,7 +30,8 @@ struct Wish {
 /// cannot pay, rather than fritter that currency away on worse ones.
 class Budget {
 public:
-    explicit Budget(const Surroundings& world);
+    /// With `only`, nothing is set aside for wares of other kinds.
+    explicit Budget(const Surroundings& world, std::optional<EWare> only = {});
 
     /// The best wish of that kind for which the money is set aside.
     std::optional<Wish> Next(EWare ware) const;

@@ -34,6 +34,7 @@ namespace {
 
 /// Seconds between two looks at a screen that is still playing.
 constexpr double GLANCE = 0.3;
+constexpr double LONGEST_SAVING = 100;
 
 /// What a finger that reached for the joystick would land on.
 const SceneObject* Front() {
@@ -72,13 +73,18 @@ void Screens::Attend() {
 bool Screens::TryUseHud() {
     const bool isToldToUpgrade = OnboardingManager::IsPassCurrType(EOnboardingType::Return_Nest_Done) &&
                                  !OnboardingManager::IsPassCurrType(EOnboardingType::MainAbility_End);
-    if ((isToldToUpgrade || Budget(_world).Next(EWare::Ability)) &&
+    if ((isToldToUpgrade || NextAbility()) &&
         _hands.TryPress(&_world.game->Field().UIManager->GetBottomUIView()->GetObject(), {"BTN_Upgrade"})) {
         return true;
     }
     if (_hands.TryPress(&_world.questPanel->GetObject(), {"BTN_Complete"})) return true;
     if (!_habits.watchesVideos || RewardBuffManager::GetBuffValue(ERewardBuffType::Exp) > 1) return false;
     return _hands.TryPress(&Ref(Scene::FindFirst<IngameRVBuffView>(true))->GetObject(), {"BTN_RVBuff"});
+}
+
+std::optional<Wish> Screens::NextAbility() const {
+    const bool isImpatient = Time::Unscaled() - _lastAbilityTime > LONGEST_SAVING;
+    return (isImpatient ? Budget(_world, EWare::Ability) : Budget(_world)).Next(EWare::Ability);
 }
 
 bool Screens::TryWork(const SceneObject& front) {
@@ -100,8 +106,9 @@ bool Screens::TryWork(const SceneObject& front) {
 bool Screens::TryBuyAbility(const SceneObject& popup, EWare ware) {
     const Budget budget(_world);
     if (budget.Next(EWare::Tier) && _hands.TryPress(&popup, {"BTN_Upgrade"})) return true;
-    const std::optional<Wish> wish = budget.Next(ware);
+    const std::optional<Wish> wish = ware == EWare::Ability ? NextAbility() : budget.Next(ware);
     if (!wish) return false;
+    _lastAbilityTime = Time::Unscaled();
     const Ref<const SceneObject> row = popup.FindDescendant(EnumName(static_cast<EAbilityType>(wish->id)));
     if (_hands.TryPress(row, {"BTN_Buy"})) return true;
     _hands.ScrollTo(row);

@@ -25,6 +25,8 @@ public:
     bool TryUseHud();
 
 private:
+    /// Nobody saves up for a distant shop for long while an upgrade is a tap away.
+    std::optional<Wish> NextAbility() const;
     bool TryWork(const Engine::SceneObject& front);
     bool TryBuyAbility(const Engine::SceneObject& popup, EWare ware);
     bool TryBuyTalent(const Engine::SceneObject& screen);
@@ -35,6 +37,7 @@ private:
     const Surroundings& _world;
     Hands& _hands;
     Habits _habits;
+    double _lastAbilityTime = 0;
 };
 
 }  // namespace Testing

@@ -9,7 +9,7 @@ namespace Engine {
 namespace {
 
 /// As a share of the view's height, so that a view has as many triangles in a window of any size.
-constexpr float UNSEEN_ERROR = 1.0f / 640.0f;
+constexpr float UNSEEN_ERROR = 1.0f / 560.0f;
 constexpr float ROOM_FOR_OUTLINE = 0.2f;
 
 }  // namespace

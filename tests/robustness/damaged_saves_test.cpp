@@ -126,7 +126,12 @@ private:
     std::size_t _linesSeen = 0;
 };
 
-TEST_F(DamagedSavesTest, DamageToOneFileLeavesTheOthersAsTheyWere) {
+/// One test for each of the damages.
+class OneDamagedFileTest : public DamagedSavesTest, public testing::WithParamInterface<std::size_t> {};
+
+INSTANTIATE_TEST_SUITE_P(EachDamage, OneDamagedFileTest, testing::Range<std::size_t>(0, DAMAGES.size()));
+
+TEST_P(OneDamagedFileTest, LeavesTheOthersAsTheyWere) {
     const DataFolder saves = MakeSaves(EStage::Late);
     const auto launchAndQuit = [&](const DataFolder& files) {
         StartOn(files);
@@ -139,21 +144,21 @@ TEST_F(DamagedSavesTest, DamageToOneFileLeavesTheOthersAsTheyWere) {
     for (const auto& [name, file] : saves) {
         // The short form does one damage to one file of each kind: one nest, one zone, one building site.
         const std::string kind = name.ends_with("Site") ? "Site" : name.substr(0, name.find_first_of("0123456789"));
-        if (!kindsSeen.insert(kind).second && !IsThorough()) continue;
+        const bool isFirstOfKind = kindsSeen.insert(kind).second;
+        const bool isItsTurn = (kindsSeen.size() + ChosenSeed()) % DAMAGES.size() == GetParam();
+        if (!IsThorough() && !(isFirstOfKind && isItsTurn)) continue;
 
-        for (std::size_t i = 0; i < DAMAGES.size(); ++i) {
-            if (!IsThorough() && i != (kindsSeen.size() + ChosenSeed()) % DAMAGES.size()) continue;
-            SCOPED_TRACE(name + ": " + DAMAGES[i].first);
-            DataFolder files = saves;
-            files[name] = DAMAGES[i].second(file);
-            const DataFolder after = launchAndQuit(files);
-            ExpectNothingThrown();
+        const auto& [description, damage] = DAMAGES[GetParam()];
+        SCOPED_TRACE(name + ": " + description);
+        DataFolder files = saves;
+        files[name] = damage(file);
+        const DataFolder after = launchAndQuit(files);
+        ExpectNothingThrown();
 
-            for (const auto& [other, original] : saves) {
-                const SavedFile& kept = after.at(other);
-                if (MayChange(other, name) || kept.bytes == original.bytes) continue;
-                EXPECT_EQ(kept.Text(), undamaged.at(other).Text()) << other;
-            }
+        for (const auto& [other, original] : saves) {
+            const SavedFile& kept = after.at(other);
+            if (MayChange(other, name) || kept.bytes == original.bytes) continue;
+            EXPECT_EQ(kept.Text(), undamaged.at(other).Text()) << other;
         }
     }
 }

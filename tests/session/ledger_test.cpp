@@ -62,8 +62,9 @@ TEST_F(Wallet, SavesInTheOrderOfFirstUse) {
 
 TEST_F(Wallet, KeepsWhatItCanOfADamagedFile) {
     ExpectError("typeInt: 5");
-    Save("twk_c_cm", R"([{"ct":5,"ca":1},7,{"ct":2,"ca":9},{"ct":"2","ca":"100"}])");
+    Save("twk_c_cm", R"([{"ct":5,"ca":1},7,{"ct":2,"ca":9},{"ct":"2","ca":"100"},{"ct":1,"ca":-50}])");
     EXPECT_EQ(CurrencyManager::GetCurrencyAmount(Amber), 9);
+    EXPECT_EQ(CurrencyManager::GetCurrencyAmount(Meat), 0);
 }
 
 class Counters : public Testing::EngineFixture {

@@ -1,5 +1,7 @@
 #include "progression/allies/ally_inst.h"
 
+#include <algorithm>
+
 #include "data/records/skill_records.h"
 #include "engine/core/json.h"
 #include "engine/core/math.h"
@@ -55,7 +57,7 @@ Engine::Json AllyInst::Save() const {
 void AllyInst::Load(const Engine::Json& entry, Queries queries) {
     _id = entry[KEY_ID].AsInt(_id);
     _level = entry[KEY_LEVEL].AsInt(_level);
-    _exp = entry[KEY_EXP].AsInt(_exp);
+    _exp = std::max(entry[KEY_EXP].AsInt(_exp), 0);
     _isCollected = entry[KEY_IS_COLLECTED].AsBool(_isCollected);
 
     if (const AllyData* rawData = AllyData::TryGetData(_id)) {

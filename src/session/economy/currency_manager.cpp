@@ -1,5 +1,6 @@
 #include "session/economy/currency_manager.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -124,7 +125,8 @@ void CurrencyManager::Load() {
         if (!type) {
             LOG.Error("지원하지 않는 재화 타입 발견. typeInt: {0}", number);
         } else if (*type != ECurrencyType::Unknown) {
-            balances.try_emplace(*type, *type, entry[JNN_CURRENCY_AMOUNT].AsInt());
+            // Play never runs into debt, and the tutorials, which top up one price, could not be finished in it.
+            balances.try_emplace(*type, *type, std::max(entry[JNN_CURRENCY_AMOUNT].AsInt(), 0));
         }
     }
 }

@@ -234,7 +234,9 @@ TEST_F(AnalyticsTest, DiagnosticHandlersOnlyWriteToTheLog) {
     StartPipeline();
     RewardedEventHandler_Dummy().Send({EAdOperation::Show, "p"});
     StageEventHandler_Dummy().Send({EStageOperation::CompleteStage, {1, 2, "boss"}, 7});
+    NativeAdEventHandler_Dummy().Send({EAdOperation::Loaded, "n"});
     EXPECT_EQ(CountLogLines("[AnalyticsV2.RewardedVideo.Show]</color> placement: p,  adImpCnt: 1,  rvImpCnt: 1"), 1);
+    EXPECT_EQ(CountLogLines("[AnalyticsV2.NativeAdEventHandler_Dummy.Loaded] placement: n"), 1);
     EXPECT_EQ(CountLogLines("valueStyle: AdImpression_All,  value: 1,  token: all1"), 1);
     EXPECT_EQ(CountLogLines("CompleteStage\n  - world_1,  stage_2,  stateName: boss,  score: 7"), 1);
     EXPECT_EQ(Engine::Files::Read(Services::Journal::FilePath()), "");

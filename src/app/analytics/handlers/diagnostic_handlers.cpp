@@ -17,7 +17,7 @@ void AdsEventHandler_Dummy::Send(const AdEvent& event) {
     if (event.Operation == EAdOperation::Show && _counted != ValueStyle::Unknown) {
         milestones = CountImpression(_counted);
     }
-    Log::Info(Format("<color=#88ff55>[AnalyticsV2.{0}.{1}]</color> {2}", _label, event.Operation, Describe(event)));
+    Log::Info(Format(_label, event.Operation) + " " + Describe(event));
     for (const auto& [style, count, token] : milestones) {
         DebugLogger::Log(_className, "TrySendImpressionEvent",
                          Format("valueStyle: {0},  value: {1},  token: {2}", style, count, token));

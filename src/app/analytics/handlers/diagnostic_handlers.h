@@ -15,7 +15,8 @@ public:
 protected:
     using ValueStyle = AdjustEventSettings::ESpecificValueStyle;
 
-    /// A family with a `counted` style also counts its shows in the user profile, as the attribution handler would.
+    /// `label` leads each line, with "{0}" for the operation. A family with a `counted` style also counts its shows in
+    /// the user profile, as the attribution handler would.
     AdsEventHandler_Dummy(const char* label, const char* className = "", ValueStyle counted = ValueStyle::Unknown)
         : _label(label), _className(className), _counted(counted) {}
 
@@ -30,30 +31,30 @@ private:
 class InterstitialEventHandler_Dummy final : public AdsEventHandler_Dummy {
 public:
     InterstitialEventHandler_Dummy()
-        : AdsEventHandler_Dummy("Interstitial", "InterstitialEventHandler_Dummy",
-                                ValueStyle::AdImpression_Interstitial) {}
+        : AdsEventHandler_Dummy("<color=#88ff55>[AnalyticsV2.Interstitial.{0}]</color>",
+                                "InterstitialEventHandler_Dummy", ValueStyle::AdImpression_Interstitial) {}
 };
 
 class RewardedEventHandler_Dummy final : public AdsEventHandler_Dummy {
 public:
     RewardedEventHandler_Dummy()
-        : AdsEventHandler_Dummy("RewardedVideo", "RewardedEventHandler_Dummy", ValueStyle::AdImpression_RewardedVideo) {
-    }
+        : AdsEventHandler_Dummy("<color=#88ff55>[AnalyticsV2.RewardedVideo.{0}]</color>", "RewardedEventHandler_Dummy",
+                                ValueStyle::AdImpression_RewardedVideo) {}
 };
 
 class BannerEventHanlder_Dummy final : public AdsEventHandler_Dummy {
 public:
-    BannerEventHanlder_Dummy() : AdsEventHandler_Dummy("Banner") {}
+    BannerEventHanlder_Dummy() : AdsEventHandler_Dummy("<color=#88ff55>[AnalyticsV2.Banner.{0}]</color>") {}
 };
 
 class NativeAdEventHandler_Dummy final : public AdsEventHandler_Dummy {
 public:
-    NativeAdEventHandler_Dummy() : AdsEventHandler_Dummy("NativeAdEventHandler_Dummy") {}
+    NativeAdEventHandler_Dummy() : AdsEventHandler_Dummy("[AnalyticsV2.NativeAdEventHandler_Dummy.{0}]") {}
 };
 
 class OpenAdEventHandler_Dummy final : public AdsEventHandler_Dummy {
 public:
-    OpenAdEventHandler_Dummy() : AdsEventHandler_Dummy("OpenAd") {}
+    OpenAdEventHandler_Dummy() : AdsEventHandler_Dummy("<color=#88ff55>[AnalyticsV2.OpenAd.{0}]</color>") {}
 };
 
 class StageEventHandler_Dummy final : public IStageEventHandler {

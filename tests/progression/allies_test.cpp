@@ -116,6 +116,22 @@ TEST_F(Allies, TheGuideSkipsTheLevelUpOfAnAllyAtItsLastLevel) {
     EXPECT_TRUE(WalkTo(Spot(1, "Opening")));
 }
 
+TEST_F(Allies, WithoutItsFirstAllyTheGuideGivesUpForTheRestOfTheRun) {
+    constexpr auto GIVING_UP = "ID(101)인 동료 데이터는 존재하지 않습니다.";
+    EditTable("AllyData", R"({"id": 101,)", R"({"id": 109,)");
+    ExpectError(GIVING_UP);
+    AllowError("AllyID(101)");
+    Boot();
+    UnlockSlots(1);
+    for (int visit = 0; visit < 2; ++visit) {
+        Manager::ShowView();
+        StepSeconds(visit == 0 ? 0.6 : 0.1);
+        EXPECT_TRUE(Testing::Finger::CanPress("Sheet/BTN_Close")) << visit;
+        PressAndSettle("Sheet/BTN_Close");
+    }
+    EXPECT_EQ(CountLogLines(GIVING_UP), 1);
+}
+
 TEST_F(Allies, SlotsUnlockInOrderAndOnlyWhenPaid) {
     Boot();
     UnlockSlots(1);

@@ -39,6 +39,8 @@ struct State {
     DeferredSave deferredSave{[this] { roster.Save(); }};
     Engine::Ref<AllyManagementView> view;
     Engine::RoutineHandle coOnboarding;
+    /// The tutorial found no first ally to teach with, and is not tried again in this run.
+    bool isOnboardingAbandoned = false;
     Engine::Event<> equipBegin, equipEnd, unequipBegin, unequipEnd, showView, hideView;
 };
 
@@ -398,8 +400,9 @@ bool AllyManagementManager::IsVisibleView() {
 
 void AllyManagementManager::PlayOnboarding() {
     State& state = GetState();
-    if (state.coOnboarding.IsRunning()) return;
-    Quillane::App::SwapCoroutine(state.coOnboarding, AllyTutorial::Co_Onboarding(state.view));
+    if (state.coOnboarding.IsRunning() || state.isOnboardingAbandoned) return;
+    Quillane::App::SwapCoroutine(
+        state.coOnboarding, AllyTutorial::Co_Onboarding(state.view, [] { GetState().isOnboardingAbandoned = true; }));
 }
 
 }  // namespace Tarnwick

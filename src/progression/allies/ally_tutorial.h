@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/ref.h"
 #include "engine/scene/routine.h"
 
@@ -13,7 +15,8 @@ namespace AllyTutorial {
 inline constexpr int FIRST_ALLY_ID = 101;
 
 /// Plays the stages that are not done yet, granting whatever their presses cost. Other touches are blocked meanwhile.
-Engine::Routine Co_Onboarding(Engine::Ref<AllyManagementView> view);
+/// Without the first ally it stops after the first stage and calls `onGiveUp`: there is nothing left to teach.
+Engine::Routine Co_Onboarding(Engine::Ref<AllyManagementView> view, std::function<void()> onGiveUp);
 
 }  // namespace AllyTutorial
 

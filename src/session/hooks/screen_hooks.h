@@ -18,6 +18,8 @@ public:
     // Nobody takes damage under a screen.
     static void OnShowView();
     static void OnHideView();
+    static void OnShowSpecialAbility() { OnShowView(); }
+    static void OnHideSpecialAbility() { OnHideView(); }
     static void OnShowShop_MeatAndAmber();
 
     void OnEnterBossArea() const;

@@ -185,7 +185,7 @@ void GameManagerState_Init::InitProgressAndViews() {
     const TalentManager::Receiver changeStat(player, &PlayableCharacter::ChangeStat);
 
     Field->AbilityManager = std::make_shared<AbilityManager>();
-    Field->AbilityManager->Init(&ScreenHooks::OnShowView, &ScreenHooks::OnHideView,
+    Field->AbilityManager->Init(&ScreenHooks::OnShowSpecialAbility, &ScreenHooks::OnHideSpecialAbility,
                                 &ScreenHooks::OnShowShop_MeatAndAmber, changeStat);
     QuestManager::Init(WhileAlive(this, [this] { ChangeStateGatherStone(); }));
     BuildingManager::Init();

@@ -46,7 +46,7 @@ void GameManagerState_LevelUp::_Start(GameManagerStateType, const std::any&) {
     Field->UIManager->Hide_BottomUIView();
     SetOverlaysVisible(false);
 
-    SwapCoroutine(_coPlayLevelUpSquence, Co_PlayLevelUpSquence(UserData::Level()));
+    PlayLevelUpSquence();
     EventCollector::AddEventCount(EGlobalEventType::LevelUp, 1);
     PlayerReports::SendLevelUp();
 }
@@ -75,6 +75,11 @@ void GameManagerState_LevelUp::_Finish(GameManagerStateType) {
     }
     Field->Tour->SetBlocked(false);
     Log::Info("[GameManagerState_LevelUp] - [_Finish] 완료");
+}
+
+void GameManagerState_LevelUp::PlayLevelUpSquence() {
+    if (!_coPlayLevelUpSquence.IsRunning())
+        SwapCoroutine(_coPlayLevelUpSquence, Co_PlayLevelUpSquence(UserData::Level()));
 }
 
 Routine GameManagerState_LevelUp::Co_PlayLevelUpSquence(int level) {

@@ -25,6 +25,8 @@ private:
     void _Update() override;
     void _Finish(GameManagerStateType nextStateKey) override;
 
+    /// Starts the sequence for the current level, unless one is running.
+    void PlayLevelUpSquence();
     Engine::Routine Co_PlayLevelUpSquence(int level);
     Engine::Routine Co_Grow(int level) const;
     Engine::Routine Co_ClaimRewards(int level);

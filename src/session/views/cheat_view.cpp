@@ -13,6 +13,7 @@
 #include "rewards/gacha/gacha_manager.h"
 #include "rewards/offer/ingame_rv_manager.h"
 #include "rewards/quests/quest_manager.h"
+#include "session/audio/audio_helper.h"
 #include "session/counters/event_collector.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/playtime_data.h"
@@ -86,6 +87,7 @@ void CheatView::Hide() {
 
 void CheatView::OnButtonEvent(Button& button) {
     if (!BuildSetting::IS_DEV()) return;
+    AudioHelper::PlaySFX(AudioName::Button_Click);
 
     const std::pair<const Button*, std::function<void()>> cheats[] = {
         {BTN_Cheat1, [this] { OpenPanel(); }},

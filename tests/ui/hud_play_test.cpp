@@ -26,6 +26,21 @@ class HudPlayTest : public Testing::GameFixture {
 protected:
     static std::string TextAt(const char* path) { return UITarget(path).GetObject().GetComponent<Label>()->GetText(); }
     static bool IsShown(const char* path) { return UITarget(path).GetObject().IsActiveInScene(); }
+    /// Whether the rectangles of the two, as drawn, have some of the screen in common.
+    static bool Overlap(const char* a, const char* b) {
+        const auto bounds = [](const char* path) {
+            const auto corners = UITarget(path).GetObject().GetRectTransform().WorldCorners();
+            Vector2 low(corners[0]), high(corners[0]);
+            for (const Vector3& corner : corners) {
+                low = glm::min(low, Vector2(corner));
+                high = glm::max(high, Vector2(corner));
+            }
+            return std::pair(low, high);
+        };
+        const auto [lowA, highA] = bounds(a);
+        const auto [lowB, highB] = bounds(b);
+        return glm::all(glm::lessThan(lowA, highB)) && glm::all(glm::lessThan(lowB, highA));
+    }
     UIManager& UI() const { return *Field().UIManager; }
 };
 
@@ -187,9 +202,14 @@ TEST_F(HudPlayTest, LongNumbersFitOnEveryScreen) {
         for (const char* button : {"BTN_Option", "BottomUIView/BTN_Upgrade", "BottomUIView/BTN_Shop"}) {
             EXPECT_EQ(Finger::Obstacle(button), "");
         }
-        for (const char* path : {"TopUIView/Wallet/Meat/Label", "Health/Caption", "Cargo/Gauge/Caption"}) {
+        for (const char* path :
+             {"TopUIView/Wallet/Meat/Label", "Health/Caption", "Cargo/Gauge/Caption", "BTN_Shop/Keys/Label"}) {
             const Label& label = *UITarget(path).GetObject().GetComponent<Label>();
             EXPECT_LE(label.PreferredWidth(), label.LocalRect().width * 1.2f) << path << " has to shrink too far";
+        }
+        ASSERT_TRUE(IsShown("BTN_Shop/Hand/Glove")) << "the free egg waits";
+        for (const char* path : {"Cargo/Rows/Gem", "Cargo/Gauge", "BTN_Shop/Keys"}) {
+            EXPECT_FALSE(Overlap("BTN_Shop/Hand/Glove", path)) << "the hand hides " << path;
         }
     }
 }

@@ -64,7 +64,8 @@ Mesh Simplified(const Mesh& mesh, float share) {
 const Mesh& MeshDetail::Pick(const Asset<Model>& model, const Mesh& mesh, float tolerance) {
     const Vector3 size = model->bounds.Size();
     const float share = std::min(tolerance / std::max({size.x, size.y, size.z}), COARSEST);
-    if (!(share >= FINEST) || mesh.indices.size() < 3 * FEWEST_TRIANGLES) return mesh;
+    if (!(share >= FINEST) || mesh.indices.size() < 3 * FEWEST_TRIANGLES)
+        return mesh;  // NOLINT(bugprone-return-const-ref-from-parameter): the mesh belongs to the model.
 
     Copies& copies = _copies[&mesh];
     if (copies.model.expired()) copies = {model};

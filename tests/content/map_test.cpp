@@ -42,23 +42,29 @@ TEST_F(BakedMapTest, AGateReachesFromWallToWallAndLeavesAClearWayWhenItGoes) {
     const LayerMask obstacles = Layers::Mask({"Obstacle"});
     for (int zone = 2; zone <= ZONE_COUNT; zone++) {
         SCOPED_TRACE(fmt::format("zone {}", zone));
-        SceneObject& locked = *SpawnFor("Zone", zone).Find("Locked");
-        for (const Transform* gate : locked.GetTransform().Children()) {
-            const Vector3 ahead = gate->Forward(), middle = gate->Position() + KNEE;
-            locked.SetActive(false);
-            Step();
-            EXPECT_FALSE(Physics::Raycast(middle - ahead * 6.0f, ahead, 12, obstacles));
-            std::vector<Vector3> besideWalls;
-            for (const Vector3 side : {gate->Right(), -gate->Right()}) {
-                const std::optional<RayHit> wall = Physics::Raycast(middle, side, 10, obstacles);
-                ASSERT_TRUE(wall);
-                besideWalls.push_back(wall->point - side * 0.05f);
-            }
-            locked.SetActive(true);
-            Step();
-            for (const Vector3 point : besideWalls) {
-                EXPECT_THAT(Physics::OverlapSphere(point, 0.01f, obstacles),
-                            testing::Contains(gate->GetComponent<Collider>()));
+        SceneObject& root = SpawnFor("Zone", zone);
+        // The door's gate goes with the locked ground, the barricades once the door has opened.
+        for (const char* group : {"Locked", "Barricades"}) {
+            SceneObject* bars = root.Find(group);
+            if (!bars) continue;
+            for (const Transform* gate : bars->GetTransform().Children()) {
+                SCOPED_TRACE(gate->GetObject().Path());
+                const Vector3 ahead = gate->Forward(), middle = gate->Position() + KNEE;
+                bars->SetActive(false);
+                Step();
+                EXPECT_FALSE(Physics::Raycast(middle - ahead * 6.0f, ahead, 12, obstacles));
+                std::vector<Vector3> besideWalls;
+                for (const Vector3 side : {gate->Right(), -gate->Right()}) {
+                    const std::optional<RayHit> wall = Physics::Raycast(middle, side, 10, obstacles);
+                    ASSERT_TRUE(wall);
+                    besideWalls.push_back(wall->point - side * 0.05f);
+                }
+                bars->SetActive(true);
+                Step();
+                for (const Vector3 point : besideWalls) {
+                    EXPECT_THAT(Physics::OverlapSphere(point, 0.01f, obstacles),
+                                testing::Contains(gate->GetComponent<Collider>()));
+                }
             }
         }
     }

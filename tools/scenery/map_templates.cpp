@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "scenery/dressing.h"
 #include "scenery/layout_check.h"
 #include "scenery/map_models.h"
@@ -18,6 +20,17 @@ constexpr float FOG_SINKS_BY = 18;
 /// How far from a gate, on either side, a walker counts as having entered the zone on that side.
 constexpr float ENTRANCE_DEPTH = 5;
 constexpr float UNLOCK_VIEW_DEPTH = 4;
+/// The closed sign stands on the near side of the door, by the wall of the way.
+constexpr float SIGN_OUT = 2.5f;
+constexpr float SIGN_OUT_FAR = 4.5f;
+constexpr float SIGN_ASIDE = 3.8f;
+/// The door's posts, and how far behind them they hide things from the camera.
+constexpr float POST_ASIDE = 6;
+constexpr float BLOCKER_HEIGHT = 6;
+/// Where the leaves' free ends sweep.
+constexpr float DUST_ASIDE = 2.5f;
+constexpr float DUST_AHEAD = 1.5f;
+constexpr float DUST_SCALE = 2.5f;
 
 glm::vec3 ToWorld(glm::vec2 point, float height = 0) {
     const glm::vec2 world = Direction(MAP_YAW + 90) * point.x + Direction(MAP_YAW) * point.y;
@@ -77,22 +90,66 @@ std::string EntrancesText(const Terrain& terrain, size_t zone) {
     return text;
 }
 
+std::string GateText(const ZonePlan& zone, size_t i, std::string_view from) {
+    return fmt::format("      - {{name: Gate{}, {}layer: Obstacle, {}, components: {{BoxCollider: {{_size: {}}}}}}}\n",
+                       i + 1, from, Pose(zone.gates[i].position, zone.gates[i].heading),
+                       ToText({2 * GATE_HALF_WIDTH, 2 * WALL_HEIGHT, 1.6f}));
+}
+
+/// Of a few places on the near side of the door, the one that the posts and the padlock hide least. The camera looks
+/// along the map's y, so whatever stands a little nearer to it covers what is behind.
+glm::vec2 SignPlace(const Gate& door) {
+    const glm::vec2 ahead = Direction(door.heading), right = Direction(door.heading + 90);
+    const glm::vec2 blockers[] = {door.position - right * POST_ASIDE, door.position + right * POST_ASIDE,
+                                  door.position};
+    glm::vec2 best = door.position;
+    float bestClearance = -1;
+    for (const float out : {SIGN_OUT, SIGN_OUT_FAR}) {
+        for (const float aside : {-SIGN_ASIDE, SIGN_ASIDE}) {
+            const glm::vec2 place = door.position - ahead * out + right * aside;
+            float clearance = std::numeric_limits<float>::max();
+            for (const glm::vec2 blocker : blockers) {
+                const float behind = place.y - blocker.y;
+                if (behind > -1 && behind < BLOCKER_HEIGHT) {
+                    clearance = std::min(clearance, std::abs(place.x - blocker.x));
+                }
+            }
+            if (clearance > bestClearance + 0.5f) {
+                best = place;
+                bestClearance = clearance;
+            }
+        }
+    }
+    return best;
+}
+
 std::string GatesText(const ZonePlan& zone) {
     const Gate& door = zone.gates.front();
     std::string text = fmt::format("  - {{name: Door, from: Props/Door, {}}}\n", Pose(door.position, door.heading));
     text += fmt::format("  - {{name: LockIndicator, from: Props/Padlock, {}}}\n", Pose(door.position, 180, 6));
     text += fmt::format("  - {{name: UnlockCamera, position: {}}}\n",
                         ToText(ToWorld(door.position + Direction(door.heading) * UNLOCK_VIEW_DEPTH)));
+    // Stays until the door stands open.
+    text += fmt::format("  - {{name: ClosedSign, from: Props/ClosedSign, {}}}\n", Pose(SignPlace(door), 180));
+    // Kicked up by the leaves while they swing.
+    std::vector<std::string> dust;
+    for (const float side : {-DUST_ASIDE, DUST_ASIDE}) {
+        dust.push_back(
+            fmt::format("{{name: {}, from: Effects/Dust, position: [{}, 0, {}], scale: {}, "
+                        "components: {{ParticleSystem: {{rate: 30, colors: [\"#f4ead4d0\"]}}}}}}",
+                        side < 0 ? "Left" : "Right", side, DUST_AHEAD, DUST_SCALE));
+    }
+    text += fmt::format("  - {{name: DoorDust, {}, children: [{}]}}\n", Pose(door.position, door.heading),
+                        fmt::join(dust, ", "));
     for (size_t i = 0; i < zone.gates.size(); i++) {
         text += fmt::format("  - {{name: Sill{}, from: Props/Sill, {}}}\n", i + 1,
                             Pose(zone.gates[i].position, zone.gates[i].heading));
     }
-    text += "  - name: Locked\n    children:\n";
-    for (size_t i = 0; i < zone.gates.size(); i++) {
-        text += fmt::format(
-            "      - {{name: Gate{}, {}layer: Obstacle, {}, components: {{BoxCollider: {{_size: {}}}}}}}\n", i + 1,
-            i == 0 ? "" : "from: Props/Barricade, ", Pose(zone.gates[i].position, zone.gates[i].heading),
-            ToText({2 * GATE_HALF_WIDTH, 2 * WALL_HEIGHT, 1.6f}));
+    // The door's gate opens with the zone; the others stay barred until the door has opened.
+    text += "  - name: Locked\n    children:\n" + GateText(zone, 0, "");
+    if (zone.gates.size() > 1) {
+        text += "  - name: Barricades\n    children:\n";
+        for (size_t i = 1; i < zone.gates.size(); i++) text += GateText(zone, i, "from: Props/Barricade, ");
     }
     return text;
 }

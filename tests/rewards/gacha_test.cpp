@@ -3,6 +3,8 @@
 #include "data/records/gacha_records.h"
 #include "data/statics/data_base.h"
 #include "data/statics/data_base_parse.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "progression/allies/ally_inst.h"
 #include "progression/allies/ally_management_manager.h"
 #include "rewards/gacha/gacha_manager.h"
@@ -216,6 +218,22 @@ TEST_F(Gacha, TheRarestOpensFirstAndTheMeatLastOnItsBackground) {
             Shot(fmt::format("opening_{}_{:02}", EnumName(Playing()), beat++));
         }
         EXPECT_EQ(played, expected);
+        PressWhenReady("BTN_TapToContinue");
+    }
+}
+
+TEST_F(Gacha, TheGradeStandsOnARibbonOfItsRarity) {
+    Boot();
+    const std::pair<int, const char*> cases[] = {
+        {101, "RibbonGrey"}, {201, "RibbonGreen"}, {301, "RibbonBlue"}, {401, "RibbonPurple"}, {501, "RibbonGold"}};
+    for (const auto& [ally, ribbon] : cases) {
+        GachaManager::TryAcquireCertainAlly(ally, 1, -1, true, {});
+        StepSeconds(2);
+        const SceneObject* shown = Scene::FindFirst<GachaOpenDirector>()->GetObject().FindDescendant("IMG_GradeRibbon");
+        ASSERT_TRUE(shown) << ally;
+        EXPECT_EQ(shown->GetComponent<Image>()->GetSprite(),
+                  Resources::Load<Sprite>(fmt::format("Kit/Sprites/{}", ribbon)))
+            << ally;
         PressWhenReady("BTN_TapToContinue");
     }
 }

@@ -93,6 +93,10 @@ void GachaOpenDirector::SetAllyInfo(const IAllyInst* ally, int count) {
     _card->Refresh(*ally, count);
     TMP_AllyName->SetText(ally->Name());
     TMP_AllyGrade->SetText(EnumName(ally->RarityType()));
+    if (IMG_GradeRibbon) {
+        if (_gradeRibbonSet.IsEmpty()) _gradeRibbonSet = MakeBackgroundSet(_gradeRibbons, "GachaOpenDirector");
+        if (const auto ribbon = _gradeRibbonSet.Find(ally->RarityType())) IMG_GradeRibbon->SetSprite(ribbon);
+    }
     _sfxName = GachaSFXHelper::ConvertRarity2Audio(ally->RarityType());
 }
 

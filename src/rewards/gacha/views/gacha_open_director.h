@@ -2,6 +2,7 @@
 
 #include "data/kinds/ally_rarity_type.h"
 #include "foundation/ui/ui_base.h"
+#include "progression/sprite_set.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -47,10 +48,11 @@ protected:
     Engine::Ref<Engine::CanvasGroup> CVG_Egg;
     Engine::OptionalRef<Engine::Label> TMP_AllyName;
     Engine::OptionalRef<Engine::Label> TMP_AllyGrade;
+    Engine::OptionalRef<Engine::Image> IMG_GradeRibbon;  ///< Behind the grade, in the colour of the rarity.
     Engine::OptionalRef<Engine::Label> TMP_MeatCount;
 
     ENGINE_COMPONENT(GachaOpenDirector_Base, Quillane::UIBase, IMG_BottomEgg, IMG_TopEgg, IMG_Piece1, IMG_Piece2,
-                     IMG_WholeEgg, IMG_Shadow, CVG_Egg, TMP_AllyName, TMP_AllyGrade, TMP_MeatCount)
+                     IMG_WholeEgg, IMG_Shadow, CVG_Egg, TMP_AllyName, TMP_AllyGrade, IMG_GradeRibbon, TMP_MeatCount)
 };
 
 /// One timeline in which an egg cracks open and shows its prize.
@@ -81,6 +83,8 @@ private:
     Engine::Ref<Engine::TimelinePlayer> _timelinePlayer;
     Engine::Ref<AnimSyncReceiver> _animSyncReceiver;
     Engine::OptionalRef<EggCardView> _card;
+    std::vector<BGInfo> _gradeRibbons;
+    SpriteSet<EAllyRarityType> _gradeRibbonSet;
 
     bool _isInitialized = false;
     double _cachedDuration = 0.0;
@@ -88,7 +92,7 @@ private:
     AudioName _sfxName = GachaSFXHelper::ConvertRarity2Audio(EAllyRarityType::Unknown);
 
     ENGINE_COMPONENT(GachaOpenDirector, GachaOpenDirector_Base, _type, _timelinePlayer, _animSyncReceiver, _card,
-                     PlaySFX)
+                     _gradeRibbons, PlaySFX)
 };
 
 }  // namespace Tarnwick

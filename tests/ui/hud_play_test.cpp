@@ -97,6 +97,31 @@ TEST_F(HudPlayTest, OptionsSurviveARestartAndUnsetLinksDoNothing) {
     for (const char* shown : {"BTN_Sound/Off", "BTN_Music/On", "BTN_Haptic/Off"}) EXPECT_TRUE(IsShown(shown)) << shown;
 }
 
+TEST_F(HudPlayTest, TheStripsKeepClearOfANotchAndComeBackWithoutOne) {
+    Boot();
+    // A notch of 44 pixels and a home bar of 34 push the top strip down and the foot of the HUD up.
+    const std::pair<const char*, float> shifts[] = {
+        {"TopUIView/Wallet", -44},        {"BTN_Option", -44},           {"Health", -44},
+        {"BottomUIView/BTN_Upgrade", 34}, {"BottomUIView/BTN_Shop", 34}, {"Cargo/Gauge", 34}};
+    std::vector<Vector2> before;
+    for (const auto& [path, shift] : shifts) before.push_back(UITarget(path).Center());
+
+    Screen::SetSafeArea(Rect{0, 34, 540, 960 - 34 - 44});
+    Step(2);
+    Shot("hud_notch");
+    for (size_t i = 0; i < std::size(shifts); ++i) {
+        const auto& [path, shift] = shifts[i];
+        EXPECT_NEAR(UITarget(path).Center().y - before[i].y, shift, 0.01f) << path;
+    }
+    for (const char* button : {"BTN_Option", "BottomUIView/BTN_Upgrade", "BottomUIView/BTN_Shop"}) {
+        EXPECT_EQ(Finger::Obstacle(button), "") << button;
+    }
+
+    Screen::SetSafeArea(std::nullopt);
+    Step(2);
+    for (size_t i = 0; i < std::size(shifts); ++i) EXPECT_EQ(UITarget(shifts[i].first).Center(), before[i]);
+}
+
 TEST_F(HudPlayTest, ShowsCargoAndPaysItIntoTheCounters) {
     Boot();
     const int capacity = UserData::GetCargoCapacity(ECurrencyType::Meat);

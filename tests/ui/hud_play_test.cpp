@@ -122,6 +122,23 @@ TEST_F(HudPlayTest, TheStripsKeepClearOfANotchAndComeBackWithoutOne) {
     for (size_t i = 0; i < std::size(shifts); ++i) EXPECT_EQ(UITarget(shifts[i].first).Center(), before[i]);
 }
 
+TEST_F(HudPlayTest, PressedButtonsBounceAndSettle) {
+    Boot();
+    for (const char* button : {"BTN_Option", "BTN_Sound"}) {
+        const Transform& transform = UITarget(button).GetObject().GetTransform();
+        float peak = 1;
+        finger.Press(button);
+        for (int frame = 0; frame < 20; ++frame) {
+            peak = std::max(peak, transform.LocalScale().x);
+            Step();
+        }
+        EXPECT_GT(peak, 1.03f) << button;
+        EXPECT_LT(peak, 1.21f) << button;
+        EXPECT_EQ(transform.LocalScale(), Math::ONE) << button;
+        StepSeconds(0.5);  // the options open
+    }
+}
+
 TEST_F(HudPlayTest, ShowsCargoAndPaysItIntoTheCounters) {
     Boot();
     const int capacity = UserData::GetCargoCapacity(ECurrencyType::Meat);

@@ -10,6 +10,7 @@
 #include "shop/shop_manager.h"
 #include "support/game_fixture.h"
 #include "ui/counters/meat_hud.h"
+#include "ui/hud/bottom_ui_view.h"
 #include "ui/panels/info_view.h"
 #include "ui/popups/option_popup_view.h"
 #include "ui/ui_manager.h"
@@ -137,6 +138,19 @@ TEST_F(HudPlayTest, PressedButtonsBounceAndSettle) {
         EXPECT_EQ(transform.LocalScale(), Math::ONE) << button;
         StepSeconds(0.5);  // the options open
     }
+}
+
+TEST_F(HudPlayTest, TheUpgradeHaloComesAndGoesWithTheHand) {
+    Boot();
+    BottomUIView& view = *UI().GetBottomUIView();
+    view.Onboarding_SetIsOnboarding(true);
+    Step(2);
+    ASSERT_TRUE(IsShown("BTN_Upgrade/Hand"));
+    EXPECT_TRUE(IsShown("BottomUIView/UpgradeHalo"));
+    StepSeconds(0.5);
+    Shot("upgrade_halo");
+    view.Onboarding_SetIsOnboarding(false);
+    EXPECT_FALSE(IsShown("BottomUIView/UpgradeHalo"));
 }
 
 TEST_F(HudPlayTest, ShowsCargoAndPaysItIntoTheCounters) {

@@ -3,6 +3,7 @@
 #include "engine/platform/browser.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
 #include "session/audio/haptic_helper.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
@@ -151,6 +152,17 @@ TEST_F(HudPlayTest, TheUpgradeHaloComesAndGoesWithTheHand) {
     Shot("upgrade_halo");
     view.Onboarding_SetIsOnboarding(false);
     EXPECT_FALSE(IsShown("BottomUIView/UpgradeHalo"));
+}
+
+TEST_F(HudPlayTest, AFullScreensPatternDrifts) {
+    Boot();
+    finger.Press("BottomUIView/BTN_Shop");
+    const RawImage& pattern = *UITarget("ShopView/Backdrop/Pattern").GetObject().GetComponent<RawImage>();
+    const Vector2 before = pattern.UvRect().Min();
+    StepSeconds(1);
+    Shot("shop_backdrop");
+    EXPECT_NEAR(pattern.UvRect().x - before.x, -0.1f, 0.01f) << "a tenth of a tile a second, to the right";
+    EXPECT_NEAR(pattern.UvRect().y - before.y, 0.1f, 0.01f) << "and down";
 }
 
 TEST_F(HudPlayTest, ShowsCargoAndPaysItIntoTheCounters) {

@@ -3,6 +3,7 @@
 #include "engine/platform/browser.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
 #include "session/audio/haptic_helper.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
@@ -10,6 +11,7 @@
 #include "shop/shop_manager.h"
 #include "support/game_fixture.h"
 #include "ui/counters/meat_hud.h"
+#include "ui/hud/bottom_ui_view.h"
 #include "ui/panels/info_view.h"
 #include "ui/popups/option_popup_view.h"
 #include "ui/ui_manager.h"
@@ -95,6 +97,72 @@ TEST_F(HudPlayTest, OptionsSurviveARestartAndUnsetLinksDoNothing) {
     EXPECT_FALSE(HapticHelper::Enabled());
     finger.Press("BTN_Option");
     for (const char* shown : {"BTN_Sound/Off", "BTN_Music/On", "BTN_Haptic/Off"}) EXPECT_TRUE(IsShown(shown)) << shown;
+}
+
+TEST_F(HudPlayTest, TheStripsKeepClearOfANotchAndComeBackWithoutOne) {
+    Boot();
+    // A notch of 44 pixels and a home bar of 34 push the top strip down and the foot of the HUD up.
+    const std::pair<const char*, float> shifts[] = {
+        {"TopUIView/Wallet", -44},        {"BTN_Option", -44},           {"Health", -44},
+        {"BottomUIView/BTN_Upgrade", 34}, {"BottomUIView/BTN_Shop", 34}, {"Cargo/Gauge", 34}};
+    std::vector<Vector2> before;
+    for (const auto& [path, shift] : shifts) before.push_back(UITarget(path).Center());
+
+    Screen::SetSafeArea(Rect{0, 34, 540, 960 - 34 - 44});
+    Step(2);
+    Shot("hud_notch");
+    for (size_t i = 0; i < std::size(shifts); ++i) {
+        const auto& [path, shift] = shifts[i];
+        EXPECT_NEAR(UITarget(path).Center().y - before[i].y, shift, 0.01f) << path;
+    }
+    for (const char* button : {"BTN_Option", "BottomUIView/BTN_Upgrade", "BottomUIView/BTN_Shop"}) {
+        EXPECT_EQ(Finger::Obstacle(button), "") << button;
+    }
+
+    Screen::SetSafeArea(std::nullopt);
+    Step(2);
+    for (size_t i = 0; i < std::size(shifts); ++i) EXPECT_EQ(UITarget(shifts[i].first).Center(), before[i]);
+}
+
+TEST_F(HudPlayTest, PressedButtonsBounceAndSettle) {
+    Boot();
+    for (const char* button : {"BTN_Option", "BTN_Sound"}) {
+        const Transform& transform = UITarget(button).GetObject().GetTransform();
+        float peak = 1;
+        finger.Press(button);
+        for (int frame = 0; frame < 20; ++frame) {
+            peak = std::max(peak, transform.LocalScale().x);
+            Step();
+        }
+        EXPECT_GT(peak, 1.03f) << button;
+        EXPECT_LT(peak, 1.21f) << button;
+        EXPECT_EQ(transform.LocalScale(), Math::ONE) << button;
+        StepSeconds(0.5);  // the options open
+    }
+}
+
+TEST_F(HudPlayTest, TheUpgradeHaloComesAndGoesWithTheHand) {
+    Boot();
+    BottomUIView& view = *UI().GetBottomUIView();
+    view.Onboarding_SetIsOnboarding(true);
+    Step(2);
+    ASSERT_TRUE(IsShown("BTN_Upgrade/Hand"));
+    EXPECT_TRUE(IsShown("BottomUIView/UpgradeHalo"));
+    StepSeconds(0.5);
+    Shot("upgrade_halo");
+    view.Onboarding_SetIsOnboarding(false);
+    EXPECT_FALSE(IsShown("BottomUIView/UpgradeHalo"));
+}
+
+TEST_F(HudPlayTest, AFullScreensPatternDrifts) {
+    Boot();
+    finger.Press("BottomUIView/BTN_Shop");
+    const RawImage& pattern = *UITarget("ShopView/Backdrop/Pattern").GetObject().GetComponent<RawImage>();
+    const Vector2 before = pattern.UvRect().Min();
+    StepSeconds(1);
+    Shot("shop_backdrop");
+    EXPECT_NEAR(pattern.UvRect().x - before.x, -0.1f, 0.01f) << "a tenth of a tile a second, to the right";
+    EXPECT_NEAR(pattern.UvRect().y - before.y, 0.1f, 0.01f) << "and down";
 }
 
 TEST_F(HudPlayTest, ShowsCargoAndPaysItIntoTheCounters) {

@@ -1,5 +1,6 @@
 #include "characters/allies/ally_unit.h"
 #include "engine/render/skinned_renderer.h"
+#include "engine/ui/label.h"
 #include "progression/allies/ally_management_manager.h"
 #include "progression/allies/currency_helper.h"
 #include "progression/allies/views/ally_collection_card_view.h"
@@ -242,6 +243,26 @@ TEST_F(Allies, ALevelCostsItsCardsAndItsPriceOnceUpToTheLast) {
     Shot("allies_detail_max");
     EXPECT_TRUE(IsShown("Detail/Upgrade/TMP_Max"));
     EXPECT_FALSE(IsShown("Detail/Upgrade/Price"));
+}
+
+TEST_F(Allies, TheDetailWritesEachRarityInItsOwnColour) {
+    Boot();
+    UnlockSlots(1);
+    OpenScreenPastItsTutorial();
+    // From the rarest down, so that a colour left over from the ally before would show.
+    std::vector<Color> colours;
+    for (int rarity = static_cast<int>(EAllyRarityType::Legendary); rarity >= 1; --rarity) {
+        const auto type = static_cast<EAllyRarityType>(rarity);
+        const auto* rows = AllyData::TryGetDataListByRarity(type);
+        ASSERT_TRUE(rows && !rows->empty()) << EnumName(type);
+        OpenDetail(rows->front()->id);
+        EXPECT_EQ(TextOf("Detail/TMP_Rarity"), EnumName(type));
+        const Color colour = Testing::UITarget("Detail/TMP_Rarity").GetObject().GetComponent<Label>()->GetColor();
+        EXPECT_EQ(std::ranges::count(colours, colour), 0) << EnumName(type) << " shares a colour";
+        colours.push_back(colour);
+        if (type == EAllyRarityType::Epic) Shot("allies_detail_epic");
+        PressAndSettle("Detail/BTN_Close");
+    }
 }
 
 TEST_F(Allies, CardsGrantedInTheLastFrameSurviveAQuitOrAPause) {

@@ -34,6 +34,8 @@ void AllyDetailView::Refresh(const IAllyInst& ally) {
     IMG_Thumbnail->SetEnabled(ally.Thumbnail() != nullptr);
     TMP_Name->SetText(ally.Name());
     TMP_Rarity->SetText(Engine::EnumName(ally.RarityType()));
+    const auto color = std::ranges::find(_rarityColors, ally.RarityType(), &RarityColorInfo::RarityType);
+    if (color != _rarityColors.end()) TMP_Rarity->SetColor(color->Color);
     TMP_Level->SetText(Engine::Text::Format("Lv.{0}", ally.Level()));
     _statView->SetStat(ally.AtkDmg());
     _statView->SetAddedStat(ally.AddedAtkDmg());

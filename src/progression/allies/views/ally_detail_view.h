@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "progression/allies/views/ally_screen_actions.h"
 #include "progression/allies/views/animate_view.h"
 #include "progression/sprite_set.h"
@@ -44,6 +45,14 @@ protected:
 /// The panel of one ally: its model, figures and skills, and the buttons that equip it and level it up.
 class AllyDetailView : public AllyDetailView_Base {
 public:
+    /// The colour that a rarity's name is written in.
+    struct RarityColorInfo {
+        EAllyRarityType RarityType = EAllyRarityType::Unknown;
+        Engine::Color Color;
+
+        ENGINE_FIELDS(RarityColorInfo, RarityType, Color)
+    };
+
     void Init(std::function<void()> evtPressClose, AllyPress evtPressEquip, AllyPress evtPressUpgrade,
               AllyPreviewActions preview);
     void Refresh(const IAllyInst& ally);
@@ -66,13 +75,15 @@ private:
     Engine::Ref<AllyEquipButton> _equipBtn;
     Engine::Ref<AllyUpgradeButton> _upgradeBtn;
     std::vector<BGInfo> _bgList;
+    std::vector<RarityColorInfo> _rarityColors;  ///< An unlisted rarity leaves the colour as it was.
 
     SpriteSet<EAllyRarityType> _bgSet;
     std::function<void()> _evtPressClose;
     AllyPreviewActions _preview;
     Engine::RoutineHandle _coRoar;
 
-    ENGINE_COMPONENT(AllyDetailView, AllyDetailView_Base, _expProgressView, _statView, _equipBtn, _upgradeBtn, _bgList)
+    ENGINE_COMPONENT(AllyDetailView, AllyDetailView_Base, _expProgressView, _statView, _equipBtn, _upgradeBtn, _bgList,
+                     _rarityColors)
 };
 
 }  // namespace Tarnwick

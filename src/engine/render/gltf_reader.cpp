@@ -103,6 +103,12 @@ private:
     int _componentSize = 0;
 };
 
+/// Whether a vertex lies at a finite place that is not absurdly far, so that the sums made of it stay in range.
+bool IsNearby(const MeshVertex& vertex) {
+    constexpr float FARTHEST = 100000.0f;
+    return glm::all(glm::lessThanEqual(glm::abs(vertex.position), Vector3(FARTHEST)));
+}
+
 /// Checks a number that the file uses as an index into `count` things.
 std::uint32_t ToIndex(float number, std::size_t count, const char* what) {
     if (!(number >= 0.0f && number < static_cast<float>(count))) {
@@ -143,6 +149,9 @@ public:
             }
         }
         for (const tinygltf::Animation& animation : _file.animations) _model.clips.push_back(ReadClip(animation));
+        for (const Mesh& mesh : _model.meshes) {
+            if (!std::ranges::all_of(mesh.vertices, IsNearby)) throw std::runtime_error("a vertex lies out of reach");
+        }
         _model.Finish();
         return std::move(_model);
     }

@@ -38,6 +38,7 @@ TEST_F(ModelTest, AMalformedFileGivesOneLineThatNamesIt) {
         {"NoSuchNode", Testing::FlagGlb(R"("node":0)", R"("node":7)")},
         {"Cycle", Testing::FlagGlb(R"("name":"Tip")", R"("children":[1])")},
         {"NamesAnotherFile", Testing::FlagGlb(R"("buffers":[{)", R"("buffers":[{"uri":"/etc/passwd",)")},
+        {"FarAway", Testing::FlagGlb(R"({"mesh":0,"skin":0})", R"({"mesh":0,"translation":[0,3e38,0]})")},
         {"PicturePastItsBuffer",
          Testing::FlagGlb(
              {{R"("indices":4)", R"("indices":4,"material":0)"},

@@ -1,3 +1,4 @@
+#include "data/kinds/egg_type.h"
 #include "data/kinds/enemy_type.h"
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
@@ -30,20 +31,24 @@ const Needs PLAYER{{{"MoveSpeed", Float},
                     {"Alive", Trigger},
                     {"WakeUp", Trigger},
                     {"IsCarry", Bool}},
-                   {{"Attack", {"OnTriggerHit", "OnTriggerAttackDone"}}, {"Die", {"OnTriggerDie", "OnTriggerDieDone"}}},
+                   {{"Attack", {"OnTriggerHit", "OnTriggerAttackDone"}},
+                    {"Attack2", {"OnTriggerHit", "OnTriggerAttackDone"}},
+                    {"Attack3", {"OnTriggerHit", "OnTriggerAttackDone"}},
+                    {"Die", {"OnTriggerDie", "OnTriggerDieDone"}}},
                    {"Armature/Effect", "Armature/Egg"}};
 
-const Needs ALLY{
-    {{"MoveSpeed", Float},
-     {"Attack", Bool},
-     {"AttackStart", Trigger},
-     {"AttackValue", Float},
-     {"AttackSpeed", Float},
-     {"Damaged", Trigger},
-     {"Skill", Bool},
-     {"SkillValue", Float}},
-    {{"Attack", {"OnTriggerHit", "OnTriggerAttackDone"}}, {"Skill", {"OnTriggerSkill", "OnTriggerSkillDone"}}},
-    {"Armature/Effect", "Armature/FireBreath"}};
+const Needs ALLY{{{"MoveSpeed", Float},
+                  {"Attack", Bool},
+                  {"AttackStart", Trigger},
+                  {"AttackValue", Float},
+                  {"AttackSpeed", Float},
+                  {"Damaged", Trigger},
+                  {"Skill", Bool},
+                  {"SkillValue", Float}},
+                 {{"Attack", {"OnTriggerHit", "OnTriggerAttackDone"}},
+                  {"Attack2", {"OnTriggerHit", "OnTriggerAttackDone"}},
+                  {"Skill", {"OnTriggerSkill", "OnTriggerSkillDone"}}},
+                 {"Armature/Effect", "Armature/FireBreath"}};
 
 const std::vector<std::string> ENEMY_POINTS{"Armature/Effect", "Armature/Center", "Armature/Pointer",
                                             "Armature/Muzzle"};
@@ -79,9 +84,13 @@ const Needs GUN{
 
 const Needs PREVIEW{{{"Idle", Trigger}, {"Roar", Trigger}}};
 
+/// An egg's clips move its parts, and have no model's clip beneath them.
+const Needs EGG{{{"ReadyBorn", Bool}, {"Born", Trigger}}, {{"Born", {"Play", "Play", "OnTriggerBornDone"}}}};
+
 class CreatureTemplatesTest : public Testing::EngineFixture {
 protected:
-    static void ExpectPlays(const AnimatorController& controller, const Model& model, const Needs& needs) {
+    /// Without a model, every clip must be a property clip.
+    static void ExpectPlays(const AnimatorController& controller, const Model* model, const Needs& needs) {
         for (const auto& [name, kind] : needs.parameters) {
             const int index = controller.FindParameter(name);
             EXPECT_TRUE(index != AnimatorController::NONE && controller.parameters[index].kind == kind) << name;
@@ -97,7 +106,9 @@ protected:
         }
         // A clip that the model lacks would silently show the rest pose.
         for (const AnimatorController::Clip& clip : controller.clips) {
-            EXPECT_TRUE(clip.name == "none" || model.FindClip(clip.name)) << clip.name;
+            EXPECT_TRUE(clip.name == "none" ||
+                        (model ? model->FindClip(clip.name) != nullptr : clip.properties != nullptr))
+                << clip.name;
         }
     }
 
@@ -106,7 +117,7 @@ protected:
         const auto* animator = root->GetComponentInChildren<Animator>(true);
         const auto* renderer = root->GetComponentInChildren<SkinnedRenderer>(true);
         ASSERT_TRUE(animator && animator->Controller() && renderer && renderer->GetModel());
-        ExpectPlays(*animator->Controller(), *renderer->GetModel(), needs);
+        ExpectPlays(*animator->Controller(), renderer->GetModel().get(), needs);
         for (const std::string& point : needs.points) EXPECT_TRUE(root->Find(point)) << point;
     }
 
@@ -146,7 +157,7 @@ TEST_F(CreatureTemplatesTest, EveryCharacterHasWhatItsRoleNeeds) {
             const std::string name = fmt::format("Ally/{}0{}", rarity, number);
             ASSERT_NO_FATAL_FAILURE(ExpectCharacter(name, ALLY));
             const SceneObject& ally = *Resources::LoadTemplate("Creatures/" + name);
-            ExpectPlays(*preview, *ally.GetComponentInChildren<SkinnedRenderer>(true)->GetModel(), PREVIEW);
+            ExpectPlays(*preview, ally.GetComponentInChildren<SkinnedRenderer>(true)->GetModel().get(), PREVIEW);
         }
     }
 
@@ -156,6 +167,15 @@ TEST_F(CreatureTemplatesTest, EveryCharacterHasWhatItsRoleNeeds) {
         ExpectCharacter(name, Resources::LoadTemplate("Creatures/" + name)->Find("Warning") ? CHAMPION : ENEMY);
     }
     for (int number = 1; number <= 8; ++number) ExpectCharacter(fmt::format("Npc/{}", number), {});
+    for (const auto& kind : EnumMembers<Tarnwick::EEggType>()) {
+        // The tutorial's egg is shown as a bronze one.
+        if (kind.value == Tarnwick::EEggType::Unknown || kind.value == Tarnwick::EEggType::Tutorial) continue;
+        const SceneObject* egg = Resources::LoadTemplate(fmt::format("Egg/Model/Egg_{}", kind.name));
+        ASSERT_TRUE(egg) << kind.name;
+        const auto* animator = egg->GetComponent<Animator>();
+        ASSERT_TRUE(animator && animator->Controller()) << kind.name;
+        ExpectPlays(*animator->Controller(), nullptr, EGG);
+    }
     for (int level = 1; level <= 15; ++level) {
         EXPECT_TRUE(Resources::Load<Material>(fmt::format("Creatures/Player/Skins/Level{}", level))) << level;
     }

@@ -103,6 +103,12 @@ private:
     int _componentSize = 0;
 };
 
+/// Whether a vertex lies at a finite place that is not absurdly far, so that the sums made of it stay in range.
+bool IsNearby(const MeshVertex& vertex) {
+    constexpr float FARTHEST = 100000.0f;
+    return glm::all(glm::lessThanEqual(glm::abs(vertex.position), Vector3(FARTHEST)));
+}
+
 /// Checks a number that the file uses as an index into `count` things.
 std::uint32_t ToIndex(float number, std::size_t count, const char* what) {
     if (!(number >= 0.0f && number < static_cast<float>(count))) {
@@ -143,6 +149,9 @@ public:
             }
         }
         for (const tinygltf::Animation& animation : _file.animations) _model.clips.push_back(ReadClip(animation));
+        for (const Mesh& mesh : _model.meshes) {
+            if (!std::ranges::all_of(mesh.vertices, IsNearby)) throw std::runtime_error("a vertex lies out of reach");
+        }
         _model.Finish();
         return std::move(_model);
     }
@@ -284,9 +293,22 @@ private:
                                 Pick(_file.samplers, texture.sampler, "sampler").wrapS == TINYGLTF_TEXTURE_WRAP_REPEAT;
             // The ground is never drawn smaller than its texture, and sampling one level is cheaper; a creature is.
             const int mipLevels = _file.skins.empty() ? 0 : 2;
-            _textures[index] = TextureFromPng(Pick(_file.images, texture.source, "image").image, {mipLevels, repeat});
+            _textures[index] = TextureFromPng(EncodedPicture(texture.source), {mipLevels, repeat});
         }
         return _textures[index];
+    }
+
+    /// The bytes of a picture as stored, checked against the buffer that holds them (see `KeepEncoded`).
+    std::vector<std::uint8_t> EncodedPicture(int index) const {
+        const tinygltf::Image& image = Pick(_file.images, index, "image");
+        if (image.bufferView < 0) return image.image;
+        const tinygltf::BufferView& view = Pick(_file.bufferViews, image.bufferView, "buffer view");
+        const std::vector<unsigned char>& bytes = Pick(_file.buffers, view.buffer, "buffer").data;
+        if (view.byteOffset > bytes.size() || view.byteLength > bytes.size() - view.byteOffset) {
+            throw std::runtime_error(fmt::format("image {} reaches outside its buffer", index));
+        }
+        const auto start = bytes.begin() + static_cast<std::ptrdiff_t>(view.byteOffset);
+        return {start, start + static_cast<std::ptrdiff_t>(view.byteLength)};
     }
 
     ModelClip ReadClip(const tinygltf::Animation& animation) const {
@@ -326,10 +348,12 @@ private:
     std::vector<std::shared_ptr<const Texture>> _textures;
 };
 
-/// Keeps a picture encoded, so that it is decoded only if it is ever drawn.
+/// Keeps a picture encoded, so that it is decoded only if it is ever drawn. The parser hands over a picture in a buffer
+/// view without checking that the view lies inside its buffer, so such a picture is left where it is, for
+/// `GltfReader` to copy out once it has checked.
 bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
                  int size, void*) {
-    image->image.assign(bytes, bytes + size);
+    if (image->bufferView < 0) image->image.assign(bytes, bytes + size);
     return true;
 }
 

@@ -88,6 +88,7 @@ Vector2 SizeOfPng(std::span<const std::uint8_t> bytes) {
 std::shared_ptr<Texture> TextureFromPngFile(const ResourceFile& file, TextureOptions options) {
     std::array<std::uint8_t, PNG_HEADER_SIZE> header{};
     std::ifstream stream(file.file, std::ios::binary);
+    if (!stream.is_open()) throw std::runtime_error("cannot be read");
     stream.read(reinterpret_cast<char*>(header.data()), header.size());
     const Vector2 size = SizeOfPng(std::span(header).first(stream.gcount()));
     const auto decode = [file](int, int) {

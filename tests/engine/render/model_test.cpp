@@ -38,6 +38,13 @@ TEST_F(ModelTest, AMalformedFileGivesOneLineThatNamesIt) {
         {"NoSuchNode", Testing::FlagGlb(R"("node":0)", R"("node":7)")},
         {"Cycle", Testing::FlagGlb(R"("name":"Tip")", R"("children":[1])")},
         {"NamesAnotherFile", Testing::FlagGlb(R"("buffers":[{)", R"("buffers":[{"uri":"/etc/passwd",)")},
+        {"FarAway", Testing::FlagGlb(R"({"mesh":0,"skin":0})", R"({"mesh":0,"translation":[0,3e38,0]})")},
+        {"PicturePastItsBuffer",
+         Testing::FlagGlb(
+             {{R"("indices":4)", R"("indices":4,"material":0)"},
+              {R"("accessors")", R"("materials":[{"pbrMetallicRoughness":{"baseColorTexture":{"index":0}}}],)"
+                                 R"("textures":[{"source":0}],"images":[{"bufferView":1}],"accessors")"},
+              {R"(}],"buffers")", R"(},{"buffer":0,"byteOffset":99999999,"byteLength":8}],"buffers")"}})},
     };
     for (const auto& [name, bytes] : files) {
         WriteAsset(name + ".glb", bytes);

@@ -20,6 +20,12 @@ std::string Word(std::size_t value) {
 }  // namespace
 
 std::string FlagGlb(const std::string& from, const std::string& to) {
+    std::vector<std::pair<std::string, std::string>> changes;
+    if (!from.empty()) changes.emplace_back(from, to);
+    return FlagGlb(changes);
+}
+
+std::string FlagGlb(const std::vector<std::pair<std::string, std::string>>& changes) {
     constexpr int SHORTS = 5123;
     constexpr int FLOATS = 5126;
     constexpr float HALF_ROOT = 0.70710678f;
@@ -50,7 +56,7 @@ std::string FlagGlb(const std::string& from, const std::string& to) {
     json += fmt::format(
         R"("accessors":[{}],"bufferViews":[{{"buffer":0,"byteLength":{}}}],"buffers":[{{"byteLength":{}}}]}})",
         fmt::join(accessors, ","), buffer.size(), buffer.size());
-    if (!from.empty()) json.replace(json.find(from), from.size(), to);
+    for (const auto& [from, to] : changes) json.replace(json.find(from), from.size(), to);
     json.resize((json.size() + 3) / 4 * 4, ' ');
 
     const std::string chunks =

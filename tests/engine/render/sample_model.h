@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Testing {
 
@@ -10,5 +12,8 @@ namespace Testing {
 /// moves "Tip" 2 units towards the engine's +x and turns it by a yaw of 90 degrees. `from` is replaced by `to` in
 /// the file's JSON, to damage it.
 std::string FlagGlb(const std::string& from = {}, const std::string& to = {});
+
+/// The same, with each change made in turn.
+std::string FlagGlb(const std::vector<std::pair<std::string, std::string>>& changes);
 
 }  // namespace Testing

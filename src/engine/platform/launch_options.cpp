@@ -43,6 +43,12 @@ void AddParsed(CLI::App& app, const std::string& name, const std::string& form, 
     app.add_option_function<std::string>(name, store, help)->type_name(form);
 }
 
+/// A check that adds nothing to the option's line in the help, which names the value already.
+CLI::Validator Unlabelled(CLI::Validator check) {
+    check.description("");
+    return check;
+}
+
 /// The place that the XDG Base Directory rules give to a program's data.
 std::filesystem::path UserDataFolder(const std::string& program) {
     const char* shared = std::getenv("XDG_DATA_HOME");
@@ -77,8 +83,8 @@ std::variant<LaunchOptions, int> LaunchOptions::Parse(const std::string& program
     app.add_option("--data-dir", dataDir, "Where saves and preferences are kept")->type_name("DIR");
     app.add_option("--assets", assetDirs, "Searched before the shipped assets; may be repeated")
         ->allow_extra_args(false)
-        ->type_name("")
-        ->check(CLI::ExistingDirectory);
+        ->type_name("DIR")
+        ->check(Unlabelled(CLI::ExistingDirectory));
     app.add_flag("--dev", runtime.isDevelopmentBuild, "Run as a development build");
     AddParsed(app, "--size", "WxH", runtime.screenSize, ParsePixelSize, "The size of the screen; by default 540x960");
     AddParsed(app, "--seed", "NUMBER", runtime.seed, ParseSeed, "The seed of all chance; by default a fresh one");
@@ -86,8 +92,8 @@ std::variant<LaunchOptions, int> LaunchOptions::Parse(const std::string& program
     AddParsed(app, "--frames", "COUNT", options.frames, ParseFrameCount, "Quit normally after this many frames");
     AddParsed(app, "--now", "DATE", runtime.now, CheckDate, "The local time at launch, as 2031-03-01T09:00:00");
     app.add_option("--input", inputFile, "Lines of FRAME down|move|up X Y, or FRAME pause|resume")
-        ->type_name("")
-        ->check(CLI::ExistingFile);
+        ->type_name("FILE")
+        ->check(Unlabelled(CLI::ExistingFile));
     app.add_option("--screenshot", screenshot, "Save the last frame as PNG, also when headless")->type_name("FILE");
 
     try {

@@ -65,15 +65,32 @@ protected:
     static bool NoneShown(const Objects& objects) {
         return std::ranges::none_of(objects, [](SceneObject* object) { return object->IsActiveInScene(); });
     }
+
+    /// Every locked zone of the map, spawned and set up for a player of `level`.
+    std::vector<Zone*> SpawnLockedZones(int level) {
+        std::vector<Zone*> zones;
+        for (const std::string_view name : LOCKED_ZONES) zones.push_back(&SpawnZone(name));
+        for (Zone* zone : zones) zone->Init(level);
+        return zones;
+    }
+
+    /// Whether each zone shows all of its lock and door pieces, or none of them.
+    static void ExpectDoorPieces(const std::vector<Zone*>& zones, bool shown) {
+        for (Zone* zone : zones) {
+            SCOPED_TRACE(zone->GetObject().Parent()->Name());
+            for (const char* list : {"_lockShowingObjects", "_doorAnimObjects"}) {
+                const Objects& objects = Field<Objects>(*zone, list);
+                EXPECT_TRUE(shown ? AllShown(objects) : NoneShown(objects)) << list;
+            }
+        }
+    }
 };
 
 TEST_F(ShippedZones, TheLockStaysInSightUntilTheDoorHasSwungOpen) {
     StartApp(1);
-    std::vector<Zone*> zones;
-    for (const std::string_view name : LOCKED_ZONES) zones.push_back(&SpawnZone(name));
+    const std::vector<Zone*> zones = SpawnLockedZones(1);
     for (Zone* zone : zones) {
         SCOPED_TRACE(zone->GetObject().Parent()->Name());
-        zone->Init(1);
         const auto& lockShowing = Field<Objects>(*zone, "_lockShowingObjects");
         const auto& doorAnim = Field<Objects>(*zone, "_doorAnimObjects");
         ASSERT_FALSE(lockShowing.empty());
@@ -96,31 +113,20 @@ TEST_F(ShippedZones, TheLockStaysInSightUntilTheDoorHasSwungOpen) {
         zone->Unlock(zone->UnlockLevel(), false);
     }
     StepSeconds(1);
+    ExpectDoorPieces(zones, true);
     for (Zone* zone : zones) {
-        SCOPED_TRACE(zone->GetObject().Parent()->Name());
-        EXPECT_TRUE(AllShown(Field<Objects>(*zone, "_lockShowingObjects")));
-        EXPECT_TRUE(AllShown(Field<Objects>(*zone, "_doorAnimObjects")));
-        EXPECT_TRUE(Ref(zone->GetObject().Find("DoorDust/Left"))->GetComponent<ParticleSystem>()->IsEmitting());
+        EXPECT_TRUE(Ref(zone->GetObject().Find("DoorDust/Left"))->GetComponent<ParticleSystem>()->IsEmitting())
+            << zone->GetObject().Parent()->Name();
     }
     StepSeconds(1);
-    for (Zone* zone : zones) {
-        SCOPED_TRACE(zone->GetObject().Parent()->Name());
-        EXPECT_TRUE(NoneShown(Field<Objects>(*zone, "_lockShowingObjects")));
-        EXPECT_TRUE(NoneShown(Field<Objects>(*zone, "_doorAnimObjects")));
-    }
+    ExpectDoorPieces(zones, false);
 }
 
 TEST_F(ShippedZones, AnOpenZoneShowsNoLockAfterARestart) {
     StartApp(12);
-    std::vector<Zone*> zones;
-    for (const std::string_view name : LOCKED_ZONES) zones.push_back(&SpawnZone(name));
-    for (Zone* zone : zones) zone->Init(12);
+    const std::vector<Zone*> zones = SpawnLockedZones(12);
     Step(3);
-    for (Zone* zone : zones) {
-        SCOPED_TRACE(zone->GetObject().Parent()->Name());
-        EXPECT_TRUE(NoneShown(Field<Objects>(*zone, "_lockShowingObjects")));
-        EXPECT_TRUE(NoneShown(Field<Objects>(*zone, "_doorAnimObjects")));
-    }
+    ExpectDoorPieces(zones, false);
 }
 
 TEST_F(ShippedZones, WhatALevelShowsOrHidesChangesThenAndStaysSo) {

@@ -117,7 +117,7 @@ TEST_F(Allies, TheGuideSkipsTheLevelUpOfAnAllyAtItsLastLevel) {
     EXPECT_TRUE(WalkTo(Spot(1, "Opening")));
 }
 
-TEST_F(Allies, WithoutItsFirstAllyTheGuideGivesUpForTheRestOfTheRun) {
+TEST_F(Allies, WithoutItsFirstAllyTheGuideGivesUpAfterItsFirstStage) {
     constexpr auto GIVING_UP = "ID(101)인 동료 데이터는 존재하지 않습니다.";
     EditTable("AllyData", R"({"id": 101,)", R"({"id": 109,)");
     ExpectError(GIVING_UP);

@@ -39,8 +39,6 @@ struct State {
     DeferredSave deferredSave{[this] { roster.Save(); }};
     Engine::Ref<AllyManagementView> view;
     Engine::RoutineHandle coOnboarding;
-    /// The tutorial found no first ally to teach with, and is not tried again in this run.
-    bool isOnboardingAbandoned = false;
     Engine::Event<> equipBegin, equipEnd, unequipBegin, unequipEnd, showView, hideView;
 };
 
@@ -400,9 +398,8 @@ bool AllyManagementManager::IsVisibleView() {
 
 void AllyManagementManager::PlayOnboarding() {
     State& state = GetState();
-    if (state.coOnboarding.IsRunning() || state.isOnboardingAbandoned) return;
-    Quillane::App::SwapCoroutine(
-        state.coOnboarding, AllyTutorial::Co_Onboarding(state.view, [] { GetState().isOnboardingAbandoned = true; }));
+    if (state.coOnboarding.IsRunning() || AllyTutorial::HasNothingToTeach()) return;
+    Quillane::App::SwapCoroutine(state.coOnboarding, AllyTutorial::Co_Onboarding(state.view));
 }
 
 }  // namespace Tarnwick

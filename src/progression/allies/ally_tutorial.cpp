@@ -77,14 +77,13 @@ Engine::Routine Co_LevelUp(View view, TutorialGuide guide, const IAllyInst* ally
     co_await guide.Co_Press(view->Onboarding_DetailCloseButton());
 }
 
-Engine::Routine Co_Stages(View view, TutorialGuide guide, std::function<void()> onGiveUp) {
+Engine::Routine Co_Stages(View view, TutorialGuide guide) {
     CompleteAndAnnounce(EOnboardingType::Ally_Start);
     if (!Manager::GetNearUnlockedSlot()) co_await Co_UnlockSlot(view, guide);
 
     const IAllyInst* ally = Manager::GetAlly(FIRST_ALLY_ID);
     if (!ally) {
         LOG.Error("ID({0})인 동료 데이터는 존재하지 않습니다.", FIRST_ALLY_ID);
-        if (onGiveUp) onGiveUp();
         co_return;
     }
     if (!AllyOnboardingManager::IsComplete(EOnboardingType::Ally_Equip)) co_await Co_Equip(view, guide, ally);
@@ -101,13 +100,14 @@ Engine::Routine Co_Stages(View view, TutorialGuide guide, std::function<void()> 
 
 }  // namespace
 
-Engine::Routine Co_Onboarding(Engine::Ref<AllyManagementView> view, std::function<void()> onGiveUp) {
+bool HasNothingToTeach() {
+    return AllyOnboardingManager::IsComplete(EOnboardingType::Ally_Start) && !Manager::GetAlly(FIRST_ALLY_ID);
+}
+
+Engine::Routine Co_Onboarding(Engine::Ref<AllyManagementView> view) {
     BlockTouches(true);
     co_await Engine::Seconds(OPENING_TIME);
-    if (view) {
-        co_await Co_Stages(view, {AllyOnboardingManager::Blind(), AllyOnboardingManager::GuideHands()},
-                           std::move(onGiveUp));
-    }
+    if (view) co_await Co_Stages(view, {AllyOnboardingManager::Blind(), AllyOnboardingManager::GuideHands()});
     BlockTouches(false);
 }
 

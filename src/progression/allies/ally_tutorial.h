@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/ref.h"
 #include "engine/scene/routine.h"
 
@@ -15,8 +13,10 @@ namespace AllyTutorial {
 inline constexpr int FIRST_ALLY_ID = 101;
 
 /// Plays the stages that are not done yet, granting whatever their presses cost. Other touches are blocked meanwhile.
-/// Without the first ally it stops after the first stage and calls `onGiveUp`: there is nothing left to teach.
-Engine::Routine Co_Onboarding(Engine::Ref<AllyManagementView> view, std::function<void()> onGiveUp);
+Engine::Routine Co_Onboarding(Engine::Ref<AllyManagementView> view);
+
+/// Whether the tutorial has already shown that there is no first ally to teach with: then it is not started again.
+bool HasNothingToTeach();
 
 }  // namespace AllyTutorial
 

@@ -23,12 +23,19 @@ Json JsonFile::Load() const {
 }
 
 void JsonFile::Save(const Json& record) const {
-    std::string error;
-    if (!Files::Replace(_path, record.ToString(Json::Style::Indented), &error)) ReportFailure("save", error);
+    // The report comes on the main thread, when the file may be gone.
+    Files::ReplaceLater(_path, record.ToString(Json::Style::Indented),
+                        [subject = _subject, level = _failureLevel](const std::optional<std::string>& failure) {
+                            if (failure) ReportFailure(level, "save", subject, *failure);
+                        });
 }
 
 void JsonFile::ReportFailure(const char* action, const std::string& reason) const {
-    Log::Write(_failureLevel, Text::Format("Failed to {0} {1}: {2}", action, _subject, reason));
+    ReportFailure(_failureLevel, action, _subject, reason);
+}
+
+void JsonFile::ReportFailure(ELogLevel level, const char* action, const char* subject, const std::string& reason) {
+    Log::Write(level, Text::Format("Failed to {0} {1}: {2}", action, subject, reason));
 }
 
 }  // namespace Quillane

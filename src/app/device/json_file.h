@@ -16,12 +16,16 @@ public:
 
     /// A missing value when there is no file, or when it holds no JSON object.
     Engine::Json Load() const;
-    /// A kill in the middle leaves the earlier content.
+    /// Returns before the disk has the record (`Files::ReplaceLater`), so a failure is logged on the main thread in a
+    /// later frame. A kill in the middle leaves the earlier content.
     void Save(const Engine::Json& record) const;
 
     void ReportFailure(const char* action, const std::string& reason) const;
 
 private:
+    static void ReportFailure(Engine::ELogLevel level, const char* action, const char* subject,
+                              const std::string& reason);
+
     std::filesystem::path _path;
     const char* _subject;
     Engine::ELogLevel _failureLevel;

@@ -1,8 +1,27 @@
 #include "engine/core/file_writer.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <tuple>
 
 namespace Engine {
+namespace {
+
+/// Tells one file from another that took its place, and a file from itself after any change to it, since every
+/// change sets the time of the last change to now.
+std::optional<std::tuple<dev_t, ino_t, off_t, time_t, long>> StampOf(const std::filesystem::path& path) {
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return std::tuple(status.st_dev, status.st_ino, status.st_size, status.st_ctim.tv_sec, status.st_ctim.tv_nsec);
+}
+
+}  // namespace
+
+struct FileWriter::Written {
+    std::string bytes;
+    decltype(StampOf({})) stamp;
+};
 
 FileWriter::FileWriter(Write write) : _write(std::move(write)) {}
 
@@ -71,7 +90,7 @@ void FileWriter::Run() {
 
         lock.unlock();
         std::string error;
-        const bool isWritten = _write(_current->path, _current->bytes, &error);
+        const bool isWritten = WriteUnlessThere(_current->path, _current->bytes, error);
         lock.lock();
 
         if (_current->report)
@@ -79,6 +98,19 @@ void FileWriter::Run() {
         _current.reset();
         _changed.notify_all();
     }
+}
+
+bool FileWriter::WriteUnlessThere(const std::filesystem::path& path, const std::string& bytes, std::string& error) {
+    const auto written = _written.find(path);
+    if (written != _written.end() && written->second.bytes == bytes && written->second.stamp == StampOf(path)) {
+        return true;
+    }
+    if (!_write(path, bytes, &error)) {
+        if (written != _written.end()) _written.erase(written);
+        return false;
+    }
+    _written.insert_or_assign(path, Written{bytes, StampOf(path)});
+    return true;
 }
 
 FileWriter::Job* FileWriter::FindWaiting(const std::filesystem::path& path) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -14,8 +15,9 @@ namespace Engine {
 
 /// A thread of its own that writes whole files one after another, so that whoever saves never waits for the disk.
 ///
-/// Of each file it keeps only the latest bytes that it has not yet begun to write. Any thread may hand it files; the
-/// reports wait for whoever calls `DeliverReports`, which is how they reach the main thread.
+/// Of each file it keeps only the latest bytes that it has not yet begun to write, and it leaves a file alone that
+/// holds them already: one that its own last write left, unchanged since. Any thread may hand it files; the reports
+/// wait for whoever calls `DeliverReports`, which is how they reach the main thread.
 class FileWriter {
 public:
     /// Makes one write, true when it is made; otherwise it gives the reason.
@@ -54,7 +56,11 @@ private:
         std::optional<std::string> failure;
     };
 
+    struct Written;
+
     void Run();
+    /// Needs no lock, since only the thread uses `_written`.
+    bool WriteUnlessThere(const std::filesystem::path& path, const std::string& bytes, std::string& error);
     /// The job of the file that has yet to begin. Needs the lock.
     Job* FindWaiting(const std::filesystem::path& path);
     /// The job of the file that is waiting or under way. Needs the lock.
@@ -67,7 +73,8 @@ private:
     std::optional<Job> _current;  ///< Being written, by the thread and outside the lock: read it, never change it.
     std::deque<Outcome> _outcomes;
     bool _isStopping = false;
-    std::thread _thread;  ///< Started by the first write.
+    std::map<std::filesystem::path, Written> _written;  ///< What the thread's own last write left in each file.
+    std::thread _thread;                                ///< Started by the first write.
 };
 
 }  // namespace Engine

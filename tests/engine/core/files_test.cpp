@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include <chrono>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -118,6 +119,29 @@ TEST(Files, AWriteMadeAtOnceOrADeletionTakesThePlaceOfOneLeftForLater) {
     EXPECT_EQ(Files::Read(kept), "now");
     EXPECT_FALSE(Files::Exists(deleted));
     EXPECT_EQ(reports, 0);
+}
+
+TEST(Files, BytesThatTheFileHoldsFromTheLastWriteAreNotWrittenAgain) {
+    const Testing::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "file";
+    ClosedGate gate;
+    gate.Open();
+    const auto syncsOf = [&](std::string_view bytes) {
+        const int before = ClosedGate::Syncs();
+        std::optional<std::string> failure = "no report";
+        Files::ReplaceLater(file, std::string(bytes),
+                            [&](const std::optional<std::string>& result) { failure = result; });
+        Files::Flush();
+        EXPECT_EQ(failure, std::nullopt);
+        EXPECT_EQ(Files::Read(file), bytes);
+        return ClosedGate::Syncs() - before;
+    };
+    EXPECT_EQ(syncsOf("same"), 1);
+    EXPECT_EQ(syncsOf("same"), 0);
+    std::ofstream(file, std::ios::app) << "!";
+    EXPECT_EQ(syncsOf("same"), 1) << "after a change in place";
+    ASSERT_TRUE(Files::Replace(file, "other"));
+    EXPECT_EQ(syncsOf("same"), 1) << "after a write that did not come through the thread";
 }
 
 TEST(Files, AFailedWriteReportsItsReasonAndAReportMayWriteAgain) {

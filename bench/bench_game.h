@@ -9,6 +9,7 @@ class Game : public Testing::GameFixture {
 public:
     using GameFixture::Boot;
     using GameFixture::finger;
+    using GameFixture::GetRuntime;
     using GameFixture::Player;
     using GameFixture::Shot;
     using GameFixture::Spot;

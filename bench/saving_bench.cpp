@@ -36,7 +36,8 @@ void OnSync() {
 /// A new player's first five minutes, played by the scripted player without drawing, while every sync of a saved
 /// file takes as many milliseconds as the argument says, as on a phone's flash. It counts the frames that took longer
 /// than a frame at 60 Hz and twice that by the wall clock, and the syncs, with those that the main thread waited for:
-/// over the whole run and over the first 900 frames from launch.
+/// over the whole run and over the first 900 frames from launch. Then it goes to the background, and times how long
+/// the pause waits for the disk.
 void SlowSyncs(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     syncs.delayMs = static_cast<int>(state.range(0));
@@ -77,6 +78,12 @@ void SlowSyncs(benchmark::State& state) {
         state.counters["frames"] = static_cast<double>(Time::Frame());
         state.counters["syncs"] = syncs.all.load();
         state.counters["main_syncs"] = syncs.onMainThread.load();
+
+        const int syncsBefore = syncs.all;
+        const Clock::time_point before = Clock::now();
+        game.GetRuntime().SetPaused(true);
+        state.counters["pause_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
+        state.counters["pause_syncs"] = syncs.all - syncsBefore;
     }
     Files::SetSyncHook(nullptr);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -16,8 +17,13 @@ namespace Engine::Files {
 /// What became of a write handed to `ReplaceLater`: no failure when the file holds the bytes, or the system's reason.
 using WriteReport = std::function<void(const std::optional<std::string>& failure)>;
 
-/// The bytes of a regular file, or none. A write still to be made counts as made.
-std::optional<std::string> Read(const std::filesystem::path& path, std::string* error = nullptr);
+/// More than any file that the game reads, and little enough for a phone to hold.
+inline constexpr std::size_t MAX_READ_BYTES = std::size_t{64} << 20;
+
+/// The bytes of a regular file, or none, also when it holds more than `limit` bytes. A write still to be made counts
+/// as made.
+std::optional<std::string> Read(const std::filesystem::path& path, std::string* error = nullptr,
+                                std::size_t limit = MAX_READ_BYTES);
 
 /// Writes beside the file, syncs and renames, so that a crash leaves the old content or the new, never a mix.
 /// The folder must exist. A write of the file still to be made from `ReplaceLater` is dropped, since this one is later.

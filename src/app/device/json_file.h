@@ -22,7 +22,8 @@ public:
 
     /// A missing value when there is no file, or when it holds no JSON object.
     Engine::Json Load() const;
-    /// A kill in the middle leaves the earlier content.
+    /// Returns before the disk has the record (`Files::ReplaceLater`), so a failure is logged on the main thread in a
+    /// later frame. A kill in the middle leaves the earlier content.
     void Save(const Engine::Json& record) const;
 
     void ReportLoadFailure(const std::string& reason) const;

@@ -12,8 +12,10 @@
 #include "engine/engine.h"
 #include "engine/navigation/nav_path.h"
 #include "engine/navigation/nav_world.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_world.h"
+#include "engine/render/seen_through.h"
 #include "foundation/collections/collection_extensions.h"
 #include "progression/allies/ally_management_manager.h"
 #include "session/counters/event_collector.h"
@@ -22,6 +24,7 @@
 #include "session/units/ally_unit_manager.h"
 #include "support/game_fixture.h"
 #include "support/screenshot.h"
+#include "support/sight.h"
 #include "world/buildings/building_base.h"
 #include "world/field/lava_ground.h"
 #include "world/field/obstacle.h"
@@ -50,6 +53,21 @@ protected:
             {"id": 1, "button_type": 10, "need_level": 99, "icon_path": "IngameButton/Icon_CombatBuff"},
             {"id": 2, "button_type": 20, "need_level": 99, "icon_path": "IngameButton/Icon_MonthlyCard"}])");
         Boot(level);
+    }
+
+    /// Stands the dinosaur at a place where something is between it and the camera, and requires that most of it is
+    /// seen all the same. Pictures with and without its silhouette are saved as `name`.
+    void ExpectInSight(std::string_view name, Vector3 place) {
+        Teleport(place);
+        const auto silhouettes = Player().GetObject().GetComponentsInChildren<SeenThrough>();
+        ASSERT_FALSE(silhouettes.empty());
+        for (SeenThrough* silhouette : silhouettes) silhouette->SetEnabled(false);
+        Shot(fmt::format("{}_hidden", name));
+        for (SeenThrough* silhouette : silhouettes) silhouette->SetEnabled(true);
+        Shot(name);
+        const std::optional<Testing::Sight> sight = Testing::LookAt(Player().GetObject());
+        ASSERT_TRUE(sight) << name;
+        EXPECT_GE(sight->amongMeshes, 0.7) << name;
     }
 
     /// The length of the way, if there is one that ends within `reach` of the goal.
@@ -149,6 +167,19 @@ TEST_F(TheField, BoxesAppearOnlyWhereThePlayerCanGo) {
     Steer(gate.GetTransform().Forward(), 0.4);
     TreasureBoxManager::RegenTreasureBox(EConditionType::LevelUp, {}, 3);
     EXPECT_TRUE(WayLength(Spot(1, "Start"), At(*TreasureBoxManager::TryGetTreasureBoxObj(EConditionType::LevelUp, 3))));
+}
+
+TEST_F(TheField, TheDinosaurIsSeenBehindTheCampsCratesAndTheCavesHill) {
+    BootInPeace(2);
+    ExpectInSight("behind_crates", {10.7f, 0, -16.2f});
+    ExpectInSight("behind_cave_hill", {1.1f, 0, 9.0f});
+}
+
+TEST_F(TheField, TheDinosaurIsSeenBehindTreesBonesAndParasols) {
+    BootInPeace(8);
+    ExpectInSight("behind_tree", {-12.0f, 0, 128.9f});
+    ExpectInSight("behind_bones", {107.1f, 0, -23.0f});
+    ExpectInSight("behind_parasol", {-88.2f, 0, 36.9f});
 }
 
 TEST_F(TheField, TheDinosaurCannotLeaveTheMap) {

@@ -107,9 +107,9 @@ bool GameFixture::WalkTo(Vector3 goal, float reach, double seconds) {
     return isThere();
 }
 
-void GameFixture::Steer(Vector3 direction, double seconds) {
+void GameFixture::Steer(Vector3 direction, double seconds, bool letGo) {
     for (const double deadline = Time::Real() + seconds; Time::Real() < deadline;) PushStick(direction);
-    _steering.Release();
+    if (letGo) _steering.Release();
 }
 
 void GameFixture::Teleport(Vector3 position) {

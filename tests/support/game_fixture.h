@@ -34,8 +34,8 @@ protected:
     /// Steers with the joystick around whatever is in the way, until the dinosaur is within `reach` of `goal`. False
     /// if it is not there in time, or if the session leaves the in-game state on the way.
     [[nodiscard]] bool WalkTo(Engine::Vector3 goal, float reach = 1.0f, double seconds = 60);
-    /// Holds the joystick towards a direction of the world.
-    void Steer(Engine::Vector3 direction, double seconds);
+    /// Holds the joystick towards a direction of the world, and then lets go unless told not to.
+    void Steer(Engine::Vector3 direction, double seconds, bool letGo = true);
     /// Puts the dinosaur somewhere, and steps until triggers and the camera have noticed.
     void Teleport(Engine::Vector3 position);
     /// Where a spot of the map lies, such as (1, "Hatcher1").

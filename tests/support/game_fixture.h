@@ -47,8 +47,12 @@ protected:
     void FinishLevelUp();
     /// Presses the first button with one of these names that a player could press; false if there is none.
     bool PressAnyOf(std::initializer_list<std::string_view> buttonNames);
-    /// Saved if TARNWICK_SCREENSHOTS names a folder; otherwise not even drawn.
+    /// Saved if TARNWICK_SCREENSHOTS names a folder; otherwise not even drawn. Either way the screen is then laid out
+    /// at 9:16 and at 9:21 too, and fails the test where two texts or icons overlap that are not meant to.
     void Shot(std::string_view name);
+    /// Fails the test for each pair of texts or icons that overlap and are not meant to, at the present size and at
+    /// 9:16 and 9:21 of the same width; `where` says which screen it was.
+    void ExpectNothingOverlaps(std::string_view where);
 
 private:
     void PushStick(Engine::Vector3 direction);

@@ -21,6 +21,7 @@
 #include "session/counters/event_collector.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
+#include "session/triggers/trigger_receiver.h"
 #include "session/units/ally_unit_manager.h"
 #include "support/game_fixture.h"
 #include "support/screenshot.h"
@@ -30,6 +31,7 @@
 #include "world/field/obstacle.h"
 #include "world/nests/nest.h"
 #include "world/places/ancient_stone.h"
+#include "world/places/zone_places.h"
 #include "world/treasure/treasure_box_manager.h"
 #include "world/treasure/treasure_box_object.h"
 #include "world/treasure/treasure_box_pos.h"
@@ -348,6 +350,28 @@ TEST_F(TheField, OnlyANewStoneFliesIntoTheMonument) {
     EXPECT_LT(glm::distance(stone(2)->GetTransform().Position(), socket), 0.01f);
 }
 
+TEST_F(TheField, APlaceThatOpensAScreenLetsADinosaurPassUnderSteeringAndOpensWhenItStops) {
+    BootInPeace(2);
+    const Vector3 cave = Spot(1, "Cave");
+    ASSERT_TRUE(WalkTo(cave, 4));
+    const Vector3 outside = PlayerPosition();
+    const TriggerReceiver& circle = *Scene::FindFirst<Cave>()->GetObject().GetComponentInChildren<TriggerReceiver>();
+    bool wasIn = false;
+    // In across the circle, and straight back out, without letting go.
+    for (const float side : {1.0f, -1.0f}) {
+        for (int frame = 0; frame < 60; ++frame) {
+            Steer(side * (cave - outside), 1.0 / 60, false);
+            wasIn |= circle.InCount() > 0;
+            ASSERT_FALSE(AllyManagementManager::IsVisibleView()) << "a passing dinosaur keeps the joystick";
+        }
+    }
+    ASSERT_TRUE(wasIn);
+    EXPECT_GT(glm::length(Math::Flat(PlayerPosition() - cave)), 3) << "and goes where it is steered";
+
+    Steer(cave - PlayerPosition(), 1);
+    EXPECT_TRUE(StepUntil(AllyManagementManager::IsVisibleView, 0.5)) << "one that stops there opens the screen";
+}
+
 TEST_F(TheField, TheCaveShowsTheTeam) {
     BootInPeace(2);
     for (int ally : {101, 401, 501, 302, 203}) {
@@ -360,7 +384,8 @@ TEST_F(TheField, TheCaveShowsTheTeam) {
     }
     ASSERT_TRUE(WalkTo(Spot(1, "Cave"), 4));
     Steer(Spot(1, "Cave") - PlayerPosition(), 1);
-    ASSERT_TRUE(AllyManagementManager::IsVisibleView());
+    ASSERT_TRUE(StepUntil(AllyManagementManager::IsVisibleView, 0.5));
+    StepSeconds(1);
     Shot("cave");
     const auto modelCount = [] { return Scene::Find("Cave/Diorama")->GetComponentsInChildren<Animator>().size(); };
     EXPECT_EQ(modelCount(), 5u);

@@ -165,6 +165,8 @@ void BuyWithMoney(IShopProduct& product, IShopCostData& cost, const PurchaseCall
 }
 
 void BuyWithCurrency(IShopProduct& product, IShopCostData& cost, PurchaseCallback done) {
+    // Goods that a damaged row makes impossible to hand over are not paid for.
+    if (!ShopTrade::CanEarnProductItems(product)) return done(false);
     ShopTrade::TrySpendingCurrency(cost, [&product, &cost, done = std::move(done)](bool isPaid) {
         if (isPaid) {
             EarnProductItems(product);

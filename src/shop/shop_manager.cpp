@@ -165,8 +165,6 @@ void BuyWithMoney(IShopProduct& product, IShopCostData& cost, const PurchaseCall
 }
 
 void BuyWithCurrency(IShopProduct& product, IShopCostData& cost, PurchaseCallback done) {
-    // Goods that a damaged row makes impossible to hand over are not paid for.
-    if (!ShopTrade::CanEarnProductItems(product)) return done(false);
     ShopTrade::TrySpendingCurrency(cost, [&product, &cost, done = std::move(done)](bool isPaid) {
         if (isPaid) {
             EarnProductItems(product);
@@ -262,6 +260,8 @@ void ShopManager::OnTryBuy(IShopProduct* product, IShopCostData* cost, PurchaseC
         LOG.Error("구매 가능 회수를 넘어섰습니다. productId: {0}", product->ProductId());
         return done(false);
     }
+    // Goods that a damaged row makes impossible to hand over are neither paid for nor counted as bought.
+    if (!ShopTrade::CanEarnProductItems(*product)) return done(false);
 
     switch (product->ShopCategoryEnum()) {
         case EShopCategory::IAP_Noads:

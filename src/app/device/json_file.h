@@ -11,7 +11,7 @@ namespace Quillane {
 /// A plain, indented JSON object in the persistent data folder. Made on the main thread, it may be used from any.
 class JsonFile {
 public:
-    /// What a failed load or save logs at `failureLevel`: its lead-in, followed by the reason.
+    /// What a failed load or save logs, at `level`: its lead-in, followed by the reason.
     struct Failures {
         const char* load;
         const char* save;

@@ -47,7 +47,7 @@ std::string_view Prefix(ELogLevel level) {
 }
 
 /// Longer lines are cut, since a line that quotes a damaged file could otherwise be as long as the file.
-constexpr std::size_t MAX_PRINTED_LINE = 480;
+constexpr std::size_t MAX_PRINTED_LINE = 440;
 
 /// As much of `line` as fits in `room` bytes without splitting a UTF-8 character.
 std::string_view Shortened(std::string_view line, std::size_t room) {

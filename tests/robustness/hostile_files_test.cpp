@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <new>
@@ -218,6 +219,114 @@ TEST_F(HostileFilesTest, TheProgramStartsOnAnyDamagedFileAndKeepsTheOthersWhole)
                 if (name != damaged) EXPECT_TRUE(file.IsWhole()) << name << " holds " << file.bytes.substr(0, 200);
             }
         }
+    }
+}
+
+/// A binary glTF file with a change to its JSON, its chunk lengths made to fit.
+std::string WithGlbJson(const std::string& glb, std::string_view from, std::string_view to) {
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, glb.data() + at, sizeof value);
+        return static_cast<std::size_t>(value);
+    };
+    const auto bytesOf = [](std::size_t value) {
+        const auto word32 = static_cast<std::uint32_t>(value);
+        return std::string(reinterpret_cast<const char*>(&word32), sizeof word32);
+    };
+    const std::size_t jsonSize = word(12);
+    std::string json = glb.substr(20, jsonSize);
+    json.replace(json.find(from), from.size(), to);
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const std::string chunks = bytesOf(json.size()) + "JSON" + json + glb.substr(20 + jsonSize);
+    return glb.substr(0, 8) + bytesOf(12 + chunks.size()) + chunks;
+}
+
+/// Aliases of aliases that would make a billion nodes.
+std::string Laughs() {
+    std::string yaml = "laughs:\n  - &l0 [ha, ha, ha, ha, ha, ha, ha, ha, ha, ha]\n";
+    for (int level = 1; level < 9; ++level) {
+        yaml += fmt::format("  - &l{} [", level);
+        for (int copy = 0; copy < 10; ++copy) yaml += fmt::format("{}*l{}", copy ? ", " : "", level - 1);
+        yaml += "]\n";
+    }
+    return yaml;
+}
+
+/// The attacks that found the faults which these tests guard against, each on the real program.
+TEST_F(HostileFilesTest, TheProgramWithstandsFilesMadeToHarmIt) {
+    const std::string model = Shipped("Models/Creatures/PlayerTier1", ".glb");
+    ASSERT_FALSE(model.empty());
+    std::string swollenSound = Shipped("BGM/Stage_1", ".wav").substr(0, 44);
+    swollenSound.replace(40, 4, "\xF0\xFF\xFF\xFF");
+    Shutdown();
+    {
+        Program firstRun(options, Program::RandomInput(chance, 2 * FRAMES, FRAMES / 2), 2 * FRAMES);
+        ASSERT_EQ(firstRun.Wait(), 0) << firstRun.Log();
+    }
+    const DataFolder saves = ReadDataFolder(options.dataDir);
+    const auto saveNamed = [&](std::string_view prefix) {
+        const auto found =
+            std::ranges::find_if(saves, [&](const auto& entry) { return entry.first.starts_with(prefix); });
+        return found == saves.end() ? std::filesystem::path() : options.dataDir / found->second.path;
+    };
+    ASSERT_FALSE(saveNamed("GameManager").empty());
+
+    std::string falling;
+    for (int frame = 200'000; frame > 0; --frame) falling += fmt::format("{} move 10 10\n", frame);
+    std::string rows = R"([{"id":0})";
+    for (int id = 1; id <= 50'000; ++id) rows += fmt::format(R"(,{{"id":{},"min_damage":9,"max_damage":1}})", id);
+
+    const std::pair<const char*, std::function<void(std::string & input)>> attacks[] = {
+        {"a save that claims 64 GB",
+         [&](std::string&) { std::filesystem::resize_file(saveNamed("GameManager"), std::uintmax_t{64} << 30); }},
+        {"preferences that claim 64 GB",
+         [&](std::string&) {
+             std::filesystem::resize_file(options.dataDir / "preferences.json", std::uintmax_t{64} << 30);
+         }},
+        {"a table of 50,000 faulty rows",
+         [&](std::string&) { WriteAsset("text/statics/EnemyUnitData_1.json", rows + "]"); }},
+        {"a template of a billion nodes", [&](std::string&) { WriteAsset("Boot/Title.yaml", Laughs()); }},
+        {"a template nested a million deep",
+         [&](std::string&) { WriteAsset("Boot/Title.yaml", "a: " + std::string(1'000'000, '[')); }},
+        {"a model whose buffer is empty",
+         [&](std::string&) {
+             WriteAsset("Models/Creatures/PlayerTier1.glb",
+                        WithGlbJson(model, R"("byteLength":199056)", R"("byteLength":0)"));
+         }},
+        {"a picture of a hundred million pixels a side",
+         [&](std::string&) {
+             WriteAsset(
+                 "Boot/Mascot.svg",
+                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e8" height="1e8"><rect width="9" height="9"/></svg>)");
+         }},
+        {"a sound that claims 4 GB of samples",
+         [&](std::string&) {
+             WriteAsset("BGM/Stage_1.wav", swollenSound);
+             std::filesystem::resize_file(options.assetDirs[0] / "BGM/Stage_1.wav", std::uintmax_t{5} << 30);
+         }},
+        {"an input script in falling order", [&](std::string& input) { input = falling; }},
+    };
+    for (const auto& [attack, prepare] : attacks) {
+        SCOPED_TRACE(attack);
+        WriteDataFolder(options.dataDir, saves);
+        std::filesystem::remove_all(options.assetDirs[0]);
+        std::string input = Program::RandomInput(chance, FRAMES, FRAMES / 3);
+        prepare(input);
+
+        Program program(options, input, FRAMES);
+        const std::optional<int> status = program.WaitFor(10s);
+        const std::string log = program.Log();
+        ASSERT_TRUE(status.has_value()) << "It did not end within 10 s.\n" << log.substr(0, 2000);
+        EXPECT_LT(*status, 128) << log;
+        EXPECT_EQ(log.find("bad_alloc"), std::string::npos) << log.substr(0, 2000);
+        int rowFaults = 0;
+        std::string line;
+        for (std::istringstream lines(log); std::getline(lines, line);) {
+            EXPECT_LE(line.size(), LONGEST_LINE) << line.substr(0, 200);
+            rowFaults += line.find("min_damage가 max_damage보다") != std::string::npos;
+        }
+        // The first few faulty rows in full, and a count of the rest.
+        EXPECT_LE(rowFaults, 6);
     }
 }
 

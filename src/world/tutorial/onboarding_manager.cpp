@@ -58,8 +58,6 @@ struct State {
     std::optional<std::map<EOnboardingType, Engine::Event<>>> actions;
     EOnboardingType currType = Unknown;
     bool isInitialized = false;
-    /// A tutorial that was finished when loaded keeps the step that it was saved at.
-    bool keepsSavedStep = false;
 };
 
 State& GetState() {
@@ -76,14 +74,10 @@ void CreateView() {
 void Load() {
     State& state = GetState();
     if (state.data.emplace().TryLoad()) {
-        // The HUD shows what the passed steps allow, so a finished tutorial has passed them all, whatever step its
-        // file names; and the file keeps that step.
-        state.keepsSavedStep = state.data->IsOnboardingDone();
-        state.currType = state.keepsSavedStep ? Done : state.data->OnboardingType();
+        state.currType = state.data->OnboardingType();
         LOG.Log("로드 성공. curType: {0}", state.currType);
     } else {
         LOG.Log("로드할 수 없었습니다.");
-        state.keepsSavedStep = false;
         state.currType = Find_Nest;
     }
 }
@@ -137,7 +131,7 @@ void OnboardingManager::Init() {
 void OnboardingManager::Save() {
     State& state = GetState();
     if (!state.data) return;
-    if (!state.keepsSavedStep) state.data->SetOnboardingType(state.currType);
+    state.data->SetOnboardingType(state.currType);
     state.data->Save();
     LOG.Log("저장완료. curType: {0}", state.currType);
 }

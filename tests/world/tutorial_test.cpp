@@ -85,7 +85,8 @@ TEST_F(TutorialSteps, ResumeFromTheSaveAndStartAfreshFromADamagedOne) {
     EXPECT_EQ(VisibleMessage(), "Wait for it to Hatch");
 
     for (const char* damaged :
-         {R"({"key_onboarding_type":)", "{}", R"({"key_onboarding_type":"-1"})", R"({"key_onboarding_type":"57"})"}) {
+         {R"({"key_onboarding_type":)", "{}", R"({"key_onboarding_type":"-1"})", R"({"key_onboarding_type":"57"})",
+          R"({"key_is_onboarding_done":"NaN","key_onboarding_type":21})"}) {
         FileSaveUtil::Save(OnboardingData::FILE_NAME, damaged);
         Restart();
         EXPECT_FALSE(OnboardingManager::IsOnboardingDone());
@@ -104,11 +105,11 @@ TEST_F(TutorialSteps, NothingRunsOnceDone) {
     Restart();
     EXPECT_TRUE(OnboardingManager::IsOnboardingDone());
 
-    // A finished tutorial whose step is missing stays at the first step, and keeps it when saved again.
+    // A finished tutorial has passed every step, and its file keeps the step that it names, the first if none.
     FileSaveUtil::Save(OnboardingData::FILE_NAME, R"({"key_is_onboarding_done":"true"})");
     Restart();
     EXPECT_TRUE(OnboardingManager::IsOnboardingDone());
-    EXPECT_EQ(OnboardingManager::CurrType(), Find_Nest);
+    EXPECT_TRUE(OnboardingManager::IsPassCurrType(SpecialAbility_Done));
     OnboardingManager::Save();
     EXPECT_EQ(Json::Parse(FileSaveUtil::Load(OnboardingData::FILE_NAME))["key_onboarding_type"].AsInt(-1), 0);
 }

@@ -54,6 +54,7 @@ TEST_F(FileSaveUtilTest, EmptyOrDamagedInputIsReportedAndReadsAsNoSave) {
 
     // One that claims more than a phone holds, and one merely far larger than any save.
     FileSaveUtil::SaveBytes("swollen", "");
+    Files::Flush();
     int refusals = 0;
     for (const std::uintmax_t size : {std::uintmax_t{64} << 30, std::uintmax_t{5} << 20}) {
         std::filesystem::resize_file(SaveFile("cwB3AG8AbABsAGUAbgA="), size);

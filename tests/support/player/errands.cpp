@@ -49,6 +49,15 @@ bool IsShown(const SceneObject* object) {
     return object && object->IsActiveInScene();
 }
 
+/// Whoever follows the arrow has arrived on stepping into the target's circle, or at least next to it.
+float ArrivalReach(const Transform& target) {
+    float reach = 1.5f;
+    for (const SphereCollider* trigger : target.GetObject().GetComponentsInChildren<SphereCollider>(true)) {
+        if (trigger->IsTrigger()) reach = std::max(reach, trigger->Radius() * trigger->GetTransform().WorldScale().x);
+    }
+    return reach;
+}
+
 bool IsHuntingForMainQuest() {
     return std::ranges::any_of(OpenQuests(), [](const QuestInst* quest) {
         return !quest->HasOwnerNpc() && quest->CompletionType() == EGlobalEventType::Kill_SpecificEnemy;
@@ -65,7 +74,8 @@ std::optional<Errand> Errands::Choose() {
     if (!_hunter.IsInFight() || _hunter.IsBadlyHurt()) {
         const Budget budget(_world);
         if (const Ref<OnboardingArrow> arrow = OnboardingManager::Arrow(); arrow->IsShown()) {
-            Offer({"follow the arrow", arrow->LookTarget().Get(), 1.5f, 1.5f * ANY_WALK});
+            const Transform* target = arrow->LookTarget().Get();
+            Offer({"follow the arrow", target, ArrivalReach(*target), 1.5f * ANY_WALK});
         }
         OfferHatchers();
         OfferEggs();

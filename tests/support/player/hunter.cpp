@@ -100,9 +100,11 @@ const EnemyCharacter* Hunter::ChoosePrey() {
     const auto quests = OpenQuests();
     const float speed = stat(EStatType::Move_Speed);
     const auto appeal = [&](const EnemyCharacter& enemy, float distance) {
+        const float loyalty = _prey == &enemy ? 1.5f : 1.0f;
+        // Who does not know what each creature is worth goes for the nearest.
+        if (!_knowsTheMap) return loyalty / (distance + 1);
         // A long walk is paid off by the kills that follow it.
         const float walk = std::min(distance / speed, 2.0f) + 0.25f * distance / speed;
-        const float loyalty = _prey == &enemy ? 1.5f : 1.0f;
         return loyalty * Worth(enemy, quests) / (SecondsToKill(enemy) + walk + 2);
     };
 

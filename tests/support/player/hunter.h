@@ -12,6 +12,7 @@ public:
     Hunter(const Surroundings& world, bool knowsTheMap) : _world(world), _knowsTheMap(knowsTheMap) {}
 
     /// The enemy that pays best for the time it takes, of those that can be reached and beaten; null if there is none.
+    /// Who does not know the map takes the nearest of those on the screen.
     const Tarnwick::EnemyCharacter* ChoosePrey();
     /// How near the dinosaur must be to bite that enemy.
     float Reach(const Tarnwick::EnemyCharacter& enemy) const;

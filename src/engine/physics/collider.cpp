@@ -75,13 +75,19 @@ void WallCollider::AppendPieces(std::vector<Convex>& pieces) const {
         return transform.TransformPoint({point.x, _height * 0.5f, point.y});
     };
 
+    const float halfHeight = _height * 0.5f * scale.y;
     for (std::size_t i = 0; i < (_isClosed ? _points.size() : _points.size() - 1); ++i) {
         const Vector3 from = pointAt(i);
         const Vector3 to = pointAt(i + 1);
-        // Each stretch runs a little past its ends, which closes the gap on the outside of a bend.
-        const float halfLength = glm::distance(from, to) * 0.5f + halfThickness * 0.5f;
         pieces.push_back({Convex::Kind::Box, (from + to) * 0.5f, Math::LookRotation(to - from, transform.Up()),
-                          Vector3(halfThickness, _height * 0.5f * scale.y, halfLength)});
+                          Vector3(halfThickness, halfHeight, glm::distance(from, to) * 0.5f)});
+    }
+    // A round post at each joint closes the gap on the outside of a bend and leaves no corner jutting out there,
+    // on which whatever slides along the wall would catch; the ends are round too. A post reaches past the wall's
+    // foot and top by its radius, so that it is as thick as the wall at every height.
+    for (std::size_t i = 0; i < _points.size(); ++i) {
+        pieces.push_back({Convex::Kind::Capsule, pointAt(i), transform.Rotation(),
+                          Vector3(halfThickness, halfHeight + halfThickness, halfThickness)});
     }
 }
 

@@ -1,5 +1,6 @@
-#include "engine/physics/physics.h"
+#include <fmt/format.h>
 
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "support/engine_fixture.h"
 
@@ -139,6 +140,25 @@ TEST_F(PhysicsTest, RaysGiveTheNearestSolidHit) {
     }
     EXPECT_NEAR(Physics::Raycast({0, 1, 0}, Math::RIGHT, 50)->normal.x, -1, 0.001f);
     EXPECT_FALSE(Physics::Raycast({0, 1, 0}, Math::FORWARD, 50, Layers::Mask({"Enemy"})));
+}
+
+TEST_F(PhysicsTest, NothingOfAWallStandsFurtherFromItsLineThanHalfItsThickness) {
+    // A round pen of sixteen stretches: a corner that jutted out at a joint would catch whatever slides along it.
+    constexpr float RADIUS = 5;
+    std::string points;
+    for (int corner = 0; corner < 16; ++corner) {
+        const float angle = static_cast<float>(corner) * 22.5f * Math::DEG_TO_RAD;
+        points += fmt::format("[{}, {}], ", RADIUS * std::cos(angle), RADIUS * std::sin(angle));
+    }
+    Place("Pen", "Obstacle", Math::ZERO, fmt::format("WallCollider: {{_points: [{}], _isClosed: true}}", points));
+    float nearest = 100;
+    for (int ray = 0; ray < 1440; ++ray) {
+        const Vector3 inwards = Math::Euler(0, static_cast<float>(ray) * 0.25f, 0) * Math::FORWARD;
+        const auto hit = Physics::Raycast(Vector3(0, 1, 0) - inwards * 10.0f, inwards, 10);
+        ASSERT_TRUE(hit) << "a gap at " << ray * 0.25f << " degrees";
+        nearest = std::min(nearest, hit->distance);
+    }
+    EXPECT_NEAR(nearest, 10 - (RADIUS + 0.5f), 0.005f);
 }
 
 TEST_F(PhysicsTest, SphereOverlapsListEachColliderOnce) {

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "characters/player/playable_character.h"
-#include "characters/player/wall_slide.h"
 #include "engine/core/json.h"
 #include "engine/navigation/nav_world.h"
 #include "engine/navigation/navigation.h"
@@ -10,7 +9,6 @@
 #include "rewards/quests/npc.h"
 #include "support/game_fixture.h"
 #include "world/buildings/building_manager.h"
-#include "world/field/obstacle.h"
 #include "world/nests/nest_manager.h"
 #include "world/zones/zone_manager.h"
 
@@ -21,13 +19,10 @@ using namespace Engine;
 using namespace Tarnwick;
 
 constexpr int ZONE_COUNT = 8;
-constexpr float FRAME = 1.0f / 60;
 /// The longest that a player who holds the stick towards the arrow should walk before getting there.
 constexpr float LONGEST_WALK = 45;
-/// How fast the dinosaur turns to where the stick points, as a share of the angle a second.
-constexpr float TURNING = 15;
 
-enum class ETarget { HomeHatcher, FirstGiver, FirstNest, Cave, AncientStone };
+enum class ETarget { HomeHatcher, FirstGiver, FirstNest, Cave, AncientStone, Upgrader };
 
 /// A step of the tutorial that shows the arrow, and the level at which it begins.
 struct GuidedStep {
@@ -45,9 +40,10 @@ constexpr GuidedStep GUIDED_STEPS[] = {
     {"bring the egg", 1, ETarget::HomeHatcher},
     {"enter the cave", 1, ETarget::Cave},
     {"gather the ancient stone", 2, ETarget::AncientStone},
+    {"find the evolution chamber", 6, ETarget::Upgrader},
 };
 
-/// Walks that the map does not lead yet: the dinosaur ends in a corner on the way. Each fails the test once it
+/// Walks that the map does not lead yet: the dinosaur ends against a wall on the way. Each fails the test once it
 /// arrives, so that it leaves the list.
 struct Gap {
     const char* step;
@@ -55,13 +51,11 @@ struct Gap {
     std::string_view start;
 };
 constexpr Gap KNOWN_GAPS[] = {
-    {"enter the cave", 1, "Camp6"},
-    {"gather the ancient stone", 1, "Hatcher3"},
-    {"gather the ancient stone", 1, "QuestGiver"},
-    {"gather the ancient stone", 1, "Camp3"},
-    {"gather the ancient stone", 1, "Camp5"},
-    {"gather the ancient stone", 2, "Nest2"},
-    {"gather the ancient stone", 2, "Camp6"},
+    // Across the river from the jungle's far nest, and due east from the shore's hatcher and giver, the dinosaur
+    // meets the zone's edge square on.
+    {"find the evolution chamber", 2, "Nest1"},
+    {"find the evolution chamber", 4, "Hatcher1"},
+    {"find the evolution chamber", 4, "QuestGiver"},
 };
 
 bool IsKnownGap(const GuidedStep& step, int zone, std::string_view start) {
@@ -120,8 +114,11 @@ std::vector<Place> StartsIn(int zone) {
     return starts;
 }
 
-/// How the player walks who holds the stick towards the arrow: as the dinosaur does, turning at its rate, sliding
-/// along walls, and halting at an obstacle underfoot, such as a locked gate.
+/// The yaw of the camera, which turns the stick's "up" into up the screen.
+constexpr float CAMERA_YAW = 45;
+
+/// A player who holds the stick towards the arrow, frame after frame: the dinosaur's own steering turns it at its
+/// rate, halts it at an obstacle underfoot such as a locked gate, and slides it along walls.
 class ArrowFollower {
 public:
     struct Walk {
@@ -130,29 +127,30 @@ public:
         Vector3 end{0.0f};
     };
 
-    ArrowFollower(float speed) : _speed(speed), _walls(Layers::Mask({"Obstacle"})) {}
+    explicit ArrowFollower(PlayableCharacter& dinosaur) : _dinosaur(dinosaur) {}
 
     Walk Follow(Vector3 from, Vector3 target, float reach) const {
-        Walk walk{.end = from};
-        Vector3 forward = Math::Normalize(Math::Flat(target - from));
-        for (; walk.seconds < LONGEST_WALK; walk.seconds += FRAME) {
-            const Vector3 toTarget = Math::Flat(target - walk.end);
-            if (glm::length(toTarget) <= reach) return walk.isThere = true, walk;
-            forward = Math::Normalize(Math::Lerp(forward, Math::Normalize(toTarget), TURNING * FRAME));
-            if (!IsHaltedAt(walk.end, forward)) walk.end = StepAlongWalls(walk.end, forward, _speed * FRAME, _walls);
+        Transform& body = _dinosaur.GetTransform();
+        body.SetPosition(from);
+        body.SetRotation(Math::LookRotation(Math::Normalize(Math::Flat(target - from))));
+        Walk walk;
+        // Each push moves the dinosaur by one frame's worth, as the stick does once a frame.
+        for (; walk.seconds < LONGEST_WALK; walk.seconds += Time::Delta()) {
+            const Vector3 toTarget = Math::Flat(target - body.Position());
+            if (glm::length(toTarget) <= reach) {
+                walk.isThere = true;
+                break;
+            }
+            const float yaw = Math::SignedAngle(Math::FORWARD, Math::Normalize(toTarget), Math::UP);
+            _dinosaur.UpdateMoveFactor((yaw - CAMERA_YAW) * Math::DEG_TO_RAD, 1);
         }
+        _dinosaur.FinishMoveFactor();
+        walk.end = body.Position();
         return walk;
     }
 
 private:
-    /// What the dinosaur looks for underfoot before each step.
-    bool IsHaltedAt(Vector3 position, Vector3 forward) const {
-        const auto hit = Physics::Raycast(position + Math::UP, forward - Math::UP, 5, _walls);
-        return hit && (Obstacle::Identify(hit->collider) || hit->normal.y > 0.5f);
-    }
-
-    float _speed;
-    LayerMask _walls;
+    PlayableCharacter& _dinosaur;
 };
 
 /// What stands in the way from a place towards a target.
@@ -181,6 +179,7 @@ protected:
             case ETarget::FirstNest: found = Field().NestManager->Onboarding_GetFirstNestTransform(); break;
             case ETarget::Cave: found = Field().ZoneManager->GetZoneObjTf(EZoneObjectType::Cave); break;
             case ETarget::AncientStone: found = Field().ZoneManager->GetZoneObjTf(EZoneObjectType::AncientStone); break;
+            case ETarget::Upgrader: found = Field().ZoneManager->GetZoneObjTf(EZoneObjectType::Upgrader); break;
         }
         return *Ref(found);
     }
@@ -227,7 +226,9 @@ TEST_P(ArrowWalks, HoldingTheStickTowardsTheArrowLeadsToItsTarget) {
     for (const GuidedStep& step : GUIDED_STEPS) {
         if (UnlockLevel(zone) > step.level) continue;
         if (step.level != lastLevel) BootAt(lastLevel = step.level);
-        const ArrowFollower follower(Player().GetFinalStat(EStatType::Move_Speed));
+        // Each step of the walk is one frame of game time.
+        ASSERT_NEAR(Time::Delta(), 1.0f / 60, 1e-4f);
+        const ArrowFollower follower(Player());
         const Transform& target = TargetOf(step.target);
         const float reach = ReachOf(target);
         for (const Place& start : starts) {

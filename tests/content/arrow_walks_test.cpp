@@ -221,6 +221,7 @@ TEST_P(ArrowWalks, HoldingTheStickTowardsTheArrowLeadsToItsTarget) {
     const std::vector<Place> starts = StartsIn(zone);
     ASSERT_FALSE(starts.empty());
     float longest = 0;
+    int walks = 0;
     std::string longestWalk = "none";
     int lastLevel = 0;
     for (const GuidedStep& step : GUIDED_STEPS) {
@@ -233,6 +234,7 @@ TEST_P(ArrowWalks, HoldingTheStickTowardsTheArrowLeadsToItsTarget) {
         const float reach = ReachOf(target);
         for (const Place& start : starts) {
             const ArrowFollower::Walk walk = follower.Follow(OnFoot(start.position), target.Position(), reach);
+            ++walks;
             if (IsKnownGap(step, zone, start.name)) {
                 EXPECT_FALSE(walk.isThere) << "From " << start.name << " to " << step.name << " now arrives";
                 continue;
@@ -248,7 +250,8 @@ TEST_P(ArrowWalks, HoldingTheStickTowardsTheArrowLeadsToItsTarget) {
             }
         }
     }
-    fmt::print("Zone {}: the longest walk behind the arrow takes {:.1f} s, {}\n", zone, longest, longestWalk);
+    fmt::print("Zone {}: of {} walks behind the arrow the longest takes {:.1f} s, {}\n", zone, walks, longest,
+               longestWalk);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, ArrowWalks, testing::Range(1, ZONE_COUNT + 1),

@@ -368,7 +368,7 @@ TEST_F(TheField, APlaceThatOpensAScreenLetsADinosaurPassUnderSteeringAndOpensWhe
     ASSERT_TRUE(wasIn);
     EXPECT_GT(glm::length(Math::Flat(PlayerPosition() - cave)), 3) << "and goes where it is steered";
 
-    Steer(cave - PlayerPosition(), 1);
+    ASSERT_TRUE(WalkTo(cave));
     EXPECT_TRUE(StepUntil(AllyManagementManager::IsVisibleView, 0.5)) << "one that stops there opens the screen";
 }
 
@@ -382,8 +382,7 @@ TEST_F(TheField, TheCaveShowsTheTeam) {
         ASSERT_TRUE(AllyManagementManager::TryCollectAlly(ally));
         ASSERT_TRUE(AllyManagementManager::TryAutoEquipAlly(AllyManagementManager::GetAlly(ally)));
     }
-    ASSERT_TRUE(WalkTo(Spot(1, "Cave"), 4));
-    Steer(Spot(1, "Cave") - PlayerPosition(), 1);
+    ASSERT_TRUE(WalkTo(Spot(1, "Cave")));
     ASSERT_TRUE(StepUntil(AllyManagementManager::IsVisibleView, 0.5));
     StepSeconds(1);
     Shot("cave");

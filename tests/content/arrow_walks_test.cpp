@@ -43,27 +43,6 @@ constexpr GuidedStep GUIDED_STEPS[] = {
     {"find the evolution chamber", 6, ETarget::Upgrader},
 };
 
-/// Walks that the map does not lead yet: the dinosaur ends against a wall on the way. Each fails the test once it
-/// arrives, so that it leaves the list.
-struct Gap {
-    const char* step;
-    int zone;
-    std::string_view start;
-};
-constexpr Gap KNOWN_GAPS[] = {
-    // Across the river from the jungle's far nest, and due east from the shore's hatcher and giver, the dinosaur
-    // meets the zone's edge square on.
-    {"find the evolution chamber", 2, "Nest1"},
-    {"find the evolution chamber", 4, "Hatcher1"},
-    {"find the evolution chamber", 4, "QuestGiver"},
-};
-
-bool IsKnownGap(const GuidedStep& step, int zone, std::string_view start) {
-    return std::ranges::any_of(KNOWN_GAPS, [&](const Gap& gap) {
-        return std::string_view(gap.step) == step.name && gap.zone == zone && gap.start == start;
-    });
-}
-
 /// The spots on which a guided step may find the player: camps, nests, pads and givers.
 constexpr std::string_view STARTING_SPOTS[] = {"Camp", "Nest", "Hatcher", "TalentBuilding", "QuestGiver"};
 
@@ -235,10 +214,6 @@ TEST_P(ArrowWalks, HoldingTheStickTowardsTheArrowLeadsToItsTarget) {
         for (const Place& start : starts) {
             const ArrowFollower::Walk walk = follower.Follow(OnFoot(start.position), target.Position(), reach);
             ++walks;
-            if (IsKnownGap(step, zone, start.name)) {
-                EXPECT_FALSE(walk.isThere) << "From " << start.name << " to " << step.name << " now arrives";
-                continue;
-            }
             EXPECT_TRUE(walk.isThere) << fmt::format(
                 "At level {}, from {} at ({:.0f}, {:.0f}) to {} stops at ({:.1f}, {:.1f}), {:.0f} units short, against "
                 "{}",

@@ -382,8 +382,8 @@ TEST_F(TheField, TheCaveShowsTheTeam) {
         ASSERT_TRUE(AllyManagementManager::TryCollectAlly(ally));
         ASSERT_TRUE(AllyManagementManager::TryAutoEquipAlly(AllyManagementManager::GetAlly(ally)));
     }
-    ASSERT_TRUE(WalkTo(Spot(1, "Cave"), 4));
-    Steer(Spot(1, "Cave") - PlayerPosition(), 1);
+    // The cave opens once the dinosaur stops in its circle, having walked round whatever the team puts in the way.
+    ASSERT_TRUE(WalkTo(Spot(1, "Cave"), 1));
     ASSERT_TRUE(StepUntil(AllyManagementManager::IsVisibleView, 0.5));
     StepSeconds(1);
     Shot("cave");

@@ -66,13 +66,14 @@ void CutToClips(Bounds& bounds, const CanvasSurvey& survey, int clip) {
     }
 }
 
-/// The kit's shapes that say nothing by themselves: glows, rays, rings and bands behind or around what does.
+/// The kit's shapes that say nothing by themselves: glows, rays, rings and bands behind or around what does, and the
+/// red that flashes at the screen's edges when the dinosaur is hurt.
 const std::vector<std::shared_ptr<Sprite>>& Shapes() {
     static constexpr std::string_view NAMES[] = {
-        "Kit/Sprites/Circle",    "Kit/Sprites/Disc",    "Kit/Sprites/Fade",     "Kit/Sprites/Frame",
-        "Kit/Sprites/Glow",      "Kit/Sprites/Pattern", "Kit/Sprites/Rays",     "Kit/Sprites/Ring",
-        "Kit/Sprites/Tile",      "Kit/Sprites/Sticker", "Kit/Sprites/Bubble",   "World/Sprites/Band",
-        "World/Sprites/Outline", "Shop/Sprites/Leaf",   "Effects/Sprites/Spark"};
+        "Kit/Sprites/Circle",    "Kit/Sprites/Disc",    "Kit/Sprites/Fade",      "Kit/Sprites/Frame",
+        "Kit/Sprites/Glow",      "Kit/Sprites/Pattern", "Kit/Sprites/Rays",      "Kit/Sprites/Ring",
+        "Kit/Sprites/Tile",      "Kit/Sprites/Sticker", "Kit/Sprites/Bubble",    "World/Sprites/Band",
+        "World/Sprites/Outline", "Shop/Sprites/Leaf",   "Effects/Sprites/Spark", "UI/Sprites/Vignette"};
     struct Loaded {
         std::vector<std::shared_ptr<Sprite>> sprites;
     };
@@ -241,6 +242,7 @@ const std::vector<MeantOverlap> MEANT_OVERLAPS = {
     {"Panel/Ring/Dino", "Panel/Ring"},                       // The dinosaur in its ring of stones.
     {"Hint/Knob/Glove", "RootUI/Joystick/Hint", "Caption"},  // The finger on the stick it shows.
     {"RootUI/Joystick/Frame", "*"},                          // The stick stands wherever the thumb comes down.
+    {"Loader/Title", "*"},  // The title is one picture in layers, with the loading bar's caption on it.
     {"RTF_Indicator_pos/RTF_Arrow_rot", "RTF_Indicator_pos/IMG_icon"},  // The chest pointer's arrow on its rim.
     {"BTN_Upgrade/Hand", "BTN_Upgrade/Icon"},
     // A toast, or the sheet of what a level or an ally adds, passes over whatever is on the screen, but never over a
@@ -317,6 +319,9 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
 
 /// The bars at the top and the foot of the screen frame the field: the labels that float over it pass under them.
 constexpr std::string_view FRAME[] = {"RootUI/TopUIView", "RootUI/MiddleUIView", "RootUI/BottomUIView"};
+/// What a creature carries over its head roams with it, under whatever the overlay shows; the signs of the places
+/// stand still, and are what the overlay must keep clear of.
+constexpr std::string_view ROAMING = "Overhead/Info";
 
 std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
     const std::vector<DrawnPiece> pieces = DrawnTextsAndIcons();
@@ -337,7 +342,9 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
             if (pieces[i].inWorld && pieces[j].inWorld) continue;
             const auto isUnderFrame = [](const DrawnPiece& field, const DrawnPiece& overlay) {
                 return field.inWorld &&
-                       std::ranges::any_of(FRAME, [&](std::string_view bar) { return IsWithin(*overlay.object, bar); });
+                       (IsWithin(*field.object, ROAMING) || std::ranges::any_of(FRAME, [&](std::string_view bar) {
+                            return IsWithin(*overlay.object, bar);
+                        }));
             };
             if (isUnderFrame(pieces[i], pieces[j]) || isUnderFrame(pieces[j], pieces[i])) continue;
             if (Depth(pieces[i].corners, pieces[j].corners) < LEAST_OVERLAP || isMeant(pieces[i], pieces[j])) continue;

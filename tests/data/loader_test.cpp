@@ -112,7 +112,11 @@ protected:
 
 TEST_F(HelperTest, AbsentEmptyAndUnknownTablesDoNotFailTheLoad) {
     WriteAsset("text/statics/versions.json",
-               R"({"NestData":99, "ZoneData":5, "CutsceneData":5, "Locale":5, "NpcData":"5"})");
+               R"({"NestData":99, "ZoneData":5, "CutsceneData":5, "Locale":5, "NpcData":"5", "TierData":5})");
+    // Far larger than any table, which would take a phone's memory once parsed.
+    WriteAsset("text/statics/TierData_5.json", ONE_ROW);
+    std::filesystem::resize_file(options.assetDirs[0] / "text/statics/TierData_5.json", std::uintmax_t{5} << 20);
+    ExpectError("text/statics/TierData_5.json: cannot be read: File too large");
     WriteAsset("text/statics/ZoneData_5.json", R"([{"id":0}])");
     WriteAsset("text/statics/CutsceneData_5.json", "{}");
     WriteAsset("text/statics/Locale_5.json", "garbage");

@@ -63,12 +63,13 @@ std::string TableFile(std::string_view fileName, int version) {
 
 void KeepIndexCopy(std::string_view text) {
     const std::filesystem::path path = Engine::Application::PersistentDataPath() / "versions.txt";
-    std::string error;
-    if (Engine::Files::Replace(path, text, &error)) {
-        Log::Info("path " + path.string());
-    } else {
-        Log::Warning(Format("{0}: {1}", path.string(), error));
-    }
+    Engine::Files::ReplaceLater(path, std::string(text), [path](const std::optional<std::string>& failure) {
+        if (failure) {
+            Log::Warning(Format("{0}: {1}", path.string(), *failure));
+        } else {
+            Log::Info("path " + path.string());
+        }
+    });
 }
 
 }  // namespace

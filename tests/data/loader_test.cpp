@@ -164,12 +164,15 @@ TEST_F(HelperTest, TheEndpointSuppliesOnlyKnownTablesThatTheBuildLacks) {
 }
 
 TEST_F(HelperTest, ADownloadThatFailsOrStallsFailsTheLoad) {
-    server.Reply("/statics/game/versions.json", R"({"ZoneData":99, "NpcData":99})");
+    server.Reply("/statics/game/versions.json", R"({"ZoneData":99, "TierData":99, "NpcData":99})");
+    server.Reply("/statics/game/TierData/data.json", std::string(std::size_t{5} << 20, ' ') + ONE_ROW);
     server.Stall("/statics/game/NpcData/data.json");
     ExpectError("Static - ZoneData");
+    ExpectError("/statics/game/TierData/data.json: the table is larger than 4194304 bytes");
+    ExpectError("Static - TierData");
     ExpectError("Static - NpcData");
     StartFromServer();
-    ASSERT_TRUE(StepUntilRequests(3));
+    ASSERT_TRUE(StepUntilRequests(4));
     StepSeconds(15.5);
     EXPECT_EQ(result, false);
 }

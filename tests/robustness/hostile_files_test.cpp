@@ -64,7 +64,7 @@ const FileKind KINDS[] = {
 };
 constexpr int FRAMES = 150;
 /// Starts of the real program on each kind in the short form.
-constexpr int STARTS = 4;
+constexpr int STARTS = 25;
 
 class HostileFilesTest : public EngineFixture {
 protected:
@@ -193,7 +193,7 @@ TEST_P(DamagedStartTest, TheProgramStartsOnAnyDamagedFileAndKeepsTheOthersWhole)
         if (name != "preferences.json") saveNames.push_back(name);
     }
 
-    for (int start = 0; start < ShortOrFull(STARTS, 50 * STARTS); ++start) {
+    for (int start = 0; start < ShortOrFull(STARTS, 10 * STARTS); ++start) {
         DataFolder files = saves;
         std::string damaged;
         std::string input = Program::RandomInput(chance, FRAMES, FRAMES / 3);

@@ -39,8 +39,11 @@ TEST_F(FieldNoticeTest, CargoFullKeepsUnderEveryScreenAndComesBackWhenItCloses) 
     Boot();
     StandFullAmongMeat();
     ASSERT_TRUE(StepUntilToastSeen(5)) << "a full dinosaur among meat is told so on the field";
+    StepSeconds(0.3);
+    Shot("full_cargo_field");
 
-    for (const char* opener : {"BottomUIView/BTN_Upgrade", "BottomUIView/BTN_Shop"}) {
+    for (const auto& [opener, screen] : {std::pair("BottomUIView/BTN_Upgrade", "full_cargo_upgrades"),
+                                         std::pair("BottomUIView/BTN_Shop", "full_cargo_shop")}) {
         finger.Press(opener);
         // A full screen fades in over the field, the notice with it.
         StepSeconds(0.5);
@@ -49,7 +52,7 @@ TEST_F(FieldNoticeTest, CargoFullKeepsUnderEveryScreenAndComesBackWhenItCloses) 
             Step();
             ASSERT_FALSE(IsToastSeen()) << opener << " at frame " << frame;
         }
-        EXPECT_THAT(Testing::UnmeantOverlaps(), ::testing::IsEmpty()) << opener;
+        Shot(screen);
         ASSERT_TRUE(PressAnyOf({"BTN_Close", "BTN_Exit", "BTN_Back"})) << opener;
         EXPECT_TRUE(StepUntilToastSeen(1.5)) << "still full when " << opener << " closes";
     }

@@ -12,17 +12,27 @@
 #include <vector>
 
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 
 namespace Testing {
 
-Program::Program(const Engine::RuntimeOptions& options, const std::string& input, std::optional<int> frames) {
+Program::Command Program::ThisBuild() {
+    Command command;
+#ifdef TARNWICK_EMULATOR
+    // A process started from under qemu-user runs natively, so the emulator has to be named again.
+    for (const std::string_view word : Engine::Text::Split(TARNWICK_EMULATOR, ' ')) command.emplace_back(word);
+#endif
+    command.push_back(std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick"));
+    return command;
+}
+
+Program::Program(const Engine::RuntimeOptions& options, const std::string& input, std::optional<int> frames,
+                 Command command) {
     _folder.Write("input", input);
-    std::vector<std::string> words{std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick"),
-                                   "--headless",
-                                   "--data-dir=" + options.dataDir.string(),
-                                   "--now=" + options.now,
-                                   fmt::format("--seed={}", options.seed.value()),
-                                   "--input=" + (_folder.Path() / "input").string()};
+    std::vector<std::string> words = std::move(command);
+    words.insert(words.end(),
+                 {"--headless", "--data-dir=" + options.dataDir.string(), "--now=" + options.now,
+                  fmt::format("--seed={}", options.seed.value()), "--input=" + (_folder.Path() / "input").string()});
     if (frames) words.push_back(fmt::format("--frames={}", *frames));
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());

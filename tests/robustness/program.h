@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/random.h"
@@ -17,8 +18,15 @@ namespace Testing {
 /// root.
 class Program {
 public:
+    /// How to start a build of the game: the emulator that it needs, if any, and its path.
+    using Command = std::vector<std::string>;
+
+    /// The build beside the tests, through the emulator that runs them, if any.
+    static Command ThisBuild();
+
     /// Takes the data folder, seed and date from `options`. Without `frames` it runs until it is killed.
-    Program(const Engine::RuntimeOptions& options, const std::string& input, std::optional<int> frames);
+    Program(const Engine::RuntimeOptions& options, const std::string& input, std::optional<int> frames,
+            Command command = ThisBuild());
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -8,9 +8,12 @@ namespace Bench {
 class Game : public Testing::GameFixture {
 public:
     using GameFixture::Boot;
+    using GameFixture::Field;
     using GameFixture::finger;
+    using GameFixture::options;
     using GameFixture::Player;
     using GameFixture::Shot;
+    using GameFixture::Shutdown;
     using GameFixture::Spot;
     using GameFixture::StartSession;
     using GameFixture::Step;

@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_game.h"
+#include "characters/player/playable_character.h"
 #include "engine/render/render_world.h"
 #include "frame_times.h"
 #include "session/progress/user_data.h"
 #include "support/player/scripted_player.h"
+#include "support/sight.h"
 
 namespace {
 
@@ -37,19 +39,33 @@ void Playthrough(benchmark::State& state) {
 }
 BENCHMARK(Playthrough)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The most that is drawn, looking at the same game every fifteen seconds.
+/// The most that is drawn, looking at the same game every fifteen seconds, and the least share of the dinosaur that
+/// could be seen in a look.
 void ViewsOfAPlaythrough(benchmark::State& state) {
     Bench::Game game;
     RenderStats most;
+    double leastSeen = 1;
+    int looks = 0;
+    int hiddenLooks = 0;  // Less than 70 % seen.
     Play(state, game, [&] {
         game.Step();
         if (Time::Frame() % FRAMES_BETWEEN_VIEWS != 0) return;
         game.Draw();
         most.triangles = std::max(most.triangles, Global<RenderWorld>().Stats().triangles);
         most.batches = std::max(most.batches, Global<RenderWorld>().Stats().batches);
+        const Tarnwick::GameManagerField& field = game.Field();
+        if (!field.Player) return;
+        if (const std::optional<double> seen = Testing::SeenShare(field.Player->GetObject())) {
+            ++looks;
+            leastSeen = std::min(leastSeen, *seen);
+            if (*seen < 0.7) ++hiddenLooks;
+        }
     });
     state.counters["triangles"] = most.triangles;
     state.counters["batches"] = most.batches;
+    state.counters["looks"] = looks;
+    state.counters["least_seen"] = leastSeen;
+    state.counters["looks_under_70"] = hiddenLooks;
 }
 BENCHMARK(ViewsOfAPlaythrough)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -63,7 +63,8 @@ TEST_F(DeviceTest, ADamagedSessionFileKeepsWhatIsStillGood) {
 }
 
 TEST_F(DeviceTest, ASaveNeverWritesIntoTheFileThatItReplaces) {
-    const JsonFile file("record.json", "record", Engine::ELogLevel::Error);
+    const JsonFile file("record.json",
+                        {"Failed to load record: ", "Failed to save record: ", Engine::ELogLevel::Error});
     file.Save(Json().Set("save", 1));
     std::filesystem::create_hard_link(PathOf("record.json"), PathOf("earlier.json"));
     file.Save(Json().Set("save", 2));

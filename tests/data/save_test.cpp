@@ -51,6 +51,15 @@ TEST_F(FileSaveUtilTest, EmptyOrDamagedInputIsReportedAndReadsAsNoSave) {
         FileSaveUtil::SaveBytes("damaged", damaged);
         EXPECT_EQ(FileSaveUtil::Load("damaged"), "");
     }
+
+    // One that claims more than a phone holds, and one merely far larger than any save.
+    FileSaveUtil::SaveBytes("swollen", "");
+    int refusals = 0;
+    for (const std::uintmax_t size : {std::uintmax_t{64} << 30, std::uintmax_t{5} << 20}) {
+        std::filesystem::resize_file(SaveFile("cwB3AG8AbABsAGUAbgA="), size);
+        EXPECT_EQ(FileSaveUtil::Load("swollen"), "");
+        EXPECT_EQ(CountLogLines("[FileSaveUtil - Load] swollen: File too large"), ++refusals);
+    }
 }
 
 TEST_F(FileSaveUtilTest, ANameCannotLeaveTheFolder) {

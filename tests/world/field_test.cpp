@@ -268,7 +268,8 @@ TEST_F(TheField, WhatBurstsFromAHiddenBoxCanBePickedUp) {
 
 TEST_F(TheField, PropsAnswerTheDinosaurAndLostDropsAreCaught) {
     BootInPeace(1);
-    EXPECT_EQ(Obstacle::Identify(&Named<Collider>("Gate2"))->RequireLevel(), 4);
+    auto* shoreGate = Ref(Scene::Find("Field/Shore/Zone/Barricades/Gate2"))->GetComponent<Collider>();
+    EXPECT_EQ(Obstacle::Identify(shoreGate)->RequireLevel(), 4);
 
     auto& bush = Named<Animator>("Startled");
     Teleport(At(bush));

@@ -102,6 +102,14 @@ TEST_F(TutorialSteps, NothingRunsOnceDone) {
 
     Restart();
     EXPECT_TRUE(OnboardingManager::IsOnboardingDone());
+
+    // A finished tutorial whose step is missing stays at the first step, and keeps it when saved again.
+    FileSaveUtil::Save(OnboardingData::FILE_NAME, R"({"key_is_onboarding_done":"true"})");
+    Restart();
+    EXPECT_TRUE(OnboardingManager::IsOnboardingDone());
+    EXPECT_EQ(OnboardingManager::CurrType(), Find_Nest);
+    OnboardingManager::Save();
+    EXPECT_EQ(Json::Parse(FileSaveUtil::Load(OnboardingData::FILE_NAME))["key_onboarding_type"].AsInt(-1), 0);
 }
 
 TEST_F(TutorialSteps, AHiddenMessageComesBackUnlessItsStepEmptiedIt) {

@@ -17,6 +17,8 @@ using Engine::Text::Format;
 namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+/// Far more than any save holds; a file above it is damaged, and reading it could take all the phone has.
+constexpr std::size_t MAX_SAVE_BYTES = std::size_t{4} << 20;
 
 struct FailedSaves {
     std::map<std::filesystem::path, std::string> bytesByPath;
@@ -85,7 +87,7 @@ std::optional<std::string> LoadBytes(std::string_view fileName, bool useEncodeFi
     const auto path = PathOf(fileName, useEncodeFileName, "Load");
     if (!path || !Engine::Files::Exists(*path)) return std::nullopt;
     std::string error;
-    auto bytes = Engine::Files::Read(*path, &error);
+    auto bytes = Engine::Files::Read(*path, &error, MAX_SAVE_BYTES);
     if (!bytes) ReportFailure("Load", fileName, error);
     return bytes;
 }

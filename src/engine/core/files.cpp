@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
 
@@ -41,7 +43,7 @@ bool Report(const std::error_code& code, std::string* error) {
     return !code;
 }
 
-std::error_code ReadAll(const std::filesystem::path& path, std::string& bytes) {
+std::error_code ReadAll(const std::filesystem::path& path, std::size_t limit, std::string& bytes) {
     // Opened without blocking, so that a pipe in a file's place cannot hang the game.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status{};
@@ -50,6 +52,11 @@ std::error_code ReadAll(const std::filesystem::path& path, std::string& bytes) {
     }
     if (!S_ISREG(status.st_mode)) {
         return std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
+    }
+    // A file may claim far more than the disk holds, and may grow while it is read.
+    const auto tooLarge = std::make_error_code(std::errc::file_too_large);
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+        return tooLarge;
     }
     // The spare byte lets the read that finds the end be made without growing.
     bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
@@ -60,8 +67,11 @@ std::error_code ReadAll(const std::filesystem::path& path, std::string& bytes) {
         } else if (errno != EINTR) {
             return LastError();
         }
+        if (filled > limit) {
+            return tooLarge;
+        }
         if (filled == bytes.size()) {
-            bytes.resize(2 * filled);
+            bytes.resize(std::min(2 * filled, limit + 1));
         }
     }
     bytes.resize(filled);
@@ -81,9 +91,9 @@ std::error_code WriteAndSync(const Descriptor& file, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> Read(const std::filesystem::path& path, std::string* error) {
+std::optional<std::string> Read(const std::filesystem::path& path, std::string* error, std::size_t limit) {
     std::string bytes;
-    if (!Report(ReadAll(path, bytes), error)) {
+    if (!Report(ReadAll(path, limit, bytes), error)) {
         return std::nullopt;
     }
     return bytes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,8 +10,12 @@
 /// On failure a given `error` receives the system's reason.
 namespace Engine::Files {
 
-/// The bytes of a regular file, or none.
-std::optional<std::string> Read(const std::filesystem::path& path, std::string* error = nullptr);
+/// More than any file that the game reads, and little enough for a phone to hold.
+inline constexpr std::size_t MAX_READ_BYTES = std::size_t{64} << 20;
+
+/// The bytes of a regular file, or none, also when it holds more than `limit` bytes.
+std::optional<std::string> Read(const std::filesystem::path& path, std::string* error = nullptr,
+                                std::size_t limit = MAX_READ_BYTES);
 
 /// Writes beside the file, syncs and renames, so that a crash leaves the old content or the new, never a mix.
 /// The folder must exist.

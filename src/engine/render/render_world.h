@@ -53,6 +53,8 @@ public:
     const Gl::Framebuffer* Frame() const { return _screen.get(); }
     /// Of the last frame drawn.
     const RenderStats& Stats() const { return _stats; }
+    /// Whether the cameras that draw to the screen rested in the last frame, because an overlay hid all of it.
+    bool WorldRested() const { return _worldRested; }
 
     void Draw() override;
 
@@ -67,6 +69,7 @@ private:
     std::vector<IOverlay*> _overlays;
 
     bool _drawsEveryFrame = false;
+    bool _worldRested = false;
     RenderStats _stats;
     DrawList _overlayList;
     std::unique_ptr<Painter> _painter;

@@ -31,6 +31,7 @@ public:
     void BeginFrame() override;
     void BeforeDraw() override;
     void DrawOverlay(DrawList& list) override;
+    bool CoversScreen() const override { return _batcher.CoversScreen(); }
 
 private:
     /// The active overlay roots in the order in which they woke, fitted and laid out.

@@ -20,12 +20,10 @@ void OnboardingData::Save() const {
 bool OnboardingData::TryLoad() {
     const Engine::Json json = Engine::Json::Parse(Quillane::FileSaveUtil::Load(FILE_NAME));
     if (!json) return false;
-    // The HUD follows the step, so a finished tutorial must not be left at an early one.
-    const bool isDone = json[KEY_IS_DONE].AsBool();
-    // From a step that does not exist, nothing would lead the player on.
-    const auto step = isDone ? EOnboardingType::Done : Engine::EnumFromNumber<EOnboardingType>(json[KEY_TYPE].AsInt());
+    // A missing step reads as the first. From a step that does not exist, nothing would lead the player on.
+    const auto step = Engine::EnumFromNumber<EOnboardingType>(json[KEY_TYPE].AsInt());
     if (!step || step == EOnboardingType::Unknown) return false;
-    _isOnboardingDone = isDone;
+    _isOnboardingDone = json[KEY_IS_DONE].AsBool();
     _onboardingType = *step;
     return true;
 }

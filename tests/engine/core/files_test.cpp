@@ -33,6 +33,20 @@ TEST(Files, AFailureGivesItsReasonAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 1);
 }
 
+TEST(Files, AReadStopsAtItsLimit) {
+    const Testing::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "file";
+    ASSERT_TRUE(Files::Replace(file, "0123456789"));
+    std::string reason;
+    EXPECT_FALSE(Files::Read(file, &reason, 9));
+    EXPECT_EQ(reason, std::make_error_code(std::errc::file_too_large).message());
+    EXPECT_EQ(Files::Read(file, nullptr, 10), "0123456789");
+
+    // A sparse file can claim more than the disk, or the memory, could ever hold.
+    std::filesystem::resize_file(file, std::uintmax_t{64} << 30);
+    EXPECT_FALSE(Files::Read(file));
+}
+
 using PreferencesTest = Testing::EngineFixture;
 
 TEST_F(PreferencesTest, AreDurableAtOnceAndKeepTheirKind) {
@@ -54,6 +68,12 @@ TEST_F(PreferencesTest, ADamagedFileStartsEmpty) {
     Launch();
     EXPECT_EQ(Preferences::GetInt("count", -1), -1);
     EXPECT_EQ(CountLogLines("is damaged"), 1);
+
+    Shutdown();
+    std::filesystem::resize_file(options.dataDir / "preferences.json", std::uintmax_t{64} << 30);
+    Launch();
+    EXPECT_EQ(Preferences::GetInt("count", -1), -1);
+    EXPECT_EQ(CountLogLines("is damaged, so the preferences start empty: File too large"), 1);
 }
 
 }  // namespace

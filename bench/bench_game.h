@@ -10,6 +10,7 @@ public:
     using GameFixture::Boot;
     using GameFixture::Field;
     using GameFixture::finger;
+    using GameFixture::GetRuntime;
     using GameFixture::options;
     using GameFixture::Player;
     using GameFixture::Shot;

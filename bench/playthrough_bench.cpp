@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <fmt/format.h>
 #include "bench_game.h"
 #include "characters/player/playable_character.h"
 #include "engine/render/render_world.h"
@@ -44,9 +45,9 @@ BENCHMARK(Playthrough)->Iterations(1)->Unit(benchmark::kSecond);
 void ViewsOfAPlaythrough(benchmark::State& state) {
     Bench::Game game;
     RenderStats most;
-    double leastSeen = 1;
+    Testing::Sight least;
     int looks = 0;
-    int hiddenLooks = 0;  // Less than 70 % seen.
+    int hiddenLooks = 0;  // Less than 70 % seen among the meshes.
     Play(state, game, [&] {
         game.Step();
         if (Time::Frame() % FRAMES_BETWEEN_VIEWS != 0) return;
@@ -55,16 +56,23 @@ void ViewsOfAPlaythrough(benchmark::State& state) {
         most.batches = std::max(most.batches, Global<RenderWorld>().Stats().batches);
         const Tarnwick::GameManagerField& field = game.Field();
         if (!field.Player) return;
-        if (const std::optional<double> seen = Testing::SeenShare(field.Player->GetObject())) {
-            ++looks;
-            leastSeen = std::min(leastSeen, *seen);
-            if (*seen < 0.7) ++hiddenLooks;
+        const auto sight = Testing::LookAt(field.Player->GetObject());
+        if (!sight) return;
+        ++looks;
+        least.amongMeshes = std::min(least.amongMeshes, sight->amongMeshes);
+        least.amongAll = std::min(least.amongAll, sight->amongAll);
+        if (sight->amongMeshes < 0.7) {
+            ++hiddenLooks;
+            if (const char* folder = std::getenv("TARNWICK_SCREENSHOTS")) {
+                Global<RenderWorld>().Screenshot().SavePng(fmt::format("{}/hidden_look_{}.png", folder, hiddenLooks));
+            }
         }
     });
     state.counters["triangles"] = most.triangles;
     state.counters["batches"] = most.batches;
     state.counters["looks"] = looks;
-    state.counters["least_seen"] = leastSeen;
+    state.counters["least_seen"] = least.amongMeshes;
+    state.counters["least_seen_with_effects"] = least.amongAll;
     state.counters["looks_under_70"] = hiddenLooks;
 }
 BENCHMARK(ViewsOfAPlaythrough)->Iterations(1)->Unit(benchmark::kSecond);

@@ -14,7 +14,7 @@ protected:
     /// Plays `input` from `start` and gives the data folder.
     DataFolder Play(const Program::Command& command, const DataFolder& start, const std::string& input) {
         WriteDataFolder(options.dataDir, start);
-        Program program(options, input, FRAMES, command);
+        Program program(options, input, FRAMES, {}, command);
         EXPECT_EQ(program.Wait(), 0) << program.Log();
         return WithoutDeviceOrSession(ReadDataFolder(options.dataDir));
     }

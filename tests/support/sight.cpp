@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "engine/core/global.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/render_world.h"
 
 namespace Testing {
 namespace {
@@ -13,6 +15,8 @@ using namespace Engine;
 
 /// Less would count the dithering of the multisampled edges.
 constexpr int LEAST_CHANGE = 24;
+/// One that no content names.
+constexpr int SPARE_LAYER = 31;
 
 bool Differ(Color32 a, Color32 b) {
     const int change = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
@@ -27,15 +31,12 @@ Bitmap DrawWorld(Camera& camera) {
 
 }  // namespace
 
-std::optional<double> SeenShare(const SceneObject& body) {
+std::optional<Sight> LookAt(const SceneObject& body) {
     Camera* camera = Camera::Main();
     if (!camera) return std::nullopt;
     std::vector<MeshRenderer*> meshes;
-    LayerMask bodyLayers;
     for (MeshRenderer* mesh : body.GetComponentsInChildren<MeshRenderer>()) {
-        if (!mesh->IsEnabled()) continue;
-        meshes.push_back(mesh);
-        bodyLayers = bodyLayers | LayerMask::Of(mesh->GetObject().Layer());
+        if (mesh->IsEnabled()) meshes.push_back(mesh);
     }
     const auto show = [&](bool isShown) {
         for (MeshRenderer* mesh : meshes) mesh->SetEnabled(isShown);
@@ -43,33 +44,47 @@ std::optional<double> SeenShare(const SceneObject& body) {
 
     const Vector2Int size = camera->PixelSize();
     camera->SetTargetTexture(std::make_shared<RenderTexture>(size.x, size.y));
+    RenderWorld& world = Global<RenderWorld>();
+    const std::vector<IWorldDrawable*> drawables(world.Drawables().begin(), world.Drawables().end());
     const Bitmap seen = DrawWorld(*camera);
+    for (IWorldDrawable* drawable : drawables) world.Remove(*drawable);
+    const Bitmap seenAmongMeshes = DrawWorld(*camera);
     show(false);
+    const Bitmap unseenAmongMeshes = DrawWorld(*camera);
+    for (IWorldDrawable* drawable : drawables) world.Add(*drawable);
     const Bitmap unseen = DrawWorld(*camera);
-
-    // Alone, the body is drawn over a background that nothing else on its layers changes.
-    const LayerMask layers = camera->CullingMask();
-    const std::optional<Color> background = camera->Background();
-    camera->SetCullingMask(bodyLayers);
-    camera->SetBackground(Color::Clear());
-    const Bitmap empty = DrawWorld(*camera);
     show(true);
+
+    // Alone, on a layer of their own.
+    std::vector<int> layers;
+    for (MeshRenderer* mesh : meshes) {
+        layers.push_back(mesh->GetObject().Layer());
+        mesh->GetObject().SetLayer(SPARE_LAYER);
+    }
+    const LayerMask cullingMask = camera->CullingMask();
+    const std::optional<Color> background = camera->Background();
+    camera->SetCullingMask(LayerMask::Of(SPARE_LAYER));
+    camera->SetBackground(Color::Clear());
     const Bitmap alone = DrawWorld(*camera);
-    camera->SetCullingMask(layers);
+    camera->SetCullingMask(cullingMask);
     camera->SetBackground(background);
     camera->SetTargetTexture(nullptr);
+    for (std::size_t i = 0; i < meshes.size(); ++i) meshes[i]->GetObject().SetLayer(layers[i]);
 
     int covered = 0;
+    int shownAmongMeshes = 0;
     int shown = 0;
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            if (!Differ(alone.At(x, y), empty.At(x, y))) continue;
+            if (alone.At(x, y).a == 0) continue;
             ++covered;
-            if (Differ(seen.At(x, y), unseen.At(x, y))) ++shown;
+            shownAmongMeshes += Differ(seenAmongMeshes.At(x, y), unseenAmongMeshes.At(x, y));
+            shown += Differ(seen.At(x, y), unseen.At(x, y));
         }
     }
     if (covered == 0) return std::nullopt;
-    return static_cast<double>(shown) / covered;
+    return Sight{.amongMeshes = static_cast<double>(shownAmongMeshes) / covered,
+                 .amongAll = static_cast<double>(shown) / covered};
 }
 
 }  // namespace Testing

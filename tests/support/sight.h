@@ -6,11 +6,15 @@
 
 namespace Testing {
 
-/// How much of a body the main camera shows, from 0 to 1, or none when it is out of the picture.
-///
+/// How much of a body the main camera shows, from 0 to 1.
+struct Sight {
+    double amongMeshes = 1;  ///< Where only the world's meshes may stand in front of it.
+    double amongAll = 1;     ///< Where sprites, particles and world canvases may too.
+};
+
 /// Of the pixels that the body's meshes cover when they are drawn alone, it counts those that change when the body is
 /// hidden: whatever stands in front of the body hides it there, unless the body shows through. Only the world is
-/// drawn, without the overlays.
-std::optional<double> SeenShare(const Engine::SceneObject& body);
+/// drawn, without the overlays. None when the body is out of the picture.
+std::optional<Sight> LookAt(const Engine::SceneObject& body);
 
 }  // namespace Testing

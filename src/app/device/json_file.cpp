@@ -23,10 +23,11 @@ Json JsonFile::Load() const {
 }
 
 void JsonFile::Save(const Json& record) const {
-    std::string error;
-    if (!Files::Replace(_path, record.ToString(Json::Style::Indented), &error)) {
-        Log::Write(_failures.level, _failures.save + error);
-    }
+    // The report comes on the main thread, when this object may be gone.
+    Files::ReplaceLater(_path, record.ToString(Json::Style::Indented),
+                        [failures = _failures](const std::optional<std::string>& failure) {
+                            if (failure) Log::Write(failures.level, failures.save + *failure);
+                        });
 }
 
 void JsonFile::ReportLoadFailure(const std::string& reason) const {

@@ -11,7 +11,7 @@ namespace Quillane {
 /// A plain, indented JSON object in the persistent data folder. Made on the main thread, it may be used from any.
 class JsonFile {
 public:
-    /// What a failed load or save logs at `failureLevel`: its lead-in, followed by the reason.
+    /// What a failed load or save logs, at `level`: its lead-in, followed by the reason.
     struct Failures {
         const char* load;
         const char* save;
@@ -22,7 +22,8 @@ public:
 
     /// A missing value when there is no file, or when it holds no JSON object.
     Engine::Json Load() const;
-    /// A kill in the middle leaves the earlier content.
+    /// Returns before the disk has the record (`Files::ReplaceLater`), so a failure is logged on the main thread in a
+    /// later frame. A kill in the middle leaves the earlier content.
     void Save(const Engine::Json& record) const;
 
     void ReportLoadFailure(const std::string& reason) const;

@@ -40,6 +40,8 @@ public:
 
     /// The enabled cameras, in rising order.
     std::span<Camera* const> Cameras() const { return _cameras; }
+    /// In the order in which they were added.
+    std::span<IWorldDrawable* const> Drawables() const { return _drawables; }
 
     /// From now on every frame is drawn; a window asks for this.
     void DrawEveryFrame() { _drawsEveryFrame = true; }

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/core/date_time.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -32,7 +33,10 @@ Runtime::Runtime(RuntimeOptions options) {
 
 Runtime::~Runtime() {
     Global<SceneGraph>().Clear();
+    // What was saved is on the disk before the next runtime reads it, killed or not.
+    Files::Flush();
     _globals.Clear();
+    Files::Flush();
     Log::DeliverPending();
     Log::Reset(true);
 }
@@ -41,6 +45,7 @@ void Runtime::Step(double elapsed) {
     Time::BeginFrame(elapsed, !_isPaused && !IsSuspended());
     WallClock::FollowFrames(Time::Real());
     Log::DeliverPending();
+    Files::DeliverReports();
     if (_isPaused) return;
 
     SceneGraph& scene = Global<SceneGraph>();
@@ -88,11 +93,15 @@ void Runtime::RunSystems(void (System::*phase)()) {
 }
 
 void Runtime::SetPaused(bool isPaused) {
-    if (std::exchange(_isPaused, isPaused) != isPaused) Global<SceneGraph>().NotifyPause(isPaused);
+    if (std::exchange(_isPaused, isPaused) == isPaused) return;
+    Global<SceneGraph>().NotifyPause(isPaused);
+    // A phone may end the program at any time in the background.
+    if (isPaused) Files::Flush();
 }
 
 void Runtime::Quit() {
     if (!std::exchange(_hasQuit, true)) Global<SceneGraph>().NotifyQuit();
+    Files::Flush();
 }
 
 void Runtime::SetSuspended(bool isSuspended) {

@@ -21,6 +21,8 @@ public:
 
     /// The front object that takes hits at a pixel, measured from the lower left; null if there is none.
     SceneObject* HitTest(Vector2 pixel);
+    /// What the overlay canvases would draw now, back to front, leaving out whatever an opaque full-screen sheet hides.
+    void SurveyDrawn(CanvasSurvey& survey);
     /// How often the overlay's triangles had to be made anew.
     int RebuildCount() const { return _rebuildCount; }
 

@@ -4,6 +4,7 @@
 #include "engine/render/outline.h"
 #include "engine/render/render_world.h"
 #include "engine/render/sample_model.h"
+#include "engine/render/seen_through.h"
 #include "engine/render/skinned_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "support/engine_fixture.h"
@@ -201,6 +202,21 @@ TEST_F(DrawingTest, CamerasOfTheScreenRestWhileAnOpaqueSheetCoversIt) {
     sheet.SetActive(false);
     EXPECT_THAT(SeenAt({1, 1, 0}), IsAbout(RED));
     EXPECT_FALSE(Global<RenderWorld>().WorldRested());
+}
+
+TEST_F(DrawingTest, ABodyThatIsSeenThroughShowsItsSilhouetteWhereSomethingSolidHidesIt) {
+    constexpr Color32 SILHOUETTE{168, 230, 255};
+    WriteAsset("Green.material.yaml", R"({shader: Unlit, _Color: "#00ff00"})");
+    SceneObject& body = Flag({0, 0, 0}).GetObject();
+    Flag({0, 0, -2}, "material: Green").GetTransform().SetLocalScale({1, 0.5f, 1});
+    EXPECT_THAT(SeenAt({1, 0.5f, 0}), IsAbout(GREEN));
+
+    auto* seenThrough = body.AddComponent<SeenThrough>();
+    EXPECT_THAT(SeenAt({1, 0.5f, 0}), IsAbout(SILHOUETTE));
+    EXPECT_THAT(SeenAt({1, 1.8f, 0}), IsAbout(RED));
+    EXPECT_THAT(SeenAt({-1, 0.5f, 0}), IsAbout(SKY));
+    seenThrough->SetEnabled(false);
+    EXPECT_THAT(SeenAt({1, 0.5f, 0}), IsAbout(GREEN));
 }
 
 TEST_F(DrawingTest, AnOverlayShowsATextureThatWasRewrittenAfterItWasDrawn) {

@@ -64,6 +64,10 @@ int Program::Wait() {
 }
 
 std::optional<int> Program::WaitFor(std::chrono::milliseconds limit) {
+#ifdef TARNWICK_EMULATOR
+    // qemu-user runs the game some ten times slower than this machine would, more on a busy machine.
+    limit *= 30;
+#endif
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (int status = 0; std::chrono::steady_clock::now() < deadline;) {
         if (waitpid(_process, &status, WNOHANG) == _process) {

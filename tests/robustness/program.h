@@ -34,7 +34,8 @@ public:
 
     /// The exit status, or 128 plus the signal that ended it.
     int Wait();
-    /// The same, or none if it has not ended by then, and is then killed.
+    /// The same, or none if it has not ended by then, and is then killed. Under an emulator it waits longer, as
+    /// `limit` is for a build that runs natively.
     std::optional<int> WaitFor(std::chrono::milliseconds limit);
     /// Sends SIGKILL and waits.
     int Kill();

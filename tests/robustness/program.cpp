@@ -13,18 +13,27 @@
 #include <vector>
 
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 
 namespace Testing {
 
+Program::Command Program::ThisBuild() {
+    Command command;
+#ifdef TARNWICK_EMULATOR
+    // A process started from under qemu-user runs natively, so the emulator has to be named again.
+    for (const std::string_view word : Engine::Text::Split(TARNWICK_EMULATOR, ' ')) command.emplace_back(word);
+#endif
+    command.push_back(std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick"));
+    return command;
+}
+
 Program::Program(const Engine::RuntimeOptions& options, const std::string& input, std::optional<int> frames,
-                 const std::filesystem::path& inputFile) {
+                 const std::filesystem::path& inputFile, Command command) {
     if (inputFile.empty()) _folder.Write("input", input);
-    std::vector<std::string> words{std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick"),
-                                   "--headless",
-                                   "--data-dir=" + options.dataDir.string(),
-                                   "--now=" + options.now,
-                                   fmt::format("--seed={}", options.seed.value()),
-                                   "--input=" + (inputFile.empty() ? _folder.Path() / "input" : inputFile).string()};
+    std::vector<std::string> words = std::move(command);
+    words.insert(words.end(), {"--headless", "--data-dir=" + options.dataDir.string(), "--now=" + options.now,
+                               fmt::format("--seed={}", options.seed.value()),
+                               "--input=" + (inputFile.empty() ? _folder.Path() / "input" : inputFile).string()});
     for (const std::filesystem::path& folder : options.assetDirs) {
         if (std::filesystem::is_directory(folder)) words.push_back("--assets=" + folder.string());
     }
@@ -55,6 +64,10 @@ int Program::Wait() {
 }
 
 std::optional<int> Program::WaitFor(std::chrono::milliseconds limit) {
+#ifdef TARNWICK_EMULATOR
+    // qemu-user runs the game some ten times slower than this machine would, more on a busy machine.
+    limit *= 30;
+#endif
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (int status = 0; std::chrono::steady_clock::now() < deadline;) {
         if (waitpid(_process, &status, WNOHANG) == _process) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/random.h"
@@ -17,17 +18,24 @@ namespace Testing {
 /// root.
 class Program {
 public:
+    /// How to start a build of the game: the emulator that it needs, if any, and its path.
+    using Command = std::vector<std::string>;
+
+    /// The build beside the tests, through the emulator that runs them, if any.
+    static Command ThisBuild();
+
     /// Takes the data folder, seed, date and those asset folders that exist from `options`. Without `frames` it runs
-    /// until it is killed. An empty `inputFile` stands for a file holding `input`.
+    /// until it is killed. An empty `inputFile` stands for a file holding `input`. `command` starts the build to run.
     Program(const Engine::RuntimeOptions& options, const std::string& input, std::optional<int> frames,
-            const std::filesystem::path& inputFile = {});
+            const std::filesystem::path& inputFile = {}, Command command = ThisBuild());
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     /// The exit status, or 128 plus the signal that ended it.
     int Wait();
-    /// The same, or none if it has not ended by then, and is then killed.
+    /// The same, or none if it has not ended by then, and is then killed. Under an emulator it waits longer, as
+    /// `limit` is for a build that runs natively.
     std::optional<int> WaitFor(std::chrono::milliseconds limit);
     /// Sends SIGKILL and waits.
     int Kill();

@@ -103,9 +103,18 @@ Vector3 ProjectOnPlane(Vector3 v, Vector3 normal) {
     return v - normal * glm::dot(v, normal);
 }
 
+// The C library's double functions agree on x86-64 and arm64, and so do their results rounded to float.
+float Atan2(float y, float x) {
+    return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
+}
+
+float Acos(float value) {
+    return static_cast<float>(std::acos(static_cast<double>(value)));
+}
+
 float Angle(Vector3 a, Vector3 b) {
     const float lengths = std::sqrt(SqrLength(a) * SqrLength(b));
-    return lengths < 1e-15f ? 0 : std::acos(Clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * RAD_TO_DEG;
+    return lengths < 1e-15f ? 0 : Acos(Clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * RAD_TO_DEG;
 }
 
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
@@ -119,10 +128,10 @@ Quaternion Euler(Vector3 angles) {
 Vector3 EulerAngles(Quaternion rotation) {
     const glm::mat3 m = glm::mat3_cast(rotation);
     const float cosPitch = std::hypot(m[2].x, m[2].z);
-    const float pitch = std::atan2(-m[2].y, cosPitch);
+    const float pitch = Atan2(-m[2].y, cosPitch);
     // Looking straight up or down, yaw and roll are the same turn: call it yaw.
-    if (cosPitch < 1e-4f) return {WrapDegrees(pitch), WrapDegrees(std::atan2(-m[0].z, m[0].x)), 0};
-    return {WrapDegrees(pitch), WrapDegrees(std::atan2(m[2].x, m[2].z)), WrapDegrees(std::atan2(m[0].y, m[1].y))};
+    if (cosPitch < 1e-4f) return {WrapDegrees(pitch), WrapDegrees(Atan2(-m[0].z, m[0].x)), 0};
+    return {WrapDegrees(pitch), WrapDegrees(Atan2(m[2].x, m[2].z)), WrapDegrees(Atan2(m[0].y, m[1].y))};
 }
 
 Quaternion AngleAxis(float angle, Vector3 axis) {
@@ -140,15 +149,23 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
 
 float Angle(Quaternion a, Quaternion b) {
     const float alignment = std::abs(glm::dot(a, b));
-    return alignment > 0.999999f ? 0 : 2 * std::acos(alignment) * RAD_TO_DEG;
+    return alignment > 0.999999f ? 0 : 2 * Acos(alignment) * RAD_TO_DEG;
 }
 
 Quaternion Slerp(Quaternion from, Quaternion to, float t) {
     return SlerpUnclamped(from, to, Clamp01(t));
 }
 
+// As glm::slerp, but with an arccosine that is the same on every processor.
 Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t) {
-    return glm::normalize(glm::slerp(from, to, t));
+    float cosine = glm::dot(from, to);
+    if (cosine < 0) {
+        to = -to;
+        cosine = -cosine;
+    }
+    if (cosine > 1 - std::numeric_limits<float>::epsilon()) return glm::normalize(from * (1 - t) + to * t);
+    const float angle = Acos(cosine);
+    return glm::normalize((std::sin((1 - t) * angle) * from + std::sin(t * angle) * to) / std::sin(angle));
 }
 
 Quaternion Lerp(Quaternion from, Quaternion to, float t) {

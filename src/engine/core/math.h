@@ -84,6 +84,11 @@ float PingPong(float value, float length);
 /// The shortest turn from one angle to the other, in -180..180.
 float DeltaAngle(float from, float to);
 
+// In radians, and the same to the bit on every processor, which the float functions of the C library are not: its
+// arm64 build rounds atan2f, acosf and their kin differently. Whatever plays or saves uses these.
+float Atan2(float y, float x);
+float Acos(float value);
+
 // The conversions saturate at the ends of `int` and give 0 for NaN. Halves round to even.
 float Round(float value);
 int RoundToInt(double value);

@@ -236,7 +236,7 @@ void ParticleSystem::Draw(const CameraView& view, DrawList& list) {
         float turn = particle.rotation * Math::DEG_TO_RAD;
         if (_facing == EParticleFacing::Velocity) {
             const Vector3 heading = (frame ? frame->Rotation() : Math::IDENTITY) * (particle.velocity + _drift);
-            turn = std::atan2(glm::dot(heading, right), glm::dot(heading, up));
+            turn = Math::Atan2(glm::dot(heading, right), glm::dot(heading, up));
         }
         const Vector2 half = particle.size * (scale / 2);
         const Vector3 x = (right * std::cos(turn) - up * std::sin(turn)) * half.x;

@@ -42,7 +42,7 @@ void SetFullStretch(Engine::RectTransform& rect) {
 
 float LookAngle_OnlyYAxis(const Engine::Transform& self, Engine::Vector3 target) {
     const Engine::Vector3 offset = target - self.Position();
-    return std::atan2(offset.x, offset.z) * Engine::Math::RAD_TO_DEG;
+    return Engine::Math::Atan2(offset.x, offset.z) * Engine::Math::RAD_TO_DEG;
 }
 
 float LookAngle_OnlyYAxis(const Engine::Transform& self, const Engine::Transform& target) {

@@ -85,7 +85,7 @@ void PanelJoypad::DragInput() {
     if (distance < _conditionRadius) {
         if (_target) _target->FinishMoveFactor();
     } else {
-        const float radian = std::atan2(offset.x, offset.y);
+        const float radian = Math::Atan2(offset.x, offset.y);
         if (_target) _target->UpdateMoveFactor(radian, Math::Clamp01(distance / _limitRadius));
         if (distance > _limitRadius) offset = Vector2(std::sin(radian), std::cos(radian)) * _limitRadius;
     }

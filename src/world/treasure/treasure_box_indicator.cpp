@@ -78,7 +78,7 @@ void TreasureBoxIndicator::Display(const Transform& target) {
     if (viewport.z < 0) direction = -direction;
     const float reach = std::max(std::abs(direction.x), std::abs(direction.y));
     if (!(reach > 0)) return;
-    _view->RotateArrow(Math::Euler(0, 0, std::atan2(direction.y, direction.x) * Math::RAD_TO_DEG));
+    _view->RotateArrow(Math::Euler(0, 0, Math::Atan2(direction.y, direction.x) * Math::RAD_TO_DEG));
     _view->SetPosArrow(halfSize * direction / reach);
 }
 

@@ -9,8 +9,11 @@ class Game : public Testing::GameFixture {
 public:
     using GameFixture::Boot;
     using GameFixture::finger;
+    using GameFixture::GetRuntime;
+    using GameFixture::options;
     using GameFixture::Player;
     using GameFixture::Shot;
+    using GameFixture::Shutdown;
     using GameFixture::Spot;
     using GameFixture::StartSession;
     using GameFixture::Step;
@@ -25,6 +28,8 @@ public:
     static void WarmUp();
     /// Of the whole process, so it means something only in a benchmark that is run alone.
     static double ResidentMegabytes();
+    /// The most that was ever resident, from the kernel's own count.
+    static double PeakMegabytes();
 
 private:
     void TestBody() override {}

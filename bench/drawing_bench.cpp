@@ -3,6 +3,7 @@
 #include "bench_game.h"
 #include "characters/character_base.h"
 #include "characters/player/playable_character.h"
+#include "engine/render/graphics_memory.h"
 #include "engine/render/render_world.h"
 #include "frame_times.h"
 
@@ -74,5 +75,42 @@ void DrawJourney(benchmark::State& state) {
     times.Report(state, "worst", 1);
 }
 BENCHMARK(DrawJourney)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Back home after long enough in the farthest zone for the budget to have let go of home's pictures and scenery: the
+/// first frames back, which make them again.
+void ReturnToAZone(benchmark::State& state) {
+    constexpr int FRAMES_AWAY = 300;
+    constexpr int FRAMES_BACK = 10;
+    Bench::Game game;
+    game.BootVeteran();
+    game.WarmUp();
+    const auto stay = [&](Vector3 spot, int frames, Bench::FrameTimes* times) {
+        CharacterBase::SetCanDamage(false);
+        game.Teleport(spot);
+        for (int frame = 0; frame < frames; ++frame) {
+            const auto draw = [&] {
+                game.Step();
+                game.Draw();
+            };
+            times ? times->Measure(draw) : draw();
+        }
+    };
+    const Vector3 home = game.Spot(1, "Hatcher1") + Vector3(-5, 0, -5);
+    stay(home, FRAMES_BACK, nullptr);
+    const std::size_t paintingsAtHome = GraphicsMemory::Current()->Count();
+    Bench::FrameTimes first;
+    Bench::FrameTimes rest;
+    for (auto _ : state) {
+        stay(game.Spot(static_cast<int>(state.range(0)), "Hatcher1") + Vector3(-5, 0, -5), FRAMES_AWAY, nullptr);
+        state.counters["held_away_MB"] = static_cast<double>(GraphicsMemory::Current()->Held()) / (1 << 20);
+        stay(home, 1, &first);
+        stay(home, FRAMES_BACK, &rest);
+    }
+    first.Report(state, "first_back", 1);
+    rest.Report(state, "worst_after", 1);
+    state.counters["resources_home"] = static_cast<double>(paintingsAtHome);
+    state.counters["budget_MB"] = static_cast<double>(GraphicsMemory::Current()->Budget()) / (1 << 20);
+}
+BENCHMARK(ReturnToAZone)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

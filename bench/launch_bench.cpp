@@ -6,17 +6,21 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
+
+#include <fmt/format.h>
 
 #include "bench_game.h"
 #include "support/temporary_folder.h"
 
 namespace {
 
-/// Runs the real program to its end on an empty data folder, and reports what it used.
-void RunProgram(benchmark::State& state, std::vector<std::string> arguments) {
+/// Runs the real program to its end on a data folder, empty unless one is given, and reports what it used.
+void RunProgram(benchmark::State& state, std::vector<std::string> arguments, std::string dataDir = {}) {
     const Testing::TemporaryFolder folder;
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick");
-    arguments.insert(arguments.begin(), {program, "--data-dir", folder.HeadlessOptions().dataDir});
+    if (dataDir.empty()) dataDir = folder.HeadlessOptions().dataDir;
+    arguments.insert(arguments.begin(), {program, "--data-dir", dataDir});
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
@@ -33,7 +37,50 @@ void RunProgram(benchmark::State& state, std::vector<std::string> arguments) {
 
     const auto milliseconds = [](timeval time) { return 1e3 * time.tv_sec + 1e-3 * time.tv_usec; };
     state.counters["child_cpu"] = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+    state.counters["child_peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
+
+/// Taps anywhere and steers every way, as a player who presses whatever is there would.
+std::string RandomPlay(int frames, Engine::Vector2Int size) {
+    std::mt19937 random(17);
+    const auto anywhere = [&](int side) { return std::uniform_int_distribution(side / 20, side - side / 20)(random); };
+    std::string script;
+    for (int frame = 30; frame + 60 < frames;) {
+        if (random() % 3 == 0) {
+            const int x = anywhere(size.x);
+            const int y = anywhere(size.y);
+            script += fmt::format("{} down {} {}\n{} up {} {}\n", frame, x, y, frame + 3, x, y);
+            frame += 20;
+            continue;
+        }
+        const float angle = std::uniform_real_distribution(0.0f, 6.2832f)(random);
+        const Engine::Vector2Int from(size.x / 2, size.y * 3 / 4);
+        const Engine::Vector2Int to =
+            from + Engine::Vector2Int(Engine::Vector2(std::cos(angle), std::sin(angle)) * 120.0f);
+        script += fmt::format("{} down {} {}\n", frame, from.x, from.y);
+        for (int step = 1; step <= 50; step += 7) script += fmt::format("{} move {} {}\n", frame + step, to.x, to.y);
+        script += fmt::format("{} up {} {}\n", frame + 60, to.x, to.y);
+        frame += 70;
+    }
+    return script;
+}
+
+/// A level-13 player's first 1,800 drawn frames of random play, in the real program with a window of its own.
+void RandomPlayAtLevel13(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    constexpr int FRAMES = 1800;
+    Bench::Game game;
+    game.Boot(13);
+    game.Shutdown();
+    const Testing::TemporaryFolder folder;
+    folder.Write("input.txt", RandomPlay(FRAMES, {540, 960}));
+    const std::string input = (folder.Path() / "input.txt").string();
+    for (auto _ : state) {
+        RunProgram(state, {"--frames", std::to_string(FRAMES), "--seed", "13", "--input", input},
+                   game.options.dataDir.string());
+    }
+}
+BENCHMARK(RandomPlayAtLevel13)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// From starting the program until it has drawn one frame in its window and ended again.
 void LaunchToFirstFrame(benchmark::State& state) {

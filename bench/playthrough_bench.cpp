@@ -1,4 +1,7 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <utility>
 
 #include "bench_game.h"
 #include "engine/render/render_world.h"
@@ -37,20 +40,40 @@ void Playthrough(benchmark::State& state) {
 }
 BENCHMARK(Playthrough)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The most that is drawn, looking at the same game every fifteen seconds.
+/// The most that is drawn, and the memory that drawing takes, looking at the same game every fifteen seconds (or as
+/// often as the argument says, in frames), and then minimising it.
 void ViewsOfAPlaythrough(benchmark::State& state) {
     Bench::Game game;
     RenderStats most;
+    const auto framesBetweenViews = state.range(0);
+    int lastLevel = 0;
     Play(state, game, [&] {
         game.Step();
-        if (Time::Frame() % FRAMES_BETWEEN_VIEWS != 0) return;
+        if (Time::Frame() % framesBetweenViews != 0) return;
         game.Draw();
         most.triangles = std::max(most.triangles, Global<RenderWorld>().Stats().triangles);
         most.batches = std::max(most.batches, Global<RenderWorld>().Stats().batches);
+        const int level = Tarnwick::UserData::Level();
+        if (std::exchange(lastLevel, level) == level) return;
+        if (level == 1 || level == 5 || level == 10)
+            state.counters[fmt::format("peak_MB_{}", level)] = Bench::Game::PeakMegabytes();
     });
     state.counters["triangles"] = most.triangles;
     state.counters["batches"] = most.batches;
+    state.counters["peak_MB"] = Bench::Game::PeakMegabytes();
+    state.counters["resident_MB"] = Bench::Game::ResidentMegabytes();
+
+    game.GetRuntime().SetPaused(true);
+    game.Step(60);
+    state.counters["paused_MB"] = Bench::Game::ResidentMegabytes();
+    game.GetRuntime().SetPaused(false);
+    game.Draw();
+    state.counters["resumed_MB"] = Bench::Game::ResidentMegabytes();
 }
-BENCHMARK(ViewsOfAPlaythrough)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ViewsOfAPlaythrough)
+    ->Arg(FRAMES_BETWEEN_VIEWS)
+    ->Arg(4 * FRAMES_BETWEEN_VIEWS)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -14,7 +14,7 @@ Vector2 Sprite::Size() const {
 }
 
 const Sprite::Region& Sprite::GetRegion() const {
-    if (!_region) _region = Global<SpriteAtlas>().Pack(_picture->Pixels()).value_or(Region{_picture, {0, 0, 1, 1}});
+    if (!_region) _region = Global<SpriteAtlas>().Pack(_picture).value_or(Region{_picture, {0, 0, 1, 1}});
     return *_region;
 }
 

@@ -1,11 +1,14 @@
 #include "engine/scene/runtime.h"
 
+#include <malloc.h>
+
 #include <random>
 
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_graph.h"
 
@@ -88,7 +91,15 @@ void Runtime::RunSystems(void (System::*phase)()) {
 }
 
 void Runtime::SetPaused(bool isPaused) {
-    if (std::exchange(_isPaused, isPaused) != isPaused) Global<SceneGraph>().NotifyPause(isPaused);
+    if (std::exchange(_isPaused, isPaused) == isPaused) return;
+    Global<SceneGraph>().NotifyPause(isPaused);
+    for (System* system : _globals.Systems()) system->Pause(isPaused);
+    if (isPaused) ReleaseMemory();
+}
+
+void Runtime::ReleaseMemory() {
+    Resources::UnloadUnused();
+    malloc_trim(0);  // Hands the freed pages back, which is what a phone counts.
 }
 
 void Runtime::Quit() {

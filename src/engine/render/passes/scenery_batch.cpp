@@ -49,7 +49,10 @@ std::optional<MeshBatch> SceneryBatch::Cull(const Frustum& frustum, LayerMask la
     }
 
     if (hasChanged) {
-        if (!_geometry) _geometry.emplace().SetVertices(std::exchange(_stream.vertices, {}));
+        if (!_geometry) {
+            _uploadedBytes = _stream.vertices.size() * sizeof(MeshVertex);
+            _geometry.emplace().SetVertices(std::exchange(_stream.vertices, {}));
+        }
         _seenIndices.clear();
         for (const Patch& patch : _patches) {
             const auto indices = std::span(_stream.indices).subspan(patch.firstIndex, patch.indexCount);
@@ -59,6 +62,11 @@ std::optional<MeshBatch> SceneryBatch::Cull(const Frustum& frustum, LayerMask la
     }
     if (_seenIndices.empty()) return std::nullopt;
     return MeshBatch{_surface, &*_geometry, 0, static_cast<std::uint32_t>(_seenIndices.size()), _origin};
+}
+
+std::size_t SceneryBatch::HeldBytes() const {
+    const std::size_t indices = _stream.indices.size() + 2 * _seenIndices.size();  // The seen ones on both sides.
+    return _uploadedBytes + _stream.vertices.size() * sizeof(MeshVertex) + indices * sizeof(std::uint32_t);
 }
 
 }  // namespace Engine

@@ -19,6 +19,8 @@ public:
     void Add(const Mesh& mesh, const Matrix4& world);
     /// What the camera sees of it, if anything.
     std::optional<MeshBatch> Cull(const Frustum& frustum, LayerMask layers);
+    /// In memory and on the graphics card together.
+    std::size_t HeldBytes() const;
 
 private:
     /// A run of indices that lie close together.
@@ -35,6 +37,7 @@ private:
     MeshStream _stream;
     std::vector<Patch> _patches;
     std::optional<Gl::Geometry> _geometry;
+    std::size_t _uploadedBytes = 0;
     std::vector<std::uint32_t> _seenIndices;
 };
 

@@ -30,6 +30,8 @@ public:
     static double ResidentMegabytes();
     /// The most that was ever resident, from the kernel's own count.
     static double PeakMegabytes();
+    /// What the program has taken from the heap and not given back.
+    static double HeapMegabytes();
 
 private:
     void TestBody() override {}

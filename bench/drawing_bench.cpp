@@ -76,13 +76,15 @@ void DrawJourney(benchmark::State& state) {
 }
 BENCHMARK(DrawJourney)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Back home after long enough in the farthest zone for the budget to have let go of home's pictures and scenery: the
-/// first frames back, which make them again.
+/// Back home after long enough in another zone for the budget to have let go of home's pictures, models and scenery:
+/// the first frames back, which make them again. The second argument, when not zero, is a budget in megabytes; one
+/// large enough to keep everything shows what the same frames cost without making anything again.
 void ReturnToAZone(benchmark::State& state) {
     constexpr int FRAMES_AWAY = 300;
     constexpr int FRAMES_BACK = 10;
     Bench::Game game;
     game.BootVeteran();
+    if (state.range(1) > 0) GraphicsMemory::Current()->SetBudget(static_cast<std::size_t>(state.range(1)) << 20);
     game.WarmUp();
     const auto stay = [&](Vector3 spot, int frames, Bench::FrameTimes* times) {
         CharacterBase::SetCanDamage(false);
@@ -111,6 +113,6 @@ void ReturnToAZone(benchmark::State& state) {
     state.counters["resources_home"] = static_cast<double>(paintingsAtHome);
     state.counters["budget_MB"] = static_cast<double>(GraphicsMemory::Current()->Budget()) / (1 << 20);
 }
-BENCHMARK(ReturnToAZone)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReturnToAZone)->Args({8, 0})->Args({8, 4096})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bench_game.h"
+#include "engine/render/graphics_memory.h"
 #include "engine/render/render_world.h"
 #include "frame_times.h"
 #include "session/progress/user_data.h"
@@ -62,10 +63,13 @@ void ViewsOfAPlaythrough(benchmark::State& state) {
     state.counters["batches"] = most.batches;
     state.counters["peak_MB"] = Bench::Game::PeakMegabytes();
     state.counters["resident_MB"] = Bench::Game::ResidentMegabytes();
+    state.counters["heap_MB"] = Bench::Game::HeapMegabytes();
+    state.counters["drawing_MB"] = static_cast<double>(GraphicsMemory::Current()->Held()) / (1 << 20);
 
     game.GetRuntime().SetPaused(true);
     game.Step(60);
     state.counters["paused_MB"] = Bench::Game::ResidentMegabytes();
+    state.counters["paused_heap_MB"] = Bench::Game::HeapMegabytes();
     game.GetRuntime().SetPaused(false);
     game.Draw();
     state.counters["resumed_MB"] = Bench::Game::ResidentMegabytes();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 
 namespace Engine {
 
@@ -35,14 +36,15 @@ private:
     mutable std::list<const GraphicsResource*>::iterator _entry;
     mutable std::size_t _bytes = 0;
     mutable std::int64_t _lastDrawn = 0;
+    mutable double _lastDrawnAt = 0;  ///< In unscaled seconds.
     mutable std::int64_t _idleFrames = 0;
 };
 
 /// The resources that hold memory for drawing, least recently drawn first.
 class GraphicsMemory {
 public:
-    /// Pictures, meshes and buffers, beside what the program needs anyway.
-    static constexpr std::size_t DEFAULT_BUDGET = 112u << 20;
+    /// Pictures, models, merged scenery and buffers, beside what the program and the driver need anyway.
+    static constexpr std::size_t DEFAULT_BUDGET = 64u << 20;
 
     /// The list of this runtime. A resource keeps the list it joined alive, so either may go first.
     static const std::shared_ptr<GraphicsMemory>& Current();
@@ -56,7 +58,8 @@ public:
     std::int64_t Frame() const { return _frame; }
 
     /// After a frame has been drawn: lets go of the idle, and of the least recently drawn until the rest fits the
-    /// budget. What this frame drew is always kept.
+    /// budget. What this frame drew is always kept. Going over the budget during a frame lets go at once of what
+    /// was not drawn in the last half second.
     void EndFrame();
     /// Lets go of everything listed.
     void ReleaseAll();
@@ -64,8 +67,14 @@ public:
 private:
     friend class GraphicsResource;
 
+    /// Lets go of the least recently drawn until the rest fits, keeping what this frame drew, and what was drawn at
+    /// or after the time `drawnBefore` if there is one.
+    void ReleaseOverBudget(std::optional<double> drawnBefore = std::nullopt);
+    void Let(const GraphicsResource& resource);
+
     std::list<const GraphicsResource*> _resources;  ///< The least recently drawn first.
     std::size_t _held = 0;
+    std::size_t _releasedSinceTrim = 0;
     std::size_t _budget = DEFAULT_BUDGET;
     std::int64_t _frame = 1;
 };

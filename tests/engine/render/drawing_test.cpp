@@ -205,6 +205,29 @@ TEST_F(DrawingTest, AnOverlayShowsATextureThatWasRewrittenAfterItWasDrawn) {
     Global<RenderWorld>().Remove(banner);
 }
 
+TEST_F(DrawingTest, OverTheBudgetMergedSceneryLetsGoOfItsModelAndLooksTheSame) {
+    const MeshRenderer& still = Flag({-4, 0, 0}, "material: Red, static: true");
+    MeshRenderer& waving = Flag({4, 0, 0});
+    const Bitmap before = Testing::Screenshot();
+    const std::weak_ptr<const Model> stillModel = still.GetModel();
+    const std::weak_ptr<const Model> wavingModel = waving.GetModel();
+    EXPECT_EQ(stillModel.lock(), wavingModel.lock());  // One file, one model, until it is let go.
+
+    GraphicsMemory::Current()->SetBudget(0);
+    Testing::Screenshot();
+    const Bitmap after = Testing::Screenshot();
+    EXPECT_TRUE(std::ranges::equal(after.Pixels(), before.Pixels()));
+    EXPECT_FALSE(wavingModel.expired());  // Drawn in every frame.
+
+    Destroy(&waving.GetObject());
+    Step();
+    Testing::Screenshot();
+    Testing::Screenshot();
+    EXPECT_TRUE(wavingModel.expired());
+    EXPECT_THAT(SeenAt({-3, 1, 0}), IsAbout(RED));
+    EXPECT_TRUE(still.GetModel());  // Read again on demand.
+}
+
 /// Draws a picture from an atlas page, a glyph, and a texture of its own over the world.
 struct Pictures : IOverlay {
     void DrawOverlay(DrawList& list) override {

@@ -59,15 +59,15 @@ protected:
 TEST_F(GraphicsMemoryTest, OverTheBudgetTheLeastRecentlyDrawnGoAndArePaintedAgainWhenNeeded) {
     const std::size_t others = (Show({}), memory.Held());
     memory.SetBudget(others + 2 * TEXTURE_BYTES);
-    Show({0});
-    Show({1});
-    Show({2});
+    Show({0, 1});
+    Show({0, 1});
+    Show({2, 3});
     EXPECT_EQ(memory.Held(), others + 2 * TEXTURE_BYTES);
-    EXPECT_EQ(wall.paintings, (std::array{1, 1, 1, 0}));
+    EXPECT_EQ(wall.paintings, (std::array{1, 1, 1, 1}));
 
-    // What one frame draws stays, whatever the budget.
+    // What one frame draws stays, whatever the budget, and nothing is painted twice for it.
     const Bitmap all = Show({0, 1, 2, 3});
-    EXPECT_EQ(wall.paintings, (std::array{2, 1, 1, 1}));
+    EXPECT_EQ(wall.paintings, (std::array{2, 2, 1, 1}));
     EXPECT_EQ(memory.Held(), others + 4 * TEXTURE_BYTES);
     for (int index = 0; index < 4; ++index) EXPECT_EQ(all.At(index * SIDE + 5, 5).r, 60 * index);
 
@@ -75,7 +75,7 @@ TEST_F(GraphicsMemoryTest, OverTheBudgetTheLeastRecentlyDrawnGoAndArePaintedAgai
     Show({3});
     EXPECT_EQ(memory.Held(), others + 2 * TEXTURE_BYTES);
     Show({3, 2, 1});
-    EXPECT_EQ(wall.paintings, (std::array{2, 2, 1, 1}));
+    EXPECT_EQ(wall.paintings, (std::array{2, 3, 1, 1}));
 }
 
 TEST_F(GraphicsMemoryTest, ACameraThatStopsDrawingIntoItsTextureLetsGoOfItsSamples) {

@@ -11,6 +11,7 @@ constexpr float ROOM_TO_SWAY = 0.3f;
 }  // namespace
 
 void SceneryBatch::Add(const Mesh& mesh, const Matrix4& world) {
+    _texture = mesh.texture;
     const std::size_t firstIndex = _stream.indices.size();
     _stream.Append(mesh, RelativeTo(_origin, world));
 

@@ -32,6 +32,7 @@ private:
     };
 
     Surface _surface;
+    std::shared_ptr<const Texture> _texture;  ///< The surface's, which outlives the model that it came with.
     int _layer;
     Vector3 _origin;
     MeshStream _stream;

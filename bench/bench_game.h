@@ -8,6 +8,7 @@ namespace Bench {
 class Game : public Testing::GameFixture {
 public:
     using GameFixture::Boot;
+    using GameFixture::Field;
     using GameFixture::finger;
     using GameFixture::GetRuntime;
     using GameFixture::options;

@@ -51,6 +51,28 @@ void DrawFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(DrawFirstFrame)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
+/// Frames of the loading screen, with the field set up behind it. `world_rested` counts those in which the field was
+/// not drawn.
+void DrawLoadingScreen(benchmark::State& state) {
+    constexpr int FRAMES = 30;
+    Bench::Game game;
+    game.StartSession();
+    Bench::FrameTimes times;
+    int rested = 0;
+    for (auto _ : state) {
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            times.Measure([&] {
+                game.Step();
+                game.Draw();
+            });
+            rested += static_cast<int>(Global<RenderWorld>().WorldRested());
+        }
+    }
+    times.ReportMean(state);
+    state.counters["world_rested"] = rested;
+}
+BENCHMARK(DrawLoadingScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 /// A run across the island, on which scenery and creatures keep coming into sight for the first time.
 void DrawJourney(benchmark::State& state) {
     constexpr int FRAMES = 900;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -15,11 +16,9 @@
 
 namespace {
 
-/// Runs the real program to its end on a data folder, empty unless one is given, and reports what it used.
-void RunProgram(benchmark::State& state, std::vector<std::string> arguments, std::string dataDir = {}) {
-    const Testing::TemporaryFolder folder;
+/// Runs the real program to its end on a data folder, and reports the processor time and the memory that it used.
+void RunProgram(benchmark::State& state, std::vector<std::string> arguments, const std::filesystem::path& dataDir) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick");
-    if (dataDir.empty()) dataDir = folder.HeadlessOptions().dataDir;
     arguments.insert(arguments.begin(), {program, "--data-dir", dataDir});
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
@@ -36,8 +35,11 @@ void RunProgram(benchmark::State& state, std::vector<std::string> arguments, std
     if (status != 0) return state.SkipWithError("The game did not run");
 
     const auto milliseconds = [](timeval time) { return 1e3 * time.tv_sec + 1e-3 * time.tv_usec; };
-    state.counters["child_cpu"] = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
-    state.counters["child_peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    const double used = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+    state.counters["child_cpu"] =
+        benchmark::Counter(state.counters["child_cpu"] + used, benchmark::Counter::kAvgIterations);
+    state.counters["child_peak_MB"] =
+        std::max<double>(state.counters["child_peak_MB"], static_cast<double>(usage.ru_maxrss) / 1024);
 }
 
 /// Taps anywhere and steers every way, as a player who presses whatever is there would.
@@ -77,7 +79,7 @@ void RandomPlayAtLevel13(benchmark::State& state) {
     const std::string input = (folder.Path() / "input.txt").string();
     for (auto _ : state) {
         RunProgram(state, {"--frames", std::to_string(FRAMES), "--seed", "13", "--input", input},
-                   game.options.dataDir.string());
+                   game.options.dataDir);
     }
 }
 BENCHMARK(RandomPlayAtLevel13)->Iterations(1)->Unit(benchmark::kSecond);
@@ -85,9 +87,22 @@ BENCHMARK(RandomPlayAtLevel13)->Iterations(1)->Unit(benchmark::kSecond);
 /// From starting the program until it has drawn one frame in its window and ended again.
 void LaunchToFirstFrame(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    for (auto _ : state) RunProgram(state, {"--frames", "1"});
+    const Testing::TemporaryFolder folder;
+    for (auto _ : state) RunProgram(state, {"--frames", "1"}, folder.HeadlessOptions().dataDir);
 }
 BENCHMARK(LaunchToFirstFrame)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+/// A level-10 player's launch in a window, through the loading screen to the dinosaur and on for as many frames as
+/// the argument says.
+void ReturningPlayerFrames(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Bench::Game game;
+    game.Boot(10);
+    game.Shutdown();
+    const std::string frames = std::to_string(state.range(0));
+    for (auto _ : state) RunProgram(state, {"--frames", frames}, game.options.dataDir);
+}
+BENCHMARK(ReturningPlayerFrames)->Arg(200)->Arg(600)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// All the work between launch and the first step of the dinosaur, without drawing and without the loading screen's
 /// own waits.

@@ -4,11 +4,13 @@
 #include <utility>
 
 #include "bench_game.h"
+#include "characters/player/playable_character.h"
 #include "engine/render/graphics_memory.h"
 #include "engine/render/render_world.h"
 #include "frame_times.h"
 #include "session/progress/user_data.h"
 #include "support/player/scripted_player.h"
+#include "support/sight.h"
 
 namespace {
 
@@ -41,11 +43,15 @@ void Playthrough(benchmark::State& state) {
 }
 BENCHMARK(Playthrough)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The most that is drawn, and the memory that drawing takes, looking at the same game every fifteen seconds (or as
-/// often as the argument says, in frames), and then minimising it.
+/// The most that is drawn, the memory that drawing takes and the least share of the dinosaur that could be seen in a
+/// look, looking at the same game every fifteen seconds (or as often as the argument says, in frames), and then
+/// minimising it.
 void ViewsOfAPlaythrough(benchmark::State& state) {
     Bench::Game game;
     RenderStats most;
+    Testing::Sight least;
+    int looks = 0;
+    int hiddenLooks = 0;  // Less than 70 % seen among the meshes.
     const auto framesBetweenViews = state.range(0);
     int lastLevel = 0;
     Play(state, game, [&] {
@@ -55,12 +61,28 @@ void ViewsOfAPlaythrough(benchmark::State& state) {
         most.triangles = std::max(most.triangles, Global<RenderWorld>().Stats().triangles);
         most.batches = std::max(most.batches, Global<RenderWorld>().Stats().batches);
         const int level = Tarnwick::UserData::Level();
-        if (std::exchange(lastLevel, level) == level) return;
-        if (level == 1 || level == 5 || level == 10)
+        if (std::exchange(lastLevel, level) != level && (level == 1 || level == 5 || level == 10))
             state.counters[fmt::format("peak_MB_{}", level)] = Bench::Game::PeakMegabytes();
+        const Tarnwick::GameManagerField& field = game.Field();
+        if (!field.Player) return;
+        const auto sight = Testing::LookAt(field.Player->GetObject());
+        if (!sight) return;
+        ++looks;
+        least.amongMeshes = std::min(least.amongMeshes, sight->amongMeshes);
+        least.amongAll = std::min(least.amongAll, sight->amongAll);
+        if (sight->amongMeshes < 0.7) {
+            ++hiddenLooks;
+            if (const char* folder = std::getenv("TARNWICK_SCREENSHOTS")) {
+                Global<RenderWorld>().Screenshot().SavePng(fmt::format("{}/hidden_look_{}.png", folder, hiddenLooks));
+            }
+        }
     });
     state.counters["triangles"] = most.triangles;
     state.counters["batches"] = most.batches;
+    state.counters["looks"] = looks;
+    state.counters["least_seen"] = least.amongMeshes;
+    state.counters["least_seen_with_effects"] = least.amongAll;
+    state.counters["looks_under_70"] = hiddenLooks;
     state.counters["peak_MB"] = Bench::Game::PeakMegabytes();
     state.counters["resident_MB"] = Bench::Game::ResidentMegabytes();
     state.counters["heap_MB"] = Bench::Game::HeapMegabytes();

@@ -12,3 +12,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
 # Debian 12's standard library trips this warning inside its own stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
+# A system update can rewrite a header with the same bytes and a new time. A precompiled header that the compiler
+# cache hands back would then be refused for the time alone; comparing the contents keeps it usable.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-fpch-validate-input-files-content)
+endif()

@@ -1,4 +1,5 @@
-// The back faces of a mesh, pushed outwards on the screen so that they show as a line around it.
+// The back faces of a mesh, pushed outwards on the screen so that they show as a line around it. With HIDDEN, the line
+// around a silhouette: in one dark colour, whatever the surface.
 
 uniform vec4 _OutlineColor;   // Its alpha is how far it replaces a darkened surface colour.
 uniform float _OutlineWidth;  // In 1920ths of the picture's height, at the distance from which the game is played.
@@ -9,7 +10,11 @@ flat VARYING vec3 vColor;
 const float PLAYING_MAGNIFICATION = 0.063;
 
 void main() {
+#ifdef HIDDEN
+    vColor = vec3(0.13, 0.20, 0.42);
+#else
     vColor = mix(aColor.rgb * _Color.rgb * _BaseColor.rgb * 0.4, _OutlineColor.rgb, _OutlineColor.a);
+#endif
     vec3 position = SwayedPosition();
     Emit(position);
 

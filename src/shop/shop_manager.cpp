@@ -260,6 +260,8 @@ void ShopManager::OnTryBuy(IShopProduct* product, IShopCostData* cost, PurchaseC
         LOG.Error("구매 가능 회수를 넘어섰습니다. productId: {0}", product->ProductId());
         return done(false);
     }
+    // Goods that a damaged row makes impossible to hand over are neither paid for nor counted as bought.
+    if (!ShopTrade::CanEarnProductItems(*product)) return done(false);
 
     switch (product->ShopCategoryEnum()) {
         case EShopCategory::IAP_Noads:

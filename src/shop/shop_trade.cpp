@@ -70,14 +70,26 @@ void EarnEggs(const IShopProductItem& item, IShopPityData* pity) {
     GachaManager::TryGacha(eggIds, item.ItemId(), true, {});
 }
 
-void EarnItem(const IShopProduct& product, const IShopProductItem& item, const CurrencyHooks& hooks) {
+/// False, with the reason logged, for an item of a damaged row.
+bool CanEarn(const IShopProduct& product, const IShopProductItem& item) {
     switch (item.ItemTypeEnum()) {
         case EShopProductItemType::Currency:
-            if (const auto currency = Engine::EnumFromNumber<ECurrencyType>(item.ItemId())) {
-                EarnCurrency(*currency, item.Amount(), hooks);
-            } else {
-                LOG.Error("지원하지 않는 재화 타입 입니다. itemId: {0},  currencyType: {1}", item.Id(), item.ItemId());
-            }
+            if (Engine::EnumFromNumber<ECurrencyType>(item.ItemId())) return true;
+            LOG.Error("지원하지 않는 재화 타입 입니다. itemId: {0},  currencyType: {1}", item.Id(), item.ItemId());
+            return false;
+        case EShopProductItemType::Unknown:
+            LOG.Error("지원하지 않는 아이템 타입 입니다. productId: {0},  itemId: {1},  itemType: {2}",
+                      product.ProductId(), item.Id(), item.ItemTypeEnum());
+            return false;
+        default: return true;
+    }
+}
+
+void EarnItem(const IShopProduct& product, const IShopProductItem& item, const CurrencyHooks& hooks) {
+    if (!CanEarn(product, item)) return;
+    switch (item.ItemTypeEnum()) {
+        case EShopProductItemType::Currency:
+            EarnCurrency(*Engine::EnumFromNumber<ECurrencyType>(item.ItemId()), item.Amount(), hooks);
             break;
         case EShopProductItemType::DynamicCurrency:
             if (const ShopDynamicAmountData* row = ShopCatalogue::GetDynamicAmountData(item.ItemId())) {
@@ -92,10 +104,7 @@ void EarnItem(const IShopProduct& product, const IShopProductItem& item, const C
             Quillane::User::SetNoAds(true);
             Quillane::User::Save();
             break;
-        case EShopProductItemType::Unknown:
-            LOG.Error("지원하지 않는 아이템 타입 입니다. productId: {0},  itemId: {1},  itemType: {2}",
-                      product.ProductId(), item.Id(), item.ItemTypeEnum());
-            break;
+        case EShopProductItemType::Unknown: break;
     }
 }
 
@@ -116,6 +125,12 @@ void TrySpendingCurrency(const IShopCostData& cost, std::function<void(bool)> do
                   cost.CurrencyTypeEnum());
         done(false);
     }
+}
+
+bool CanEarnProductItems(const IShopProduct& product) {
+    bool canEarn = true;
+    for (const IShopProductItem* item : product.Items()) canEarn = CanEarn(product, *item) && canEarn;
+    return canEarn;
 }
 
 void EarnProductItems(const IShopProduct& product, const CurrencyHooks& hooks) {

@@ -24,6 +24,9 @@ struct CurrencyHooks {
     std::function<void()> after;
 };
 
+/// Whether every item of the product can be granted; each one that cannot, because its row is damaged, is logged.
+bool CanEarnProductItems(const IShopProduct& product);
+
 /// Grants each item in turn; one that cannot be granted is logged and passed over.
 void EarnProductItems(const IShopProduct& product, const CurrencyHooks& hooks);
 

@@ -63,10 +63,13 @@ TEST_F(DeviceTest, ADamagedSessionFileKeepsWhatIsStillGood) {
 }
 
 TEST_F(DeviceTest, ASaveNeverWritesIntoTheFileThatItReplaces) {
-    const JsonFile file("record.json", "record", Engine::ELogLevel::Error);
+    const JsonFile file("record.json",
+                        {"Failed to load record: ", "Failed to save record: ", Engine::ELogLevel::Error});
     file.Save(Json().Set("save", 1));
+    Engine::Files::Flush();
     std::filesystem::create_hard_link(PathOf("record.json"), PathOf("earlier.json"));
     file.Save(Json().Set("save", 2));
+    Engine::Files::Flush();
 
     EXPECT_EQ(file.Load()["save"].AsInt(), 2);
     EXPECT_EQ(Read("earlier.json")["save"].AsInt(), 1) << "a kill in the middle would have left half a record";

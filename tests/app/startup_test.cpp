@@ -7,6 +7,7 @@
 #include "data/records/remote_config.h"
 #include "engine/core/preferences.h"
 #include "engine/platform/input.h"
+#include "engine/render/render_world.h"
 #include "engine/ui/label.h"
 #include "support/screenshot.h"
 
@@ -52,11 +53,14 @@ TEST_F(StartupTest, TheLoadingScreenShowsLogoAndGaugeThenHandsOverInAboutThreeSe
     EXPECT_NEAR(Scene::Find("Loader/Bar/Gauge")->GetRectTransform().Size().x, 380, 80);
     EXPECT_TRUE(Scene::Find("Field"));
     Screenshot("boot_gauge");
+    EXPECT_TRUE(Engine::Global<Engine::RenderWorld>().WorldRested());
 
     EXPECT_LT(SecondsUntil(Loader::IsDone), 0.7);
     Step();
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(Scene::Find("Loader"));
+    Screenshot();
+    EXPECT_FALSE(Engine::Global<Engine::RenderWorld>().WorldRested());
     EXPECT_TRUE(App::IsInitialized());
     EXPECT_TRUE(AdManager::IsRewardedAdReady());
 }

@@ -7,6 +7,7 @@
 #include "characters/skills/buff_management_data_model.h"
 #include "data/records/ally_records.h"
 #include "data/records/skill_records.h"
+#include "engine/core/text.h"
 #include "session/pools/effect_object.h"
 
 namespace {
@@ -36,6 +37,45 @@ protected:
 
     static float Haste() { return AllyBuffManagementDataModel::GetBuffValues(EBuffType::AttackSpeed); }
 };
+
+TEST_F(AlliesTest, AnAllyFromADamagedRowStillTakesTheFieldAndSaysWhatIsWrong) {
+    const struct {
+        const char* table;
+        const char* from;
+        const char* to;
+        const char* error;
+    } cases[] = {
+        {"SkillEffectInfo", R"("id": 1, "group": 101, "effect_type": 101, "target_type": 2,)",
+         R"("id": 1, "group": 101, "effect_type": 101, "target_type": 77,)",
+         "해당 값은 스킬 타겟 타입으로 정의되어 있지 않습니다. value : 77"},
+        {"SkillEffectInfo", R"("id": 1, "group": 101, "effect_type": 101,)",
+         R"("id": 1, "group": 101, "effect_type": 777,)",
+         "해당 값은 스킬 효과 타입으로 정의되어 있지 않습니다. value : 777"},
+        {"SkillEffectInfo",
+         R"("id": 1, "group": 101, "effect_type": 101, "target_type": 2, "effect_value": 1.5, "value_unit_type": 20,)",
+         R"("id": 1, "group": 101, "effect_type": 101, "target_type": 2, "effect_value": 1.5, "value_unit_type": 7,)",
+         "해당 값은 스킬 효과 수치 단위 타입으로 정의되어 있지 않습니다. value : 7"},
+        {"AllyData", R"("model_path": "Creatures/Ally/101",)", R"("model_path": "",)",
+         "id에 해당하는 model path가 존재하지 않습니다. id : 101"},
+    };
+    AllowError("[AllyData - ParseJson] id(101)의 model_path()가 유효하지 않습니다.");
+    AllowError("Prefab이 null이어서 모델을 로드할 수 없습니다.");
+    for (const auto& [table, from, to, error] : cases) {
+        SCOPED_TRACE(error);
+        const std::string path = fmt::format("text/statics/{}_1", table);
+        const std::string text = Resources::LoadText(path).value();
+        ASSERT_THAT(text, testing::HasSubstr(from));
+        WriteAsset(path + ".json", Engine::Text::Replace(text, from, to));
+        ExpectError(error);
+        Begin();
+        const int before = CountLogLines(error);
+        AllyUnit& ally = arena->AddAlly(SCRATCHER);
+        StepSeconds(1);
+        EXPECT_GT(CountLogLines(error), before);
+        EXPECT_TRUE(ally.GetObject().IsActiveInScene());
+        WriteAsset(path + ".json", text);
+    }
+}
 
 TEST_F(AlliesTest, TheTeamKeepsItsFormationOnTheRunAndAtRest) {
     Begin(5);

@@ -157,6 +157,46 @@ private:
     Ref<Transform> _prey;
 };
 
+TEST_F(EnemyAITest, AnEnemyWhoseStatesCannotAllBeMadeHasNoMindAtAll) {
+    const struct {
+        const char* unit;    ///< The enemy's row, for the kind Armadilo.
+        const char* groups;  ///< The rows of the state groups.
+        const char* states;  ///< The rows of the states.
+        const char* error;
+    } cases[] = {
+        {R"({"id": 1, "model_type": 101, "ai_state_group": 1})", R"({"id": 1, "group": 1, "state_id": 1})",
+         R"({"id": 1, "state_type": 1})", "enemyData가 null입니다. EnemyUnitData을 확인해주세요."},
+        {R"({"id": 1, "model_type": 100, "ai_state_group": 9})", R"({"id": 1, "group": 1, "state_id": 1})",
+         R"({"id": 1, "state_type": 1})", "groupDatas가 null입니다. AIStateGroupData을 확인해주세요."},
+        {R"({"id": 1, "model_type": 100, "ai_state_group": 1})",
+         R"({"id": 1, "group": 1, "state_id": 1}, {"id": 2, "group": 1, "state_id": 99})",
+         R"({"id": 1, "state_type": 1})", "data가 null입니다. AIStateData와 시트를 확인해주세요."},
+        {R"({"id": 1, "model_type": 100, "ai_state_group": 1})",
+         R"({"id": 1, "group": 1, "state_id": 1}, {"id": 2, "group": 1, "state_id": 2})",
+         R"({"id": 1, "state_type": 1}, {"id": 2, "state_type": 42})",
+         "state가 null입니다. CreateState 메소드를 확인해주세요."},
+    };
+    AllowError("에 맞는 데이터가 존재하지 않습니다.");  // The lookups' own lines come first.
+    AllowError("의 데이터가 없습니다.");
+    AllowError("stateType타입 상태가 구현되지 않았습니다.");
+    ExpectError("stateSet가 null입니다. CreateStateSet을 확인해주세요.");
+    for (const auto& [unit, groups, states, error] : cases) {
+        SCOPED_TRACE(error);
+        KillAndRestart();  // Tables only grow within one runtime.
+        ExpectError(std::string("[EnemyAIFSM - CreateStateSet] ") + error);
+        DataBase::Parse<EnemyUnitData>(fmt::format(R"([{{"id": "int"}}, {}])", unit));
+        DataBase::Parse<AIStateGroupData>(fmt::format(R"([{{"id": "int"}}, {}])", groups));
+        DataBase::Parse<AIStateData>(fmt::format(R"([{{"id": "int"}}, {}])", states));
+        const int before = CountLogLines(error);
+        auto& mindless = *Spawn("name: Mindless").AddComponent<Puppet>();
+        mindless.fsm.Init(&mindless, EEnemyType::Armadilo, mindless, mindless, -1, {});
+        mindless.fsm.DetectTarget();
+        Step();
+        EXPECT_GT(CountLogLines(error), before);
+        EXPECT_EQ(mindless.fsm.CurrentStateKey(), Unknown);
+    }
+}
+
 TEST_F(EnemyAITest, ItChasesIntoReachFightsAtItsDelayAndGoesHomeWhenTheTargetIsTooFar) {
     Start({{Chase}, {Battle}});
     EXPECT_EQ(State(), Idle);

@@ -53,6 +53,18 @@ TEST_F(PlayableCharacterTest, StopsAtAWallHeadOnAndSlidesAlongItOtherwise) {
     }
 }
 
+TEST_F(PlayableCharacterTest, GoesRoundAPostOrATreeHeadOn) {
+    for (const float radius : {0.3f, 1.0f, 2.5f}) {
+        Begin();
+        Spawn(fmt::format(
+            "{{layer: Obstacle, position: [0, 0, 4], components: {{CapsuleCollider: {{radius: {}, height: 8}}}}}}",
+            radius));
+        Step();
+        Steer(0, 2);
+        EXPECT_GT(PlayerPosition().z, 4 + radius) << radius;
+    }
+}
+
 TEST_F(PlayableCharacterTest, NoSteeringGetsItOutOfACrookedPenEvenInSlowFrames) {
     Spawn(
         "{layer: Obstacle, components: {WallCollider: {isClosed: true, points: [[-4, -3], [14, -1], [3, 2], [2, "

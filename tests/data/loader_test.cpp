@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include <thread>
 
+#include "data/records/enemy_records.h"
 #include "data/records/level_records.h"
 #include "data/records/locale.h"
 #include "data/records/remote_config.h"
@@ -18,6 +21,24 @@ using namespace Tarnwick;
 using ::testing::ElementsAre;
 
 using DataBaseTest = Testing::EngineFixture;
+
+TEST_F(DataBaseTest, AFaultyRowIsPlacedAndAFloodOfOneFaultIsCutShort) {
+    constexpr int ROWS = 1000;
+    std::string rows = R"([{"id":0}, {"id":1,"item_type":99,"group":"many"})";
+    for (int id = 2; id <= ROWS; ++id) rows += fmt::format(R"(, {{"id":{},"item_type":99}})", id);
+    const char* const FAULT = "item_type이 정의되지 않은 값입니다";
+    ExpectError("Tables/Drops.json: row ");
+    ExpectError(FAULT);
+    DataBase::Parse<EnemyDropItemData>(rows + "]", "Tables/Drops.json");
+
+    EXPECT_EQ(CountLogLines("Tables/Drops.json: row 1 (id '1'), field "), 1);
+    EXPECT_EQ(CountLogLines("group 'many', which is not of its type"), 1);
+    EXPECT_EQ(CountLogLines("Tables/Drops.json: row 2 (id '2'), field item_type '99'"), 1);
+    // The first few in full, each with its place, then a count of the rest.
+    EXPECT_EQ(CountLogLines(FAULT), 6);
+    EXPECT_EQ(CountLogLines(fmt::format("{} more lines like this were left out: ", ROWS - 5)), 1);
+    EXPECT_EQ(LogLines().size(), 11u);
+}
 
 TEST_F(DataBaseTest, TheLastDuplicateWinsInThePlaceOfTheFirstAndEveryRowIsParsed) {
     DataBase::Parse<LevelUpRewardData>(
@@ -98,6 +119,9 @@ TEST_F(HelperTest, AbsentEmptyAndUnknownTablesDoNotFailTheLoad) {
     WriteAsset("text/statics/NpcData_5.json", ONE_ROW);
     ExpectError("Static - ZoneData이 비어있습니다.");
     ExpectError("Static - CutsceneData이 비어있습니다.");
+    // Each followed by the file and what is wrong with it.
+    ExpectError("text/statics/ZoneData_5.json: has a header and no rows");
+    ExpectError("text/statics/CutsceneData_5.json: is not a list of rows");
 
     Helper::Load([this](bool isSuccess) { result = isSuccess; });
     EXPECT_EQ(result, true);
@@ -110,6 +134,7 @@ TEST_F(HelperTest, ATruncatedTableIsNamedAndFailsTheLoad) {
     WriteAsset("text/statics/ZoneData_5.json", R"([{"id":0}, {"id)");
     WriteAsset("text/statics/NpcData_5.json", ONE_ROW);
     ExpectError("Static - ZoneData");
+    ExpectError("text/statics/ZoneData_5.json: is not JSON: ");
     EXPECT_FALSE(Helper::LoadFromResources());
     EXPECT_NE(DataBase::Get<NpcData>(7), nullptr);
 }

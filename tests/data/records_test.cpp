@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "data/counters/condition.h"
@@ -92,7 +93,9 @@ TEST_F(RecordsTest, ALevelFallsInTheBandAtOrBelowIt) {
 
 TEST_F(RecordsTest, AFaultyAllyStaysOutOfItsLookupsButInTheDataBase) {
     for (const char* line :
-         {"id(2)의 model_path(None)", "rarity(0)", "thumbnail_path(None)", "attack_particle_type(9)"})
+         {"id(2)의 model_path(None)",
+          "[AllyData - ParseJson] rarity(0)값이 유효하지 않습니다. EAllyRarityType 정의부를 확인해주세요.",
+          "thumbnail_path(None)", "attack_particle_type(9)"})
         ExpectError(line);
     Load<AllyData>("model_path rarity thumbnail_path attack_particle_type cooltime_list",
                    {{"Body", 2, "Dot", 1, "1.5,,2"},
@@ -105,6 +108,12 @@ TEST_F(RecordsTest, AFaultyAllyStaysOutOfItsLookupsButInTheDataBase) {
     EXPECT_THAT(Ids(AllyData::TryGetDataListByRarity(EAllyRarityType::Uncommon)), ElementsAre(1));
     EXPECT_THAT(AllyData::TryGetData(1)->CoolTimeList(), ElementsAre(1.5f, 2.0f));
     EXPECT_EQ(DataBase::GetCount<AllyData>(), 6);
+
+    ExpectError(
+        "[AllySlotData - ParseJson] currencyType(7)값이 유효하지 않습니다. ECurrencyType 정의부를 확인해주세요.");
+    Load<AllySlotData>("order price_type", {{1, 7}, {2, 1}});
+    EXPECT_EQ(AllySlotData::TryGetDataByOrder(1), nullptr);
+    EXPECT_EQ(AllySlotData::TryGetDataByOrder(2)->id, 2);
 }
 
 TEST_F(RecordsTest, AFaultyRowIsReportedAndTheSoundOnesAfterItStillLoad) {
@@ -175,9 +184,10 @@ TEST_F(RecordsTest, AbilitiesKeepTheTablesOrderAndSurviveABadUnit) {
 }
 
 TEST_F(RecordsTest, TalentsDescribeTheirValueWithItsUnit) {
-    ExpectError("[Quillane.TalentData.ParseJson] ID(1) | grade(0)");
-    Load<TalentData>("grade talent_type talent_unit_type cost_type", {{0, 10, 10, 10}});
-    EXPECT_EQ(TalentData::GetList().size(), 1U);
+    ExpectError("[Quillane.TalentData.ParseJson] ID(1) | grade(0)는 유효하지 않은 값입니다.");
+    ExpectError("[Quillane.TalentData.ParseJson] ID(2) | talent_unit_type(3)는 유효하지 않은 값입니다.");
+    Load<TalentData>("grade talent_type talent_unit_type cost_type", {{0, 10, 10, 10}, {10, 10, 3, 10}});
+    EXPECT_EQ(TalentData::GetList().size(), 2U);
 
     ExpectError("[Quillane.TalentTypeData.ConvertToString] unitType(Unknown)");
     Load<TalentTypeData>("talent_type description", {{10, "Attack +{0}"}});
@@ -199,6 +209,29 @@ TEST_F(RecordsTest, EnemyBoundsAreFlooredIncludedAndSafeWhenReversed) {
 
     EXPECT_EQ(EnemyUnitData::GetData(2)->MinDmg(), -1);
     EXPECT_EQ(EnemyUnitData::GetData(2)->GetDropResourceCount(), 4);
+}
+
+TEST_F(RecordsTest, AnEnemyLookupSaysWhichKeyFoundNothing) {
+    Load<EnemyUnitData>("model_type", {{100}});
+    const struct {
+        std::function<const EnemyUnitData*()> lookup;
+        const char* error;
+    } misses[] = {
+        {[] { return EnemyUnitData::GetData(7); },
+         "EnemyUnitData - GetData id에 맞는 데이터가 존재하지 않습니다. id : 7"},
+        {[] { return EnemyUnitData::GetDataByModelType(555); },
+         "EnemyUnitData - GetDataByModelType modelType에 맞는 데이터가 존재하지 않습니다. modelType : 555"},
+        {[] { return EnemyUnitData::GetDataByEnemyType(EEnemyType::Lizard); },
+         "EnemyUnitData - GetDataByModelType modelType에 맞는 데이터가 존재하지 않습니다. modelType : 101"},
+        {[] { return EnemyUnitData::GetDataByEnemyType(static_cast<EEnemyType>(4242)); },
+         "EnemyUnitData - GetDataByEnemyType type에 맞는 데이터가 존재하지 않습니다. type : 4242"},
+    };
+    for (const auto& [lookup, error] : misses) {
+        ExpectError(error);
+        EXPECT_EQ(lookup(), nullptr) << error;
+        EXPECT_EQ(CountLogLines(error), 1) << error;
+    }
+    EXPECT_EQ(EnemyUnitData::GetDataByEnemyType(EEnemyType::Armadilo)->id, 1);
 }
 
 TEST_F(RecordsTest, ADropSplitsItsValueOverItsPiecesLargestFirst) {

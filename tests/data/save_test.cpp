@@ -51,6 +51,16 @@ TEST_F(FileSaveUtilTest, EmptyOrDamagedInputIsReportedAndReadsAsNoSave) {
         FileSaveUtil::SaveBytes("damaged", damaged);
         EXPECT_EQ(FileSaveUtil::Load("damaged"), "");
     }
+
+    // One that claims more than a phone holds, and one merely far larger than any save.
+    FileSaveUtil::SaveBytes("swollen", "");
+    Files::Flush();
+    int refusals = 0;
+    for (const std::uintmax_t size : {std::uintmax_t{64} << 30, std::uintmax_t{5} << 20}) {
+        std::filesystem::resize_file(SaveFile("cwB3AG8AbABsAGUAbgA="), size);
+        EXPECT_EQ(FileSaveUtil::Load("swollen"), "");
+        EXPECT_EQ(CountLogLines("[FileSaveUtil - Load] swollen: File too large"), ++refusals);
+    }
 }
 
 TEST_F(FileSaveUtilTest, ANameCannotLeaveTheFolder) {
@@ -64,8 +74,10 @@ TEST_F(FileSaveUtilTest, ANameCannotLeaveTheFolder) {
     EXPECT_EQ(Files::Read(outside), "kept");
 }
 
-TEST_F(FileSaveUtilTest, ASaveThatRunsOutOfRoomLeavesTheOldFile) {
+TEST_F(FileSaveUtilTest, ASaveThatRunsOutOfRoomLeavesTheOldFileUntilAnotherSucceeds) {
+    const std::string wallet(1000, 'w');
     FileSaveUtil::Save("wallet", "old");
+    Files::Flush();
     ExpectError("[FileSaveUtil - Save] ");
 
     rlimit usual{};
@@ -73,11 +85,20 @@ TEST_F(FileSaveUtilTest, ASaveThatRunsOutOfRoomLeavesTheOldFile) {
     const rlimit tight{64, usual.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
-    FileSaveUtil::Save("wallet", std::string(1000, 'x'));
+    FileSaveUtil::Save("wallet", wallet);
+    FileSaveUtil::Save("ledger", std::string(1000, 'l'));
+    Files::Flush();
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
 
     EXPECT_EQ(FileSaveUtil::Load("wallet"), "old");
+    EXPECT_EQ(FileSaveUtil::Load("ledger"), "");
+    // The ledger's new save takes the place of the one that failed, and its success brings the wallet's back.
+    FileSaveUtil::Save("ledger", "new");
+    Files::Flush();
+    EXPECT_EQ(FileSaveUtil::Load("wallet"), wallet);
+    EXPECT_EQ(FileSaveUtil::Load("ledger"), "new");
+    EXPECT_EQ(CountLogLines("[FileSaveUtil - Save] "), 2);
 }
 
 TEST_F(UserTest, ANewProfileIsSavedAtOnceWithTypedMembers) {

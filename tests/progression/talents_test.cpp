@@ -148,6 +148,20 @@ TEST_F(Talents, TwoVideosAtOnceOpenATalentOnce) {
     EXPECT_EQ(Count(EGlobalEventType::Open_SpecificGradeTalent, static_cast<int>(ETalentGrade::Special)), 1);
 }
 
+TEST_F(Talents, ATalentPricedInAnUnknownCurrencyIsNeverSold) {
+    EditTable("TalentData", R"("cost_type": 20, "cost_value": 7})", R"("cost_type": 5, "cost_value": 7})");
+    for (const char* line : {"[Quillane.TalentData.ParseJson] ID(101) | cost_type(5)는 유효하지 않은 값입니다.",
+                             "[Quillane.TalentInst.AmountPerPayment] CostType(5)에 대응되는 처리가 존재하지 않습니다.",
+                             "[Quillane.TalentManager.CheckCost] CostType(5)에 대응되는 처리가 없습니다."})
+        ExpectError(line);
+    Boot(2);
+    for (const auto currency : {Meat, Amber, Gem}) SetBalance(currency, 1000);
+    TryOpen(101);
+    EXPECT_THAT(results, testing::ElementsAre(Result::NotEnoughCurrency));
+    EXPECT_FALSE(Talent(101).IsOpen());
+    for (const auto currency : {Meat, Amber, Gem}) EXPECT_EQ(Balance(currency), 1000) << EnumName(currency);
+}
+
 TEST_F(Talents, APurchaseInTheLastFrameSurvivesTheQuitAndADamagedSaveStartsAfresh) {
     Quillane::FileSaveUtil::Save("talent", R"({"inst_list":{"1":{"paied_va)");
     Boot();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,14 +16,18 @@
 
 namespace Testing {
 
-Program::Program(const Engine::RuntimeOptions& options, const std::string& input, std::optional<int> frames) {
-    _folder.Write("input", input);
+Program::Program(const Engine::RuntimeOptions& options, const std::string& input, std::optional<int> frames,
+                 const std::filesystem::path& inputFile) {
+    if (inputFile.empty()) _folder.Write("input", input);
     std::vector<std::string> words{std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick"),
                                    "--headless",
                                    "--data-dir=" + options.dataDir.string(),
                                    "--now=" + options.now,
                                    fmt::format("--seed={}", options.seed.value()),
-                                   "--input=" + (_folder.Path() / "input").string()};
+                                   "--input=" + (inputFile.empty() ? _folder.Path() / "input" : inputFile).string()};
+    for (const std::filesystem::path& folder : options.assetDirs) {
+        if (std::filesystem::is_directory(folder)) words.push_back("--assets=" + folder.string());
+    }
     if (frames) words.push_back(fmt::format("--frames={}", *frames));
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
@@ -47,6 +52,19 @@ int Program::Wait() {
     int status = 0;
     waitpid(std::exchange(_process, 0), &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::optional<int> Program::WaitFor(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (int status = 0; std::chrono::steady_clock::now() < deadline;) {
+        if (waitpid(_process, &status, WNOHANG) == _process) {
+            _process = 0;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Kill();
+    return std::nullopt;
 }
 
 int Program::Kill() {

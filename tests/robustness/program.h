@@ -17,14 +17,18 @@ namespace Testing {
 /// root.
 class Program {
 public:
-    /// Takes the data folder, seed and date from `options`. Without `frames` it runs until it is killed.
-    Program(const Engine::RuntimeOptions& options, const std::string& input, std::optional<int> frames);
+    /// Takes the data folder, seed, date and those asset folders that exist from `options`. Without `frames` it runs
+    /// until it is killed. An empty `inputFile` stands for a file holding `input`.
+    Program(const Engine::RuntimeOptions& options, const std::string& input, std::optional<int> frames,
+            const std::filesystem::path& inputFile = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     /// The exit status, or 128 plus the signal that ended it.
     int Wait();
+    /// The same, or none if it has not ended by then, and is then killed.
+    std::optional<int> WaitFor(std::chrono::milliseconds limit);
     /// Sends SIGKILL and waits.
     int Kill();
     std::string Log() const;

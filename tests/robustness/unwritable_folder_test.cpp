@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "engine/core/files.h"
 #include "robustness/program.h"
 #include "robustness/rough_fixture.h"
 #include "session/economy/currency_manager.h"
@@ -25,6 +26,7 @@ public:
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
     ~FullDisk() {
+        Engine::Files::Flush();  // What was saved meanwhile meets the full disk.
         setrlimit(RLIMIT_FSIZE, &_limit);
         std::signal(SIGXFSZ, _onExcess);
     }

@@ -62,6 +62,32 @@ protected:
     bool IsCameraOnPlayer() const { return Rig().Target() == &Player().GetTransform(); }
 };
 
+TEST_F(States, AScreenWhoseTemplateIsDamagedIsLeftOutAndPlayGoesOn) {
+    const struct {
+        const char* path;
+        const char* error;
+    } cases[] = {
+        {"Gacha/GachaMainView", "경로(Gacha/GachaMainView)가 유효하지 않습니다."},
+        {"RVBuff/IngameRVBuffView", "경로RVBuff/IngameRVBuffView가 유효하지 않습니다."},
+        {"IngameButton/IngameButtonsCanvas", "유효하지 않은 경로(IngameButton/IngameButtonsCanvas) 입니다."},
+        {"Prefab/UI/QuestPanel", "QuestPanelView [Prefab/UI/QuestPanel] 미션 패널의 프리팹이 없습니다."},
+        {"RVBuff/RVBuffEffectView", "경로RVBuff/RVBuffEffectView가 유효하지 않습니다."},
+    };
+    AllowError("해당 컴포넌트를 찾을 수 없습니다.");  // The copy's own line comes first.
+    AllowError("buttonRTF");                          // The side buttons have nowhere to stand.
+    for (const auto& [path, error] : cases) {
+        SCOPED_TRACE(path);
+        const std::string file = std::string(path) + ".yaml";
+        WriteAsset(file, "name: Broken");
+        ExpectError(error);
+        KillAndRestart();
+        Boot(4);
+        EXPECT_GT(CountLogLines(error), 0);
+        EXPECT_TRUE(WalkTo(Spot(1, "Opening")));
+        std::filesystem::remove(options.assetDirs.front() / file);
+    }
+}
+
 TEST_F(States, RevivesAreFreeOnceThenPaidThreeTimesADay) {
     Boot();
     CurrencyManager::AddCurrencyAmount(ECurrencyType::Gem, 25);

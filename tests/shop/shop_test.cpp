@@ -302,6 +302,42 @@ TEST_F(Shop, TheLegendaryPackLeavesAfterItsWindowAndReturnsAfterItsCooldown) {
     EXPECT_EQ(TopOf(SMALL_GEMS), gemsTop);
 }
 
+TEST_F(Shop, AProductWithADamagedRowIsReportedAndNotPaidFor) {
+    constexpr int BRONZE_EGG = 241;
+    const struct {
+        const char* table;
+        const char* from;
+        const char* to;
+        const char* error;
+    } cases[] = {
+        {"ShopCostData", R"("id": 2411, "group_id": 241, "order": 1, "cost_type": 3,)",
+         R"("id": 2411, "group_id": 241, "order": 1, "cost_type": 7,)", "지원하지 않는 비용 타입 입니다. costId: 2411"},
+        {"ShopProductItem", R"("id": 2411, "group_id": 241, "item_type": 2,)",
+         R"("id": 2411, "group_id": 241, "item_type": 9,)",
+         "지원하지 않는 아이템 타입 입니다. productId: 241,  itemId: 2411"},
+        {"ShopProductItem", R"("id": 2411, "group_id": 241, "item_type": 2, "item_id": 4,)",
+         R"("id": 2411, "group_id": 241, "item_type": 1, "item_id": 7,)",
+         "지원하지 않는 재화 타입 입니다. itemId: 2411,  currencyType: 7"},
+    };
+    AllowError("ParseJson");  // The rows' own lines, as the tables are read.
+    for (const auto& [table, from, to, error] : cases) {
+        SCOPED_TRACE(error);
+        KillAndRestart();
+        EditTable(table, from, to);
+        ExpectError(error);
+        BootWithFreeEggTaken(3);
+        SetGems(100);
+        OpenShop();
+        Press(BRONZE_EGG, "Few/BTN_Buy");
+        StepSeconds(1);
+        EXPECT_EQ(CountLogLines(error), 1);
+        EXPECT_TRUE(ShopManager::IsVisibleShop());
+        EXPECT_EQ(Gems(), 100);
+        EXPECT_EQ(Purchases(BRONZE_EGG), 0);
+        std::filesystem::remove(options.assetDirs.front() / fmt::format("text/statics/{}_1.json", table));
+    }
+}
+
 TEST_F(Shop, AWindowAndACooldownOfNoLengthDoNotHangTheGame) {
     EditTable("ShopCostData", R"("expose_value": 86400, "use_cooldown": true, "cooldown_interval": 43200)",
               R"("expose_value": 0, "use_cooldown": true, "cooldown_interval": 0)");

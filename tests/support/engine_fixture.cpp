@@ -31,6 +31,8 @@ EngineFixture::~EngineFixture() {
         const auto isPartOfLine = [&](const std::string& text) { return line.text.find(text) != std::string::npos; };
         if (!IsError(line)) continue;
         std::erase_if(_expectedErrors, isPartOfLine);
+        // It only says where the fault of the line before it lies, which is judged on its own.
+        if (line.isContext) continue;
         if (std::ranges::any_of(_allowedErrors, isPartOfLine) || std::ranges::any_of(reported, isPartOfLine)) continue;
         ADD_FAILURE() << "Unexpected error: " << line.text << "\n  from " << line.origin;
         reported.push_back(line.text);

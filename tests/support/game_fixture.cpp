@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "session/progress/user_data.h"
 #include "session/progress/user_save_data.h"
+#include "support/overlaps.h"
 #include "support/screenshot.h"
 #include "ui/hud/panel_joypad.h"
 #include "ui/ui_manager.h"
@@ -107,9 +108,9 @@ bool GameFixture::WalkTo(Vector3 goal, float reach, double seconds) {
     return isThere();
 }
 
-void GameFixture::Steer(Vector3 direction, double seconds) {
+void GameFixture::Steer(Vector3 direction, double seconds, bool letGo) {
     for (const double deadline = Time::Real() + seconds; Time::Real() < deadline;) PushStick(direction);
-    _steering.Release();
+    if (letGo) _steering.Release();
 }
 
 void GameFixture::Teleport(Vector3 position) {
@@ -147,6 +148,31 @@ bool GameFixture::PressAnyOf(std::initializer_list<std::string_view> buttonNames
 
 void GameFixture::Shot(std::string_view name) {
     if (std::getenv("TARNWICK_SCREENSHOTS")) Screenshot(name);
+    ExpectNothingOverlaps(name);
+}
+
+void GameFixture::ExpectNothingOverlaps(std::string_view where) {
+    const Vector2Int size = Screen::Size();
+    std::vector<Vector2Int> shapes = {size};
+    for (const int tall : {16, 21}) {
+        if (const Vector2Int shape(size.x, size.x * tall / 9); shape != size) shapes.push_back(shape);
+    }
+    for (const Vector2Int shape : shapes) {
+        if (shape != Screen::Size()) {
+            Screen::SetSize(shape);
+            Step();  // for what fits itself to the screen as it updates
+        }
+        const std::vector<std::string> overlaps = UnmeantOverlaps();
+        for (const std::string& overlap : overlaps) {
+            ADD_FAILURE() << where << " at " << shape.x << "x" << shape.y << ": " << overlap;
+        }
+        if (shape != size && std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(fmt::format("{}_{}x{}", where, shape.x, shape.y));
+    }
+    if (Screen::Size() != size) {
+        Screen::SetSize(size);
+        Step();
+    }
 }
 
 void GameFixture::PushStick(Vector3 direction) {

@@ -34,8 +34,8 @@ protected:
     /// Steers with the joystick around whatever is in the way, until the dinosaur is within `reach` of `goal`. False
     /// if it is not there in time, or if the session leaves the in-game state on the way.
     [[nodiscard]] bool WalkTo(Engine::Vector3 goal, float reach = 1.0f, double seconds = 60);
-    /// Holds the joystick towards a direction of the world.
-    void Steer(Engine::Vector3 direction, double seconds);
+    /// Holds the joystick towards a direction of the world, and then lets go unless told not to.
+    void Steer(Engine::Vector3 direction, double seconds, bool letGo = true);
     /// Puts the dinosaur somewhere, and steps until triggers and the camera have noticed.
     void Teleport(Engine::Vector3 position);
     /// Where a spot of the map lies, such as (1, "Hatcher1").
@@ -47,8 +47,12 @@ protected:
     void FinishLevelUp();
     /// Presses the first button with one of these names that a player could press; false if there is none.
     bool PressAnyOf(std::initializer_list<std::string_view> buttonNames);
-    /// Saved if TARNWICK_SCREENSHOTS names a folder; otherwise not even drawn.
+    /// Saved if TARNWICK_SCREENSHOTS names a folder; otherwise not even drawn. Either way the screen is then laid out
+    /// at 9:16 and at 9:21 too, and fails the test where two texts or icons overlap that are not meant to.
     void Shot(std::string_view name);
+    /// Fails the test for each pair of texts or icons that overlap and are not meant to, at the present size and at
+    /// 9:16 and 9:21 of the same width; `where` says which screen it was.
+    void ExpectNothingOverlaps(std::string_view where);
 
 private:
     void PushStick(Engine::Vector3 direction);

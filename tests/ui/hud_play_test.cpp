@@ -1,6 +1,7 @@
 #include "characters/player/hp_data.h"
 #include "data/audio/audio_manager.h"
 #include "engine/platform/browser.h"
+#include "engine/render/render_world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/raw_image.h"
@@ -163,6 +164,21 @@ TEST_F(HudPlayTest, AFullScreensPatternDrifts) {
     Shot("shop_backdrop");
     EXPECT_NEAR(pattern.UvRect().x - before.x, -0.1f, 0.01f) << "a tenth of a tile a second, to the right";
     EXPECT_NEAR(pattern.UvRect().y - before.y, 0.1f, 0.01f) << "and down";
+}
+
+TEST_F(HudPlayTest, TheFieldIsNotDrawnBehindAFullScreen) {
+    Boot();
+    const auto isFieldDrawn = [] {
+        Global<RenderWorld>().DrawFrame();
+        return !Global<RenderWorld>().WorldRested();
+    };
+    EXPECT_TRUE(isFieldDrawn());
+    finger.Press("BottomUIView/BTN_Shop");
+    StepSeconds(1);
+    EXPECT_FALSE(isFieldDrawn());
+    finger.Press("ShopView/BTN_Close");
+    StepSeconds(1);
+    EXPECT_TRUE(isFieldDrawn());
 }
 
 TEST_F(HudPlayTest, ShowsCargoAndPaysItIntoTheCounters) {

@@ -44,6 +44,23 @@ TEST_F(NoticeTest, AToastReplacesTheOneOnScreen) {
     EXPECT_EQ(AlphaOf(Toast()), 0);
 }
 
+TEST_F(NoticeTest, AToastSlidesNoFurtherThanItsEndsWhateverItsCurve) {
+    IngameToastMessage::Show("First", 2);
+    *Toast().FindField<Curve>("_curve") =
+        Curve::FromContent(ContentNode::Parse("[[0, -0.5], [0.5, 1.5], [1, 1]]", "overshoot"));
+    IngameToastMessage::Show("Second", 2);
+    const RectTransform& slide = *Toast().GetObject().Find("RTF_Align/CVG_Msg")->GetComponent<RectTransform>();
+    float lowest = 0;
+    float highest = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        Step();
+        lowest = std::min(lowest, slide.AnchoredPosition().y);
+        highest = std::max(highest, slide.AnchoredPosition().y);
+    }
+    EXPECT_EQ(lowest, 0);
+    EXPECT_EQ(highest, 120);
+}
+
 TEST_F(NoticeTest, AToastStartedFromACallbackCanStillBeHidden) {
     IngameToastMessage::Show("First", 0, [this] { IngameToastMessage::Show("Second", 2, Note("second")); });
     StepSeconds(1);

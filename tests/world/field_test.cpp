@@ -12,21 +12,26 @@
 #include "engine/engine.h"
 #include "engine/navigation/nav_path.h"
 #include "engine/navigation/nav_world.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_world.h"
+#include "engine/render/seen_through.h"
 #include "foundation/collections/collection_extensions.h"
 #include "progression/allies/ally_management_manager.h"
 #include "session/counters/event_collector.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
+#include "session/triggers/trigger_receiver.h"
 #include "session/units/ally_unit_manager.h"
 #include "support/game_fixture.h"
 #include "support/screenshot.h"
+#include "support/sight.h"
 #include "world/buildings/building_base.h"
 #include "world/field/lava_ground.h"
 #include "world/field/obstacle.h"
 #include "world/nests/nest.h"
 #include "world/places/ancient_stone.h"
+#include "world/places/zone_places.h"
 #include "world/treasure/treasure_box_manager.h"
 #include "world/treasure/treasure_box_object.h"
 #include "world/treasure/treasure_box_pos.h"
@@ -50,6 +55,21 @@ protected:
             {"id": 1, "button_type": 10, "need_level": 99, "icon_path": "IngameButton/Icon_CombatBuff"},
             {"id": 2, "button_type": 20, "need_level": 99, "icon_path": "IngameButton/Icon_MonthlyCard"}])");
         Boot(level);
+    }
+
+    /// Stands the dinosaur at a place where something is between it and the camera, and requires that most of it is
+    /// seen all the same. Pictures with and without its silhouette are saved as `name`.
+    void ExpectInSight(std::string_view name, Vector3 place) {
+        Teleport(place);
+        const auto silhouettes = Player().GetObject().GetComponentsInChildren<SeenThrough>();
+        ASSERT_FALSE(silhouettes.empty());
+        for (SeenThrough* silhouette : silhouettes) silhouette->SetEnabled(false);
+        Shot(fmt::format("{}_hidden", name));
+        for (SeenThrough* silhouette : silhouettes) silhouette->SetEnabled(true);
+        Shot(name);
+        const std::optional<Testing::Sight> sight = Testing::LookAt(Player().GetObject());
+        ASSERT_TRUE(sight) << name;
+        EXPECT_GE(sight->amongMeshes, 0.7) << name;
     }
 
     /// The length of the way, if there is one that ends within `reach` of the goal.
@@ -149,6 +169,19 @@ TEST_F(TheField, BoxesAppearOnlyWhereThePlayerCanGo) {
     Steer(gate.GetTransform().Forward(), 0.4);
     TreasureBoxManager::RegenTreasureBox(EConditionType::LevelUp, {}, 3);
     EXPECT_TRUE(WayLength(Spot(1, "Start"), At(*TreasureBoxManager::TryGetTreasureBoxObj(EConditionType::LevelUp, 3))));
+}
+
+TEST_F(TheField, TheDinosaurIsSeenBehindTheCampsCratesAndTheCavesHill) {
+    BootInPeace(2);
+    ExpectInSight("behind_crates", {10.7f, 0, -16.2f});
+    ExpectInSight("behind_cave_hill", {1.1f, 0, 9.0f});
+}
+
+TEST_F(TheField, TheDinosaurIsSeenBehindTreesBonesAndParasols) {
+    BootInPeace(8);
+    ExpectInSight("behind_tree", {-12.0f, 0, 128.9f});
+    ExpectInSight("behind_bones", {107.1f, 0, -23.0f});
+    ExpectInSight("behind_parasol", {-88.2f, 0, 36.9f});
 }
 
 TEST_F(TheField, TheDinosaurCannotLeaveTheMap) {
@@ -268,7 +301,8 @@ TEST_F(TheField, WhatBurstsFromAHiddenBoxCanBePickedUp) {
 
 TEST_F(TheField, PropsAnswerTheDinosaurAndLostDropsAreCaught) {
     BootInPeace(1);
-    EXPECT_EQ(Obstacle::Identify(&Named<Collider>("Gate2"))->RequireLevel(), 4);
+    auto* shoreGate = Ref(Scene::Find("Field/Shore/Zone/Barricades/Gate2"))->GetComponent<Collider>();
+    EXPECT_EQ(Obstacle::Identify(shoreGate)->RequireLevel(), 4);
 
     auto& bush = Named<Animator>("Startled");
     Teleport(At(bush));
@@ -316,6 +350,28 @@ TEST_F(TheField, OnlyANewStoneFliesIntoTheMonument) {
     EXPECT_LT(glm::distance(stone(2)->GetTransform().Position(), socket), 0.01f);
 }
 
+TEST_F(TheField, APlaceThatOpensAScreenLetsADinosaurPassUnderSteeringAndOpensWhenItStops) {
+    BootInPeace(2);
+    const Vector3 cave = Spot(1, "Cave");
+    ASSERT_TRUE(WalkTo(cave, 4));
+    const Vector3 outside = PlayerPosition();
+    const TriggerReceiver& circle = *Scene::FindFirst<Cave>()->GetObject().GetComponentInChildren<TriggerReceiver>();
+    bool wasIn = false;
+    // In across the circle, and straight back out, without letting go.
+    for (const float side : {1.0f, -1.0f}) {
+        for (int frame = 0; frame < 60; ++frame) {
+            Steer(side * (cave - outside), 1.0 / 60, false);
+            wasIn |= circle.InCount() > 0;
+            ASSERT_FALSE(AllyManagementManager::IsVisibleView()) << "a passing dinosaur keeps the joystick";
+        }
+    }
+    ASSERT_TRUE(wasIn);
+    EXPECT_GT(glm::length(Math::Flat(PlayerPosition() - cave)), 3) << "and goes where it is steered";
+
+    Steer(cave - PlayerPosition(), 1);
+    EXPECT_TRUE(StepUntil(AllyManagementManager::IsVisibleView, 0.5)) << "one that stops there opens the screen";
+}
+
 TEST_F(TheField, TheCaveShowsTheTeam) {
     BootInPeace(2);
     for (int ally : {101, 401, 501, 302, 203}) {
@@ -328,7 +384,8 @@ TEST_F(TheField, TheCaveShowsTheTeam) {
     }
     ASSERT_TRUE(WalkTo(Spot(1, "Cave"), 4));
     Steer(Spot(1, "Cave") - PlayerPosition(), 1);
-    ASSERT_TRUE(AllyManagementManager::IsVisibleView());
+    ASSERT_TRUE(StepUntil(AllyManagementManager::IsVisibleView, 0.5));
+    StepSeconds(1);
     Shot("cave");
     const auto modelCount = [] { return Scene::Find("Cave/Diorama")->GetComponentsInChildren<Animator>().size(); };
     EXPECT_EQ(modelCount(), 5u);

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "support/engine_fixture.h"
+#include "support/screenshot.h"
 #include "world/tutorial/ally_onboarding_manager.h"
 #include "world/tutorial/onboarding_data.h"
 #include "world/tutorial/onboarding_info.h"
@@ -84,7 +85,8 @@ TEST_F(TutorialSteps, ResumeFromTheSaveAndStartAfreshFromADamagedOne) {
     EXPECT_EQ(VisibleMessage(), "Wait for it to Hatch");
 
     for (const char* damaged :
-         {R"({"key_onboarding_type":)", "{}", R"({"key_onboarding_type":"-1"})", R"({"key_onboarding_type":"57"})"}) {
+         {R"({"key_onboarding_type":)", "{}", R"({"key_onboarding_type":"-1"})", R"({"key_onboarding_type":"57"})",
+          R"({"key_is_onboarding_done":"NaN","key_onboarding_type":21})"}) {
         FileSaveUtil::Save(OnboardingData::FILE_NAME, damaged);
         Restart();
         EXPECT_FALSE(OnboardingManager::IsOnboardingDone());
@@ -102,6 +104,14 @@ TEST_F(TutorialSteps, NothingRunsOnceDone) {
 
     Restart();
     EXPECT_TRUE(OnboardingManager::IsOnboardingDone());
+
+    // A finished tutorial has passed every step, and its file keeps the step that it names, the first if none.
+    FileSaveUtil::Save(OnboardingData::FILE_NAME, R"({"key_is_onboarding_done":"true"})");
+    Restart();
+    EXPECT_TRUE(OnboardingManager::IsOnboardingDone());
+    EXPECT_TRUE(OnboardingManager::IsPassCurrType(SpecialAbility_Done));
+    OnboardingManager::Save();
+    EXPECT_EQ(Json::Parse(FileSaveUtil::Load(OnboardingData::FILE_NAME))["key_onboarding_type"].AsInt(-1), 0);
 }
 
 TEST_F(TutorialSteps, AHiddenMessageComesBackUnlessItsStepEmptiedIt) {
@@ -179,6 +189,10 @@ protected:
         Step(2);
     }
     RectTransform& Part(std::string_view name) const { return blind->GetObject().Find(name)->GetRectTransform(); }
+    static Rect OnScreen(const RectTransform& rect) {
+        const auto corners = rect.WorldCorners();
+        return Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
+    }
 
     Button* corner;
     Button* wide;
@@ -233,6 +247,39 @@ TEST_F(TutorialOverlay, TheDimNeverOutstaysItsPointing) {
     blind->Appear(nullptr);
     Tap(corner);
     EXPECT_EQ(clicks, "c");
+}
+
+TEST_F(TutorialOverlay, TheHighlightIsARingAroundTheElementNotABoxBehindIt) {
+    // A round button smaller than the least hole, on a white screen: the hole's margin must be as dim as the rest.
+    Button& round = Spawn<Button>(R"(
+        components: {Canvas: {order: 7}}
+        children:
+          - {name: Ground, rect: fill, components: {Image: {color: "#ffffff"}}}
+          - {name: Round, rect: {size: 120}, components: {Button: {}}})");
+    const Bitmap bare = Testing::Screenshot();
+    blind->Appear(&round.GetRectTransform());
+    StepSeconds(1);
+    const Bitmap lit = Testing::Screenshot("highlight_round");
+
+    const Rect hole = OnScreen(Part("RTF_Target"));
+    ASSERT_GT(hole.width, 0);
+    const auto darkening = [&](Vector2 pixel) {
+        const auto x = static_cast<int>(pixel.x), y = static_cast<int>(pixel.y);
+        return static_cast<int>(bare.At(x, y).r) - static_cast<int>(lit.At(x, y).r) +
+               static_cast<int>(bare.At(x, y).g) - static_cast<int>(lit.At(x, y).g);
+    };
+    const Vector2 centre = hole.Center();
+    const int outside = darkening(hole.Min() - Vector2(20));
+    ASSERT_GT(outside, 100) << "the screen around the hole is dimmed";
+    EXPECT_EQ(darkening(centre), 0) << "the element itself is not";
+    for (const Vector2 corner : {hole.Min() + Vector2(4), hole.Max() - Vector2(4),
+                                 Vector2(hole.x + 4, hole.Max().y - 4), Vector2(hole.Max().x - 4, hole.y + 4)}) {
+        EXPECT_NEAR(darkening(corner), outside, 6) << "the hole's corner at " << corner.x << ", " << corner.y;
+    }
+    // The ring stands just outside the element's round edge, and not on it.
+    const float radius = OnScreen(round.GetRectTransform()).width / 2;
+    EXPECT_EQ(darkening(centre + Vector2(radius - 3, 0)), 0);
+    EXPECT_NE(darkening(centre + Vector2(radius + 8, 0)), 0);
 }
 
 TEST_F(TutorialOverlay, TheBlockerStopsTapsAndTheHandDoesNot) {

@@ -135,12 +135,12 @@ void AdManager::ShowRewardedVideo(RewardedCallback callback, const std::string& 
                                   float timeOut) {
     Log::Info("[Quillane.Admanager.ShowRewardedVideo] BEGIN | placement: " + placement);
     const auto refuse = [&](const char* reason) {
-        Log::Info("[Quillane.Admanager.ShowRewardedVideo] STOP | placement: " + placement + ", " + reason);
+        Log::Info("[Quillane.Admanager.ShowRewardedVideo] STOP | placement: " + placement + reason);
         if (callback) callback(Code::FAIL);
     };
-    if (!Adapter()) return refuse("error singleton");
-    if (!Enable()) return refuse("false == enable");
-    if (singleton()->_rewarded.isPending) return refuse("another video is pending");
+    if (!Adapter()) return refuse(", error singleton");
+    if (!Enable()) return refuse(", false == enable");
+    if (singleton()->_rewarded.isPending) return refuse(", another video is pending");
 
     Adapter()->ShowRewardedVideo(singleton()->_rewarded.Begin(std::move(callback)), placement, waitUntilLoaded,
                                  timeOut);

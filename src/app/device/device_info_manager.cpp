@@ -73,7 +73,8 @@ struct DeviceRecord {
         isCountryFetched = true;
     }
 
-    JsonFile file{DeviceInfoManager::InfoFileName, "device info", ELogLevel::Error};
+    JsonFile file{DeviceInfoManager::InfoFileName,
+                  {"Failed to load device info: ", "Failed to save device info: ", ELogLevel::Error}};
     std::recursive_mutex mutex;  ///< Guards `data` and the file. A log listener may come back in while it is held.
     DeviceInfoData data;
     std::atomic<bool> isCountryFetched = false;

@@ -24,7 +24,7 @@ struct Installation {
         const Json record = file.Load();
         if (!record) return;
         const std::optional<DateTime> stored = DateTime::TryParse(record["installationDate"].AsText());
-        if (!stored) return file.ReportFailure("load", "The installation date is not a date.");
+        if (!stored) return file.ReportLoadFailure("The installation date is not a date.");
 
         date = *stored;
         for (const Json& accessed : record["accessedDates"].Items()) Add(accessed.AsText());
@@ -42,7 +42,9 @@ struct Installation {
         return true;
     }
 
-    JsonFile file{DeviceInstallationInfo::InfoFileName, "device installation info", ELogLevel::Error};
+    JsonFile file{
+        DeviceInstallationInfo::InfoFileName,
+        {"Failed to load device installation info: ", "Failed to save device installation info: ", ELogLevel::Error}};
     DateTime date;
     std::vector<std::string> accessedDates;
 };

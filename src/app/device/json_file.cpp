@@ -8,8 +8,8 @@ namespace Quillane {
 
 using namespace Engine;
 
-JsonFile::JsonFile(const char* fileName, const char* subject, ELogLevel failureLevel)
-    : _path(Application::PersistentDataPath() / fileName), _subject(subject), _failureLevel(failureLevel) {}
+JsonFile::JsonFile(const char* fileName, Failures failures)
+    : _path(Application::PersistentDataPath() / fileName), _failures(failures) {}
 
 Json JsonFile::Load() const {
     if (!Files::Exists(_path)) return {};
@@ -18,17 +18,20 @@ Json JsonFile::Load() const {
     const std::optional<std::string> text = Files::Read(_path, &error);
     Json record = text ? Json::Parse(*text, &error) : Json();
     if (record.IsObject()) return record;
-    ReportFailure("load", record ? "The file holds no JSON object." : error);
+    ReportLoadFailure(record ? "The file holds no JSON object." : error);
     return {};
 }
 
 void JsonFile::Save(const Json& record) const {
-    std::string error;
-    if (!Files::Replace(_path, record.ToString(Json::Style::Indented), &error)) ReportFailure("save", error);
+    // The report comes on the main thread, when this object may be gone.
+    Files::ReplaceLater(_path, record.ToString(Json::Style::Indented),
+                        [failures = _failures](const std::optional<std::string>& failure) {
+                            if (failure) Log::Write(failures.level, failures.save + *failure);
+                        });
 }
 
-void JsonFile::ReportFailure(const char* action, const std::string& reason) const {
-    Log::Write(_failureLevel, Text::Format("Failed to {0} {1}: {2}", action, _subject, reason));
+void JsonFile::ReportLoadFailure(const std::string& reason) const {
+    Log::Write(_failures.level, _failures.load + reason);
 }
 
 }  // namespace Quillane

@@ -35,7 +35,8 @@ public:
     void SaveSessionData(const SessionData& sessionData) const;
 
 private:
-    JsonFile _file{"session_data.json", "session data", Engine::ELogLevel::Info};
+    JsonFile _file{"session_data.json",
+                   {"Failed to load session data: ", "Failed to save session data: ", Engine::ELogLevel::Info}};
 };
 
 }  // namespace Quillane

@@ -7,8 +7,8 @@
 /// Marks that development builds leave in the team's realtime database, by platform and version.
 namespace Quillane::DevelopmentPings {
 
-/// Sets this build's mark in `log`. The answer is not read.
-void Send(std::string_view log);
+/// Sets this build's mark under `folder`, which ends in "/". The answer is not read.
+void Send(std::string_view folder);
 
 /// Marks the build as tested once it has been played for ten minutes.
 Engine::Routine Co_SendPlayTime();

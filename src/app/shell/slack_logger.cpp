@@ -33,9 +33,17 @@ struct Reporter {
     Json additionalDatas = Json::Array();
 };
 
-void Report(const std::string& text) {
-    Log::Info("SEND_TO_SLACK] " + text);
-}
+/// The lines that tell how the post of one message went.
+struct PostLines {
+    const char* sent;
+    const char* failed;
+};
+
+constexpr PostLines MAIN_LINES{"SEND_TO_SLACK] Send main message.", "SEND_TO_SLACK] Failed to send main message."};
+constexpr PostLines THREAD_LINES{"SEND_TO_SLACK] Send thread message.",
+                                 "SEND_TO_SLACK] Failed to send thread message."};
+constexpr PostLines SCREENSHOT_LINES{"SEND_TO_SLACK] Send screenshop message.",
+                                     "SEND_TO_SLACK] Failed to send screenshop message."};
 
 Json Attachment(const char* color, const char* title, const std::string& text) {
     return Json().Set(JNN_COLOR, color).Set(JNN_TITLE, title).Set(JNN_TEXT, text);
@@ -55,19 +63,19 @@ Routine Co_Wait(HttpCall call) {
     while (!call.IsDone()) co_await NextFrame();
 }
 
-/// Logs how the post of the `kind` message went, and returns whether it was answered.
-bool IsAnswered(const HttpCall& call, const std::string& kind) {
+/// Logs how the post of a message went, and returns whether it was answered.
+bool IsAnswered(const HttpCall& call, const PostLines& lines) {
     const bool isAnswered = call.Response().Succeeded() && !call.Response().body.empty();
-    Report((isAnswered ? "Send " : "Failed to send ") + kind + " message.");
+    Log::Info(isAnswered ? lines.sent : lines.failed);
     return isAnswered;
 }
 
 /// The id of the message that was posted; none, with `parseFailure` logged, if the answer makes no sense.
-std::optional<std::string> ReadThreadId(const HttpCall& call, const std::string& kind, const char* parseFailure) {
-    if (!IsAnswered(call, kind)) return std::nullopt;
+std::optional<std::string> ReadThreadId(const HttpCall& call, const PostLines& lines, const char* parseFailure) {
+    if (!IsAnswered(call, lines)) return std::nullopt;
     const Json answer = Json::Parse(call.Response().body);
     if (answer.IsObject()) return answer[JNN_THREAD_TS].AsText();
-    Report(parseFailure);
+    Log::Info(parseFailure);
     return std::nullopt;
 }
 
@@ -109,12 +117,12 @@ Routine Co_SendScreenshot(std::string threadId) {
     co_await Seconds(SCREENSHOT_SETTLE_SECONDS);
 
     const std::optional<std::string> bytes = Files::Read(file);
-    if (!bytes) co_return Report("Failed to make a Screenshop");
+    if (!bytes) co_return Log::Info("SEND_TO_SLACK] Failed to make a Screenshop");
 
     const HttpCall upload = Post("files.upload", {{"thread_ts", threadId}, {"channels", BuildSetting::SLACK()}},
                                  HttpFormField{"file", *bytes, "screenshot.png", "image/png"});
     co_await Co_Wait(upload);
-    if (IsAnswered(upload, "screenshop")) Report("End");
+    if (IsAnswered(upload, SCREENSHOT_LINES)) Log::Info("SEND_TO_SLACK] End");
 }
 
 }  // namespace
@@ -142,19 +150,19 @@ void SlackLogger::Send(const std::string& condition, const std::string& stackTra
 }
 
 void SlackLogger::SendErrorEvent() {
-    DevelopmentPings::Send("error_log");
+    DevelopmentPings::Send("error_log/");
 }
 
 Routine SlackLogger::Co_Send(std::string condition, std::string stackTrace) {
-    Report("Begin.");
+    Log::Info("SEND_TO_SLACK] Begin.");
     const HttpCall message = PostMainMessage(condition);
     co_await Co_Wait(message);
-    const auto messageId = ReadThreadId(message, "main", "Failed to parse thread ts");
+    const auto messageId = ReadThreadId(message, MAIN_LINES, "SEND_TO_SLACK] Failed to parse thread ts");
     if (!messageId) co_return;
 
     const HttpCall reply = PostReply(*messageId, stackTrace);
     co_await Co_Wait(reply);
-    const auto replyId = ReadThreadId(reply, "thread", "Failed to parse thread ts2");
+    const auto replyId = ReadThreadId(reply, THREAD_LINES, "SEND_TO_SLACK] Failed to parse thread ts2");
     if (replyId) co_await Co_SendScreenshot(*replyId);
 }
 

@@ -120,7 +120,7 @@ Engine::Routine Co_InitStatics() {
     Report("Proc Statics. Begin");
     std::unique_ptr<IParser> parser = CreateParser(PARSER_NAME);
     if (!parser) {
-        Log::Error(Format("[Quillane.App.Start] Proc Statics. Fail. {0} is null", PARSER_NAME));
+        Log::Error("[Quillane.App.Start] Proc Statics. Fail. Quillane.Statics.Parser is null");
         co_return;
     }
 
@@ -170,8 +170,7 @@ void UpdateRemoteConfigWithGameAnalytics() {
 }
 
 Engine::Routine Co_UpdateRemoteConfigWithByteBrew() {
-    const auto report = [](const std::string& text) { Report("Proc Update RemoteConfig. With ByteBrew. " + text); };
-    report("Begin");
+    Report("Proc Update RemoteConfig. With ByteBrew. Begin");
     ByteBrewABTestHelper::Init();
 
     float budget = REMOTE_CONFIG_SECONDS;
@@ -184,22 +183,24 @@ Engine::Routine Co_UpdateRemoteConfigWithByteBrew() {
         }
     }
 
-    report("Call ByteBrewABTestHelper.UpdateRemoveConfig");
+    Report("Proc Update RemoteConfig. With ByteBrew. Call ByteBrewABTestHelper.UpdateRemoveConfig");
     const SharedFlag isDone = std::make_shared<bool>();
-    ByteBrewABTestHelper::UpdateRemoveConfig([isDone, report](bool isChanged) {
+    ByteBrewABTestHelper::UpdateRemoveConfig([isDone](bool isChanged) {
         *isDone = true;
-        report(Format("Callback ByteBrewABTestHelper.UpdateRemoveConfig. isChanged: {0}", isChanged));
+        Report(Format(
+            "Proc Update RemoteConfig. With ByteBrew. Callback ByteBrewABTestHelper.UpdateRemoveConfig. isChanged: {0}",
+            isChanged));
         if (isChanged) App::OnChangedRemoteConfig().Raise();
     });
     while (!*isDone) {
         co_await NextFrame();
         budget -= Engine::Time::Delta();
         if (budget < 0.0f) {
-            report("Stop. Timeout");
+            Report("Proc Update RemoteConfig. With ByteBrew. Stop. Timeout");
             break;
         }
     }
-    report("End");
+    Report("Proc Update RemoteConfig. With ByteBrew. End");
 }
 
 Engine::Routine Co_InitMobileNotification() {

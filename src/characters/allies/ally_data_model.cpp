@@ -28,11 +28,11 @@ const AllyTables& Tables() {
 }
 
 /// One of the ally's texts; null, with an error, when the ally or the text is missing.
-const std::string* TextOf(int allyID, std::string AllyData::* column, std::string_view name) {
+const std::string* TextOf(int allyID, std::string AllyData::* column, LogClassPrinter::Text<int> error) {
     const AllyData* ally = AllyDataModel::GetAllyData(allyID);
     if (!ally) return nullptr;
     if (!CollectionExtensions::IsNullOrEmpty(ally->*column)) return &(ally->*column);
-    LOG.Error("id에 해당하는 {0}가 존재하지 않습니다. id : {1}", name, allyID);
+    LOG.Error(error, allyID);
     return nullptr;
 }
 
@@ -73,17 +73,20 @@ float AllyDataModel::GetAttackDamage(int allyID, int level) {
 }
 
 std::string AllyDataModel::GetModelPath(int allyID) {
-    const std::string* path = TextOf(allyID, &AllyData::model_path, "model path");
+    const std::string* path =
+        TextOf(allyID, &AllyData::model_path, "id에 해당하는 model path가 존재하지 않습니다. id : {0}");
     return path ? *path : std::string();
 }
 
 std::optional<std::vector<int>> AllyDataModel::GetSkillIDList(int allyID) {
-    const std::string* list = TextOf(allyID, &AllyData::skill_list, "skill list");
+    const std::string* list =
+        TextOf(allyID, &AllyData::skill_list, "id에 해당하는 skill list가 존재하지 않습니다. id : {0}");
     return list ? std::optional(CollectionExtensions::ToIntList(*list)) : std::nullopt;
 }
 
 std::optional<std::vector<float>> AllyDataModel::GetCooltimeList(int allyID) {
-    const std::string* list = TextOf(allyID, &AllyData::cooltime_list, "cooltime list");
+    const std::string* list =
+        TextOf(allyID, &AllyData::cooltime_list, "id에 해당하는 cooltime list가 존재하지 않습니다. id : {0}");
     return list ? std::optional(CollectionExtensions::ToFloatList(*list)) : std::nullopt;
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 constexpr Quillane::LogClassPrinter LOG("EnemyAIFSM", "321295");
 
-std::nullptr_t ReportMissing(std::string_view what, std::string_view advice) {
-    Log::Error(Format("[EnemyAIFSM - CreateStateSet] {0}가 null입니다. {1} 확인해주세요.", what, advice));
+std::nullptr_t ReportMissing(std::string_view error) {
+    Log::Error(error);
     return nullptr;
 }
 
@@ -70,16 +70,21 @@ float EnemyAIFSM::GenElapsedTime() const {
 
 std::shared_ptr<EnemyAIFSM::StateSet> EnemyAIFSM::CreateStateSet(EEnemyType type) const {
     const EnemyUnitData* enemyData = EnemyUnitData::GetDataByEnemyType(type);
-    if (!enemyData) return ReportMissing("enemyData", "EnemyUnitData을");
+    if (!enemyData)
+        return ReportMissing("[EnemyAIFSM - CreateStateSet] enemyData가 null입니다. EnemyUnitData을 확인해주세요.");
     const auto* groupDatas = AIStateGroupData::TryGetDatas(enemyData->ai_state_group);
-    if (!groupDatas) return ReportMissing("groupDatas", "AIStateGroupData을");
+    if (!groupDatas)
+        return ReportMissing("[EnemyAIFSM - CreateStateSet] groupDatas가 null입니다. AIStateGroupData을 확인해주세요.");
 
     auto stateSet = std::make_shared<StateSet>();
     for (const AIStateGroupData* groupData : *groupDatas) {
         const AIStateData* data = AIStateData::TryGetData(groupData->state_id);
-        if (!data) return ReportMissing("data", "AIStateData와 시트를");
+        if (!data)
+            return ReportMissing("[EnemyAIFSM - CreateStateSet] data가 null입니다. AIStateData와 시트를 확인해주세요.");
         auto state = CreateState(data->StateType(), data->id);
-        if (!state) return ReportMissing("state", "CreateState 메소드를");
+        if (!state)
+            return ReportMissing(
+                "[EnemyAIFSM - CreateStateSet] state가 null입니다. CreateState 메소드를 확인해주세요.");
 
         if (stateSet->TryGet(data->StateType())) {
             LOG.Error("Group {0} has a second {1} state; the first one stays.", groupData->group, data->StateType());

@@ -40,6 +40,8 @@ public:
 
     void UpdateMoveFactor(float radian, float factor) override;
     void FinishMoveFactor() override;
+    /// Whether the joystick is held, even if something blocks the way.
+    bool IsSteered() const { return _isMoving; }
     /// Stands still to the eye, without ending the steering.
     void StopAnimIdleWalk();
     void PlayAnimWakeUp();

@@ -18,6 +18,8 @@ constexpr float RAY_LENGTH = 1.25f;
 constexpr float SIDE_ANGLE = 30.0f;
 /// Within this of square on, a wall stops the walker instead of turning it aside.
 constexpr float HEAD_ON_ANGLE = 6.0f;
+/// A surface whose normal turns by more than this between the rays is curved, or a corner.
+constexpr float BEND_ANGLE = 2.0f;
 /// A longer step, in a slow frame, could end inside a wall that the rays did not reach.
 constexpr float MAX_STEP = RAY_LENGTH - TOLERANCE;
 
@@ -36,18 +38,33 @@ Vector3 StepAlongWalls(Vector3 position, Vector3 forward, float length, LayerMas
     const auto ahead = cast(forward);
     if (!ahead || ahead->distance > MOVE_RADIUS + TOLERANCE) return advance(forward, ahead);
 
-    const float slant = Math::SignedAngle(-Math::Flat(ahead->normal), forward, Math::UP);
-    const bool isHeadOn = std::abs(slant) < HEAD_ON_ANGLE;
-    const Vector3 aside = Math::AngleAxis(isHeadOn || slant > 0.0f ? SIDE_ANGLE : -SIDE_ANGLE, Math::UP) * forward;
+    const Vector3 face = Math::Normalize(Math::Flat(ahead->normal));
+    const float slant = Math::SignedAngle(-face, forward, Math::UP);
+    if (std::abs(slant) >= HEAD_ON_ANGLE) {
+        // Along the wall, on the side to which the walker leans.
+        const Vector3 along = Math::Normalize(forward - face * glm::dot(forward, face));
+        const auto blocked = cast(along);
+        if (!blocked || blocked->distance > MOVE_RADIUS + step) return advance(along, blocked);
+        // A joint of the wall juts out: follow the line through two of its points instead.
+        const Vector3 aside = Math::AngleAxis(slant > 0.0f ? SIDE_ANGLE : -SIDE_ANGLE, Math::UP) * forward;
+        const auto side = cast(aside);
+        if (!side) return advance(aside, side);
+        if (side->distance <= ahead->distance) return advance(along, blocked);
+        const Vector3 chord = Math::Normalize(Math::Flat(side->point - ahead->point));
+        return advance(chord, cast(chord));
+    }
+
+    const Vector3 aside = Math::AngleAxis(SIDE_ANGLE, Math::UP) * forward;
+    const Vector3 otherSide = Math::AngleAxis(-SIDE_ANGLE, Math::UP) * forward;
     const auto side = cast(aside);
     if (!side) return advance(aside, side);
-
-    if (isHeadOn) {
-        const Vector3 otherSide = Math::AngleAxis(-SIDE_ANGLE, Math::UP) * forward;
-        return cast(otherSide) ? advance(forward, ahead) : advance(otherSide, std::nullopt);
-    }
-    if (side->distance <= ahead->distance) return advance(forward, ahead);
-    const Vector3 along = Math::Normalize(Math::Flat(side->point - ahead->point));
+    const auto other = cast(otherSide);
+    if (!other) return advance(otherSide, other);
+    // Square on to a flat wall the walker stops, but it goes round a post, a trunk or a corner, on the side with
+    // more room.
+    const auto bends = [&](const RayHit& hit) { return Math::Angle(Math::Flat(hit.normal), face) > BEND_ANGLE; };
+    if (!bends(*side) && !bends(*other)) return advance(forward, ahead);
+    const Vector3 along = Math::AngleAxis(side->distance >= other->distance ? 90.0f : -90.0f, Math::UP) * -face;
     return advance(along, cast(along));
 }
 

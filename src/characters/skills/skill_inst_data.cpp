@@ -10,12 +10,12 @@ namespace {
 constexpr Quillane::LogClassPrinter LOG("SkillInstData", "853104");
 
 template <class Enum>
-bool TryRead(Enum& field, int value, std::string_view kind) {
+bool TryRead(Enum& field, int value, Quillane::LogClassPrinter::Text<int> error) {
     const auto member = Engine::EnumFromNumber<Enum>(value);
     if (member) {
         field = *member;
     } else {
-        LOG.Error("해당 값은 {0} 타입으로 정의되어 있지 않습니다. value : {1}", kind, value);
+        LOG.Error(error, value);
     }
     return member.has_value();
 }
@@ -25,9 +25,12 @@ bool TryRead(Enum& field, int value, std::string_view kind) {
 SkillInstData::SkillInstData(const SkillEffectInfo* rawData) {
     if (!rawData) {
         LOG.Error("SkillEffectInfo가 null이어서 초기화를 실패했습니다.");
-    } else if (TryRead(TargetType, rawData->target_type, "스킬 타겟") &&
-               TryRead(EffectType, rawData->effect_type, "스킬 효과") &&
-               TryRead(StatUnit, rawData->value_unit_type, "스킬 효과 수치 단위")) {
+    } else if (TryRead(TargetType, rawData->target_type,
+                       "해당 값은 스킬 타겟 타입으로 정의되어 있지 않습니다. value : {0}") &&
+               TryRead(EffectType, rawData->effect_type,
+                       "해당 값은 스킬 효과 타입으로 정의되어 있지 않습니다. value : {0}") &&
+               TryRead(StatUnit, rawData->value_unit_type,
+                       "해당 값은 스킬 효과 수치 단위 타입으로 정의되어 있지 않습니다. value : {0}")) {
         Duration = rawData->duration;
         Value = rawData->effect_value;
     }

@@ -258,9 +258,10 @@ Engine::Routine AudioManager::CoroutinePlayBGMList(std::vector<std::string> reso
 }
 
 Engine::Routine AudioManager::CoroutineListener_AutoPositioning(Engine::Ref<Engine::Transform> target) {
-    if (!_listener || !target) {
-        Log::Warning(Format("[AudioManager - CoroutineListener_AutoPositioning] {0} is null !",
-                            _listener ? "Target" : "Listener"));
+    if (!_listener) {
+        Log::Warning("[AudioManager - CoroutineListener_AutoPositioning] Listener is null !");
+    } else if (!target) {
+        Log::Warning("[AudioManager - CoroutineListener_AutoPositioning] Target is null !");
     }
     while (_listener && target) {
         _listener->GetTransform().SetPosition(target->Position());

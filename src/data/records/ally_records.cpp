@@ -41,11 +41,6 @@ struct AllyCurves {
     std::unordered_map<int, typename Record::ByLevel> byGroup;
 };
 
-void ReportUndefined(std::string_view table, std::string_view column, int value, std::string_view enumName) {
-    Log::Error(Format("[{0} - ParseJson] {1}({2})값이 유효하지 않습니다. {3} 정의부를 확인해주세요.", table, column,
-                      value, enumName));
-}
-
 }  // namespace
 
 const AllyData* AllyData::TryGetData(int id) {
@@ -69,7 +64,11 @@ void AllyData::ParseJson() {
             Format("[AllyData - ParseJson] id({0})의 model_path({1})가 유효하지 않습니다.", id, model_path));
     }
     _rarityType = static_cast<EAllyRarityType>(rarity);
-    if (!Engine::IsDefined(_rarityType)) return ReportUndefined("AllyData", "rarity", rarity, "EAllyRarityType");
+    if (!Engine::IsDefined(_rarityType)) {
+        return Log::Error(
+            Format("[AllyData - ParseJson] rarity({0})값이 유효하지 않습니다. EAllyRarityType 정의부를 확인해주세요.",
+                   rarity));
+    }
 
     _skillList = Quillane::CollectionExtensions::ToIntList(skill_list);
     _thumbnail = Resources::Load<Engine::Sprite>(thumbnail_path);
@@ -78,7 +77,10 @@ void AllyData::ParseJson() {
     }
     _attackParticleType = static_cast<EAttackParticleType>(attack_particle_type);
     if (!Engine::IsDefined(_attackParticleType)) {
-        return ReportUndefined("AllyData", "attack_particle_type", attack_particle_type, "EAttackParticleType");
+        return Log::Error(
+            Format("[AllyData - ParseJson] attack_particle_type({0})값이 유효하지 않습니다. "
+                   "EAttackParticleType 정의부를 확인해주세요.",
+                   attack_particle_type));
     }
 
     auto& lookups = Global<AllyLookups>();
@@ -119,8 +121,11 @@ Rows<AllySlotData> AllySlotData::GetDataListByOrder() {
 
 void AllySlotData::ParseJson() {
     _priceType = static_cast<ECurrencyType>(price_type);
-    if (!Engine::IsDefined(_priceType))
-        return ReportUndefined("AllySlotData", "currencyType", price_type, "ECurrencyType");
+    if (!Engine::IsDefined(_priceType)) {
+        return Log::Error(Format(
+            "[AllySlotData - ParseJson] currencyType({0})값이 유효하지 않습니다. ECurrencyType 정의부를 확인해주세요.",
+            price_type));
+    }
 
     auto& lookups = Global<AllyLookups>();
     if (AddUnique(lookups.slotsById, id, this, "id")) {

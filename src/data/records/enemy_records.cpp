@@ -26,29 +26,29 @@ struct EnemyLookups {
     std::unordered_map<int, std::vector<DropItemInfo>> dropsByGroup;
 };
 
-void ReportMissing(std::string_view getter, std::string_view parameter, const Engine::Text::Argument& value) {
-    Log::Error(
-        Format("EnemyUnitData - {0} {1}에 맞는 데이터가 존재하지 않습니다. {1} : {2}", getter, parameter, value));
-}
-
 }  // namespace
 
 const EnemyUnitData* EnemyUnitData::GetData(int id) {
     const EnemyUnitData* unit = FindRow(Global<EnemyLookups>().byId, id);
-    if (!unit) ReportMissing("GetData", "id", id);
+    if (!unit) Log::Error(Format("EnemyUnitData - GetData id에 맞는 데이터가 존재하지 않습니다. id : {0}", id));
     return unit;
 }
 
 const EnemyUnitData* EnemyUnitData::GetDataByModelType(int modelType) {
     const EnemyUnitData* unit = FindRow(Global<EnemyLookups>().byModelType, modelType);
-    if (!unit) ReportMissing("GetDataByModelType", "modelType", modelType);
+    if (!unit) {
+        Log::Error(
+            Format("EnemyUnitData - GetDataByModelType modelType에 맞는 데이터가 존재하지 않습니다. modelType : {0}",
+                   modelType));
+    }
     return unit;
 }
 
 const EnemyUnitData* EnemyUnitData::GetDataByEnemyType(EEnemyType type) {
-    const EnemyUnitData* unit = FindRow(Global<EnemyLookups>().byModelType, static_cast<int>(type));
-    if (!unit) ReportMissing("GetDataByEnemyType", "type", type);
-    return unit;
+    // A kind that the game knows is a model type; one that it does not is told apart from a missing row.
+    if (Engine::IsDefined(type)) return GetDataByModelType(static_cast<int>(type));
+    Log::Error(Format("EnemyUnitData - GetDataByEnemyType type에 맞는 데이터가 존재하지 않습니다. type : {0}", type));
+    return nullptr;
 }
 
 int EnemyUnitData::GetDropResourceCount() const {

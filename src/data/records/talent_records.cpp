@@ -43,14 +43,14 @@ Rows<TalentData> TalentData::GetList() {
 
 void TalentData::ParseJson() {
     const auto log = TALENT_LOG.GetFuncPrinter("ParseJson");
-    const auto read = [&]<class Enum>(Enum& target, std::string_view column, int value) {
+    const auto read = [&]<class Enum>(Enum& target, int value, std::string_view error) {
         target = static_cast<Enum>(value);
-        if (!Engine::IsDefined(target)) log.Error("ID({0}) | {1}({2})는 유효하지 않은 값입니다.", id, column, value);
+        if (!Engine::IsDefined(target)) log.Error(error, id, value);
     };
-    read(_gradeType, "grade", grade);
-    read(_talentType, "talent_type", talent_type);
-    read(_unitType, "talent_unit_type", talent_unit_type);
-    read(_costType, "cost_type", cost_type);
+    read(_gradeType, grade, "ID({0}) | grade({1})는 유효하지 않은 값입니다.");
+    read(_talentType, talent_type, "ID({0}) | talent_type({1})는 유효하지 않은 값입니다.");
+    read(_unitType, talent_unit_type, "ID({0}) | talent_unit_type({1})는 유효하지 않은 값입니다.");
+    read(_costType, cost_type, "ID({0}) | cost_type({1})는 유효하지 않은 값입니다.");
 
     auto& lookups = Global<TalentLookups>();
     if (AddUnique(lookups.byId, id, this, "id")) lookups.all.push_back(this);

@@ -17,6 +17,8 @@ using Engine::Text::Format;
 namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+/// Far more than any save holds; a file above it is damaged, and reading it could take all the phone has.
+constexpr std::size_t MAX_SAVE_BYTES = std::size_t{4} << 20;
 
 struct FailedSaves {
     std::map<std::filesystem::path, std::string> bytesByPath;
@@ -46,6 +48,29 @@ std::optional<std::filesystem::path> PathOf(std::string_view fileName, bool useE
     return Engine::Application::PersistentDataPath() / name;
 }
 
+void Write(const std::filesystem::path& path, std::string bytes, std::string fileName);
+
+/// Keeps what could not be written, and tries it again once a write has succeeded.
+void OnWritten(const std::filesystem::path& path, std::string bytes, const std::string& fileName,
+               const std::optional<std::string>& failure) {
+    auto& failed = Engine::Global<FailedSaves>().bytesByPath;
+    if (failure) {
+        // A later save of the file is on its way, and it holds what this one would have.
+        if (!Engine::Files::IsPending(path)) failed[path] = std::move(bytes);
+        if (!fileName.empty()) ReportFailure("Save", fileName, *failure);
+        return;
+    }
+    failed.erase(path);
+    for (auto& [other, otherBytes] : std::exchange(failed, {})) Write(other, std::move(otherBytes), {});
+}
+
+/// Without a name, a failure is not logged again.
+void Write(const std::filesystem::path& path, std::string bytes, std::string fileName) {
+    Engine::Files::ReplaceLater(path, bytes, [=](const std::optional<std::string>& failure) mutable {
+        OnWritten(path, std::move(bytes), fileName, failure);
+    });
+}
+
 }  // namespace
 
 void Save(std::string_view fileName, std::string_view data, bool useEncodeFileName, bool useEncodeData) {
@@ -70,14 +95,8 @@ void SaveBytes(std::string_view fileName, std::optional<std::string_view> data, 
     if (!data) return WarnNoData();
     const auto path = PathOf(fileName, useEncodeFileName, "Save");
     if (!path) return;
-
-    auto& failed = Engine::Global<FailedSaves>().bytesByPath;
-    if (std::string error; !Engine::Files::Replace(*path, *data, &error)) {
-        failed[*path] = *data;
-        return ReportFailure("Save", fileName, error);
-    }
-    failed.erase(*path);
-    std::erase_if(failed, [](const auto& save) { return Engine::Files::Replace(save.first, save.second); });
+    Engine::Global<FailedSaves>().bytesByPath.erase(*path);  // These bytes take the place of the ones that failed.
+    Write(*path, std::string(*data), std::string(fileName));
 }
 
 std::optional<std::string> LoadBytes(std::string_view fileName, bool useEncodeFileName) {
@@ -85,7 +104,7 @@ std::optional<std::string> LoadBytes(std::string_view fileName, bool useEncodeFi
     const auto path = PathOf(fileName, useEncodeFileName, "Load");
     if (!path || !Engine::Files::Exists(*path)) return std::nullopt;
     std::string error;
-    auto bytes = Engine::Files::Read(*path, &error);
+    auto bytes = Engine::Files::Read(*path, &error, MAX_SAVE_BYTES);
     if (!bytes) ReportFailure("Load", fileName, error);
     return bytes;
 }

@@ -8,6 +8,9 @@
 /// save that fails or is cut short leaves the earlier file as it was. One that failed is tried again after the next
 /// that succeeds, since most owners write only when something has changed.
 ///
+/// A save returns before the disk has its bytes, and a load sees them at once; a failure to write is logged in a
+/// later frame. Main thread only.
+///
 /// Names and contents are by default stored as Base64 of UTF-16. That only keeps them from being read at a glance.
 /// Read a file with the flags that it was written with.
 namespace Quillane::FileSaveUtil {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/statics/data.h"
@@ -28,10 +29,11 @@ public:
     static bool Initialized();
     static void SetInitialized();
 
-    /// Adds a table's rows to those already there. False only if the text is not JSON at all.
-    /// Defined in data/statics/data_base_parse.h, which only a parser needs.
+    /// Adds a table's rows to those already there. False only if the text is not JSON at all. `source` names the file
+    /// or address that the text came from, for the line that follows each fault. A fault written many times is cut
+    /// short with a count. Defined in data/statics/data_base_parse.h, which only a parser needs.
     template <std::derived_from<Data> T>
-    static bool Parse(std::string_view jsonString);
+    static bool Parse(std::string_view jsonString, std::string_view source = {});
 
     /// The row, or null.
     template <std::derived_from<Data> T>
@@ -76,8 +78,11 @@ private:
 
     struct Table {
         using Decoder = std::unique_ptr<Data> (*)(const Engine::Json& row);
+        /// The record's fields, each with whether the row's cell for it does not read as its type.
+        using CellCheck = std::vector<std::pair<std::string, bool>> (*)(const Engine::Json& row);
 
-        bool Parse(std::string_view name, std::string_view jsonString, Decoder decode);
+        bool Parse(std::string_view name, std::string_view source, std::string_view jsonString, Decoder decode,
+                   CellCheck check);
         Data* Find(int id) const;
         Data* Find(std::string_view key) const;
         std::vector<int> Ids() const;

@@ -48,14 +48,26 @@ Engine::Routine Co_Get(std::string url, std::optional<std::string>* body) {
     if (call.IsDone() && call.Response().Succeeded()) *body = call.Response().body;
 }
 
+std::string TablePath(std::string_view fileName, int version) {
+    return Format("text{0}statics{0}{1}_{2}", SEP, fileName, version);
+}
+
+/// The file that a table's text was read from, for the log.
+std::string TableFile(std::string_view fileName, int version) {
+    static constexpr std::string_view EXTENSIONS[] = {".json", ".txt"};
+    const auto file = Resources::Locate(TablePath(fileName, version), EXTENSIONS);
+    return file ? file->file.string() : TablePath(fileName, version);
+}
+
 void KeepIndexCopy(std::string_view text) {
     const std::filesystem::path path = Engine::Application::PersistentDataPath() / "versions.txt";
-    std::string error;
-    if (Engine::Files::Replace(path, text, &error)) {
-        Log::Info("path " + path.string());
-    } else {
-        Log::Warning(Format("{0}: {1}", path.string(), error));
-    }
+    Engine::Files::ReplaceLater(path, std::string(text), [path](const std::optional<std::string>& failure) {
+        if (failure) {
+            Log::Warning(Format("{0}: {1}", path.string(), *failure));
+        } else {
+            Log::Info("path " + path.string());
+        }
+    });
 }
 
 }  // namespace
@@ -82,13 +94,13 @@ bool Helper::LoadFromResources() {
     bool isSuccess = true;
     for (const auto& [name, version] : index.Members()) {
         const auto table = LoadData(name, version.AsInt());
-        if (table && !CurrentParser().ParseStatic(name, *table)) isSuccess = false;
+        if (table && !CurrentParser().ParseStatic(name, *table, TableFile(name, version.AsInt()))) isSuccess = false;
     }
     return isSuccess;
 }
 
 std::optional<std::string> Helper::LoadData(std::string_view fileName, int version) {
-    return Resources::LoadText(Format("text{0}statics{0}{1}_{2}", SEP, fileName, version));
+    return Resources::LoadText(TablePath(fileName, version));
 }
 
 Engine::Routine Helper::Co_LoadFromServer(LoadingListener callback) {
@@ -108,9 +120,13 @@ Engine::Routine Helper::Co_LoadFromServer(LoadingListener callback) {
         // The names come from outside, and go into a path and an address.
         if (!CurrentParser().IsKnown(name)) continue;
         auto table = LoadData(name, version.AsInt());
-        if (!table) co_await Co_Get(Format("{0}{1}{2}{1}{3}{4}", URL(), SEP, name, DATA, POST_FIX), &table);
+        std::string source = TableFile(name, version.AsInt());
+        if (!table) {
+            source = Format("{0}{1}{2}{1}{3}{4}", URL(), SEP, name, DATA, POST_FIX);
+            co_await Co_Get(source, &table);
+        }
         if (!table) Log::Error(Format("Static - {0}을 받지 못했습니다.", name));
-        if (!table || !CurrentParser().ParseStatic(name, *table)) isSuccess = false;
+        if (!table || !CurrentParser().ParseStatic(name, *table, source)) isSuccess = false;
     }
     if (callback) callback(isSuccess);
 }

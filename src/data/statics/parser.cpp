@@ -32,7 +32,7 @@ using namespace Tarnwick;
 
 struct TableEntry {
     std::string_view name;
-    bool (*parse)(std::string_view jsonString);
+    bool (*parse)(std::string_view jsonString, std::string_view source);
 };
 
 template <class... Records>
@@ -65,9 +65,9 @@ bool Parser::IsKnown(std::string_view key) const {
     return std::ranges::find(TABLES, key, &TableEntry::name) != TABLES.end();
 }
 
-bool Parser::ParseStatic(std::string_view key, std::string_view jsonString) {
+bool Parser::ParseStatic(std::string_view key, std::string_view jsonString, std::string_view source) {
     const auto table = std::ranges::find(TABLES, key, &TableEntry::name);
-    return table == TABLES.end() || table->parse(jsonString);
+    return table == TABLES.end() || table->parse(jsonString, source);
 }
 
 }  // namespace Quillane

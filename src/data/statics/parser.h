@@ -12,8 +12,9 @@ public:
 
     /// Whether `key` names a table.
     virtual bool IsKnown(std::string_view key) const = 0;
-    /// Loads a table into `DataBase`, and ignores an unknown one. False only if the text is not JSON.
-    virtual bool ParseStatic(std::string_view key, std::string_view jsonString) = 0;
+    /// Loads a table into `DataBase`, and ignores an unknown one. False only if the text is not JSON. `source` names
+    /// where the text came from, for the log.
+    virtual bool ParseStatic(std::string_view key, std::string_view jsonString, std::string_view source = {}) = 0;
 };
 
 /// The parser of the game's tables.
@@ -25,7 +26,7 @@ public:
     static std::vector<std::string_view> TableNames();
 
     bool IsKnown(std::string_view key) const override;
-    bool ParseStatic(std::string_view key, std::string_view jsonString) override;
+    bool ParseStatic(std::string_view key, std::string_view jsonString, std::string_view source = {}) override;
 };
 
 }  // namespace Quillane

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -8,6 +10,7 @@
 
 #include "engine/audio/audio_world.h"
 #include "engine/audio/sound_card.h"
+#include "engine/core/files.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
@@ -71,6 +74,10 @@ WaveFormat ReadHeader(const std::filesystem::path& path) {
         const std::size_t size = std::min<std::size_t>(LittleEndian(chunk, 4, 4), fileSize - offset);
         if (chunk.starts_with("fmt ")) format = ParseFormat(ReadAt(file, offset, std::min(size, FORMAT_SIZE)));
         if (chunk.starts_with("data") && format.channels != 0) {
+            // The samples are read whole when the sound is first played.
+            if (size > Files::MAX_READ_BYTES) {
+                throw std::runtime_error(fmt::format("the samples take more than {} bytes", Files::MAX_READ_BYTES));
+            }
             format.dataOffset = offset;
             format.dataSize = size - size % FrameSize(format);
             return format;

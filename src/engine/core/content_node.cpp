@@ -15,8 +15,14 @@
 namespace Engine {
 
 /// Builds nodes straight from the parser's events, which skips the library's own, much heavier, tree.
+///
+/// An alias is a full copy of its anchor, so a few lines of aliases of aliases could make billions of nodes: the copies
+/// have a budget, and so does the depth, which every reader of the tree walks by recursion.
 class ContentParser : public YAML::EventHandler {
 public:
+    static constexpr long long MAX_ALIASED_NODES = 100'000;
+    static constexpr int MAX_DEPTH = 100;
+
     explicit ContentParser(std::string fileName) : _file(std::make_shared<const std::string>(std::move(fileName))) {
         _root._file = _file;
     }
@@ -38,6 +44,15 @@ private:
         ContentNode node;
         YAML::anchor_t anchor;
         std::optional<ContentNode> key;
+        long long nodesBefore = 0;  ///< How many nodes had been made when it opened.
+        int height = 1;             ///< Of its tallest child, plus one.
+    };
+
+    /// What an alias of an anchor would add.
+    struct Anchored {
+        ContentNode node;
+        long long size = 1;
+        int height = 1;
     };
 
     ContentNode Make(EKind kind, const YAML::Mark& mark) const {
@@ -48,13 +63,14 @@ private:
         return node;
     }
 
-    void Add(ContentNode node, YAML::anchor_t anchor) {
-        if (anchor != YAML::NullAnchor) _anchors[anchor] = node;
+    void Add(ContentNode node, YAML::anchor_t anchor, long long size = 1, int height = 1) {
+        if (anchor != YAML::NullAnchor) _anchors[anchor] = {node, size, height};
         if (_open.empty()) {
             _root = std::move(node);
             return;
         }
         Open& parent = _open.back();
+        parent.height = std::max(parent.height, height + 1);
         if (parent.node.IsMap()) {
             if (!parent.key) {
                 if (parent.node.Find(node.AsText())) node.Fail("'" + node._text + "' is given twice");
@@ -71,28 +87,57 @@ private:
     void Close() {
         Open closed = std::move(_open.back());
         _open.pop_back();
-        Add(std::move(closed.node), closed.anchor);
+        Add(std::move(closed.node), closed.anchor, _nodes - closed.nodesBefore, closed.height);
+    }
+
+    void Count(long long size, const YAML::Mark& mark) {
+        _nodes += size;
+        if (_nodes > MAX_ALIASED_NODES + _written) {
+            Make(EKind::Null, mark).Fail(fmt::format("the aliases would make more than {} nodes", MAX_ALIASED_NODES));
+        }
+    }
+
+    void Begin(EKind kind, const YAML::Mark& mark, YAML::anchor_t anchor) {
+        if (std::ssize(_open) >= MAX_DEPTH) {
+            Make(kind, mark).Fail(fmt::format("the content is nested more than {} levels deep", MAX_DEPTH));
+        }
+        const long long before = _nodes;
+        ++_written;
+        Count(1, mark);
+        _open.push_back({Make(kind, mark), anchor, std::nullopt, before});
     }
 
     void OnDocumentStart(const YAML::Mark&) override {}
     void OnDocumentEnd() override {}
-    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(Make(EKind::Null, mark), anchor); }
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        ++_written;
+        Count(1, mark);
+        Add(Make(EKind::Null, mark), anchor);
+    }
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        if (!_anchors.contains(anchor)) Make(EKind::Null, mark).Fail("an alias may not stand inside its own anchor");
-        Add(_anchors[anchor], YAML::NullAnchor);
+        const auto found = _anchors.find(anchor);
+        if (found == _anchors.end()) Make(EKind::Null, mark).Fail("an alias may not stand inside its own anchor");
+        const Anchored& anchored = found->second;
+        if (std::ssize(_open) + anchored.height > MAX_DEPTH) {
+            Make(EKind::Null, mark).Fail(fmt::format("the content is nested more than {} levels deep", MAX_DEPTH));
+        }
+        Count(anchored.size, mark);
+        Add(anchored.node, YAML::NullAnchor, anchored.size, anchored.height);
     }
     void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
+        ++_written;
+        Count(1, mark);
         ContentNode node = Make(EKind::Scalar, mark);
         node._text = text;
         Add(std::move(node), anchor);
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
-        _open.push_back({Make(EKind::List, mark), anchor});
+        Begin(EKind::List, mark, anchor);
     }
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value) override {
-        _open.push_back({Make(EKind::Map, mark), anchor});
+        Begin(EKind::Map, mark, anchor);
     }
     void OnSequenceEnd() override { Close(); }
     void OnMapEnd() override { Close(); }
@@ -100,7 +145,9 @@ private:
     std::shared_ptr<const std::string> _file;
     ContentNode _root;
     std::vector<Open> _open;
-    std::map<YAML::anchor_t, ContentNode> _anchors;
+    std::map<YAML::anchor_t, Anchored> _anchors;
+    long long _written = 0;  ///< Nodes written out in the text, which its size already bounds.
+    long long _nodes = 0;    ///< Nodes made, copies included.
 };
 
 namespace {

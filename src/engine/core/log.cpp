@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <map>
@@ -23,6 +24,9 @@ struct LogState {
     std::vector<LogLine> pending;
 
     // Main thread only.
+    Log::Context* context = nullptr;
+    bool isDescribing = false;
+    Log::RepeatLimit* repeatLimit = nullptr;
     std::map<int, Log::Listener> listeners;
     int lastListenerId = 0;
     bool isDelivering = false;
@@ -42,13 +46,28 @@ std::string_view Prefix(ELogLevel level) {
     }
 }
 
+/// Longer lines are cut, since a line that quotes a damaged file could otherwise be as long as the file.
+constexpr std::size_t MAX_PRINTED_LINE = 440;
+
+/// As much of `line` as fits in `room` bytes without splitting a UTF-8 character.
+std::string_view Shortened(std::string_view line, std::size_t room) {
+    if (line.size() <= room) return line;
+    while (room > 0 && (static_cast<unsigned char>(line[room]) & 0xC0) == 0x80) --room;
+    return line.substr(0, room);
+}
+
 void Print(ELogLevel level, std::string_view text) {
-    std::string lines = fmt::format("{}: ", Prefix(level));
-    for (const char c : text) {
-        lines += c;
-        if (c == '\n') lines += fmt::format("{}: ", Prefix(level));
+    std::string lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        const std::string_view kept = Shortened(line, MAX_PRINTED_LINE);
+        lines += fmt::format("{}: {}", Prefix(level), kept);
+        if (kept.size() < line.size()) lines += fmt::format(" ... ({} more bytes)", line.size() - kept.size());
+        lines += '\n';
+        if (end == text.size()) break;
+        start = end + 1;
     }
-    lines += '\n';
     std::fwrite(lines.data(), 1, lines.size(), stderr);
 }
 
@@ -57,15 +76,79 @@ void Print(ELogLevel level, std::string_view text) {
 void Log::Write(ELogLevel level, std::string_view text, Origin origin) {
     if (!Accepts(level)) return;
     LogState& state = State();
+    std::string place = fmt::format("{} ({}:{})", origin.function_name(), origin.file_name(), origin.line());
+    bool isMainThread = false;
+    {
+        const std::lock_guard lock(state.mutex);
+        isMainThread = std::this_thread::get_id() == state.mainThread;
+    }
+    if (!isMainThread) return Emit(level, text, std::move(place));
+
+    if (RepeatLimit* limit = state.repeatLimit) {
+        auto found = std::ranges::find(limit->_places, place, &std::pair<std::string, RepeatLimit::Place>::first);
+        if (found == limit->_places.end()) {
+            limit->_places.push_back({place, {level, std::string(text)}});
+            found = limit->_places.end() - 1;
+        }
+        RepeatLimit::Place& seen = found->second;
+        if (seen.written >= limit->_perPlace) {
+            ++seen.dropped;
+            return;
+        }
+        ++seen.written;
+    }
+    const LogLine line{level, std::string(text), place};
+    Emit(level, text, std::move(place));
+
+    if (state.context && level >= ELogLevel::Warning && !state.isDescribing) {
+        state.isDescribing = true;
+        std::string description;
+        try {
+            description = state.context->_describe(line);
+        } catch (...) {
+            description.clear();
+        }
+        state.isDescribing = false;
+        if (!description.empty()) Emit(level, description, line.origin, true);
+    }
+}
+
+void Log::Emit(ELogLevel level, std::string_view text, std::string origin, bool isContext) {
+    LogState& state = State();
     {
         const std::lock_guard lock(state.mutex);
         if (state.toStandardError) Print(level, text);
-        state.pending.push_back({level, std::string(text),
-                                 fmt::format("{} ({}:{})", origin.function_name(), origin.file_name(), origin.line())});
+        state.pending.push_back({level, std::string(text), std::move(origin), isContext});
         state.hasPending = true;
         if (std::this_thread::get_id() != state.mainThread) return;
     }
     DeliverPending();
+}
+
+Log::Context::Context(Describe describe) : _describe(std::move(describe)), _outer(State().context) {
+    State().context = this;
+}
+
+Log::Context::~Context() {
+    State().context = _outer;
+}
+
+Log::RepeatLimit::RepeatLimit(int perPlace) : _perPlace(perPlace), _outer(State().repeatLimit) {
+    State().repeatLimit = this;
+}
+
+Log::RepeatLimit::~RepeatLimit() {
+    State().repeatLimit = _outer;
+    constexpr std::size_t QUOTED = 120;
+    for (const auto& [place, seen] : _places) {
+        if (seen.dropped == 0) continue;
+        const std::string_view first = seen.firstText.substr(0, seen.firstText.find('\n'));
+        const std::string_view quoted = Shortened(first, QUOTED);
+        Emit(seen.level,
+             fmt::format("{} more lines like this were left out: {}{}", seen.dropped, quoted,
+                         quoted.size() < first.size() ? " ..." : ""),
+             place);
+    }
 }
 
 void Log::CurrentException(std::string_view context, Origin origin) {

@@ -1,5 +1,7 @@
 #include "engine/core/preferences.h"
 
+#include <memory>
+
 #include "engine/core/application.h"
 #include "engine/core/files.h"
 #include "engine/core/global.h"
@@ -27,7 +29,7 @@ public:
 
     /// The last chance for what the disk would not take, if nothing has been set since.
     ~Store() {
-        if (_isUnsaved) {
+        if (*_isUnsaved) {
             Files::Replace(_file, Content());
         }
     }
@@ -35,14 +37,14 @@ public:
     const Json& Get(std::string_view key) const { return _values[key]; }
 
     void Set(std::string_view key, Json value) {
-        if (_values[key] != value || _isUnsaved) {
+        if (_values[key] != value || *_isUnsaved) {
             _values.Set(key, std::move(value));
             Save();
         }
     }
 
     void Remove(std::string_view key) {
-        if (_values.Remove(key) || _isUnsaved) {
+        if (_values.Remove(key) || *_isUnsaved) {
             Save();
         }
     }
@@ -56,16 +58,18 @@ private:
     std::string Content() const { return _values.ToString(Json::Style::Indented) + '\n'; }
 
     void Save() {
-        std::string reason;
-        _isUnsaved = !Files::Replace(_file, Content(), &reason);
-        if (_isUnsaved) {
-            Log::Error(Text::Format("Cannot write {0}: {1}", _file.string(), reason));
-        }
+        Files::ReplaceLater(_file, Content(), [file = _file, isUnsaved = _isUnsaved](const auto& failure) {
+            *isUnsaved = failure.has_value();
+            if (failure) {
+                Log::Error(Text::Format("Cannot write {0}: {1}", file.string(), *failure));
+            }
+        });
     }
 
     std::filesystem::path _file = Application::Options().dataDir / "preferences.json";
     Json _values = Json::Object();
-    bool _isUnsaved = false;
+    /// Shared with the reports of the writes, which may come after the store has gone.
+    std::shared_ptr<bool> _isUnsaved = std::make_shared<bool>(false);
 };
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-/// Small named values kept in the data folder's `preferences.json`. Every change is on disk when the call returns.
+/// Small named values kept in the data folder's `preferences.json`. Every change is saved at once, and is on the disk
+/// by the next pause or quit; a file that cannot be written is written again with the next change.
 /// A value is a number or a text; asking for the other kind gives the fallback. Main thread only.
 class Preferences {
 public:

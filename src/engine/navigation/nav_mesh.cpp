@@ -4,6 +4,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 
@@ -97,6 +98,60 @@ std::optional<NavPoint> NavMesh::Nearest(const Vector3& position, float maxDista
         }
         if (!(reach < limit)) return std::nullopt;
     }
+}
+
+std::vector<NavIsland> NavMesh::Islands() const {
+    const dtNavMesh& mesh = *_mesh;
+    std::unordered_map<dtPolyRef, int> islandOf;
+    std::vector<NavIsland> islands;
+    std::vector<float> largest;
+    const auto areaOf = [](const dtMeshTile& tile, const dtPoly& polygon) {
+        float area = 0.0f;
+        const float* first = &tile.verts[polygon.verts[0] * 3];
+        for (int i = 2; i < polygon.vertCount; ++i) {
+            const float* b = &tile.verts[polygon.verts[i - 1] * 3];
+            const float* c = &tile.verts[polygon.verts[i] * 3];
+            area += std::abs((b[0] - first[0]) * (c[2] - first[2]) - (c[0] - first[0]) * (b[2] - first[2])) / 2.0f;
+        }
+        return area;
+    };
+
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        if (!tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPolyRef seed = mesh.getPolyRefBase(tile) | static_cast<dtPolyRef>(p);
+            if (islandOf.contains(seed)) continue;
+            const int island = static_cast<int>(islands.size());
+            islands.emplace_back();
+            largest.push_back(0.0f);
+            islandOf[seed] = island;
+            for (std::vector<dtPolyRef> open{seed}; !open.empty();) {
+                const dtPolyRef ref = open.back();
+                open.pop_back();
+                const dtMeshTile* at = nullptr;
+                const dtPoly* polygon = nullptr;
+                mesh.getTileAndPolyByRefUnsafe(ref, &at, &polygon);
+                const float area = areaOf(*at, *polygon);
+                islands[island].area += area;
+                if (area > largest[island]) {
+                    largest[island] = area;
+                    Vector3 centre{0.0f};
+                    for (int i = 0; i < polygon->vertCount; ++i) {
+                        const float* vertex = &at->verts[polygon->verts[i] * 3];
+                        centre += Vector3(vertex[0], vertex[1], vertex[2]);
+                    }
+                    islands[island].centre = centre / static_cast<float>(polygon->vertCount);
+                }
+                for (unsigned link = polygon->firstLink; link != DT_NULL_LINK; link = at->links[link].next) {
+                    const dtPolyRef next = at->links[link].ref;
+                    if (next != 0 && islandOf.emplace(next, island).second) open.push_back(next);
+                }
+            }
+        }
+    }
+    std::ranges::sort(islands, std::ranges::greater(), &NavIsland::area);
+    return islands;
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/navigation/tile_baker.h"
 
@@ -18,6 +19,12 @@ struct NavPoint {
     unsigned polygon = 0;
 };
 
+/// A part of the mesh that no walk leads out of.
+struct NavIsland {
+    Vector3 centre{0.0f};  ///< Of its largest polygon, which lies on the mesh for a convex polygon.
+    float area = 0.0f;
+};
+
 /// The walkable part of a flat world, in tiles that are baked again when their geometry changes.
 class NavMesh {
 public:
@@ -30,6 +37,8 @@ public:
     int Revision() const { return _revision; }
     /// The nearest walkable point within a distance, which may be infinite.
     std::optional<NavPoint> Nearest(const Vector3& position, float maxDistance) const;
+    /// The parts that are not joined to each other, the largest first.
+    std::vector<NavIsland> Islands() const;
 
 private:
     friend class NavPath;

@@ -3,15 +3,27 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+
+#include "engine/core/files.h"
 
 namespace Engine {
 namespace {
 
 using Action = InputScript::Action;
+
+/// Stops a line that has no end once it is longer than any that could be right.
+bool ReadLine(std::istream& text, std::string& line) {
+    line.clear();
+    for (std::istream::int_type c = text.get(); c != std::istream::traits_type::eof(); c = text.get()) {
+        if (c == '\n') return true;
+        line += static_cast<char>(c);
+        if (line.size() > InputScript::MAX_LINE_LENGTH) return true;
+    }
+    return !line.empty();
+}
 
 std::optional<InputScript::Step> ParseStep(const std::string& line) {
     constexpr std::pair<std::string_view, Action> WORDS[] = {
@@ -38,7 +50,11 @@ std::optional<InputScript::Step> ParseStep(const std::string& line) {
 InputScript InputScript::Parse(std::istream& text, const std::string& source) {
     InputScript script;
     std::string line;
-    for (int number = 1; std::getline(text, line); ++number) {
+    for (int number = 1; ReadLine(text, line); ++number) {
+        if (line.size() > MAX_LINE_LENGTH) {
+            throw std::runtime_error(
+                fmt::format("{}:{}: a line is longer than {} characters", source, number, MAX_LINE_LENGTH));
+        }
         const std::size_t start = line.find_first_not_of(" \t\r");
         if (start == std::string::npos || line[start] == '#') continue;
         const std::optional<Step> step = ParseStep(line);
@@ -46,14 +62,21 @@ InputScript InputScript::Parse(std::istream& text, const std::string& source) {
             throw std::runtime_error(
                 fmt::format("{}:{}: expected \"FRAME down|move|up X Y\" or \"FRAME pause|resume\"", source, number));
         }
-        script.steps.insert(std::ranges::upper_bound(script.steps, step->frame, {}, &Step::frame), *step);
+        script.steps.push_back(*step);
     }
+    std::ranges::stable_sort(script.steps, {}, &Step::frame);
     return script;
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream text(file);
-    if (!text) throw std::runtime_error("cannot read " + file.string());
+    // Not a pipe or a device, which could wait for ever or never end.
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored))
+        throw std::runtime_error(file.string() + " is not a regular file");
+    std::string reason;
+    const std::optional<std::string> bytes = Files::Read(file, &reason);
+    if (!bytes) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), reason));
+    std::istringstream text(*bytes);
     return Parse(text, file.string());
 }
 

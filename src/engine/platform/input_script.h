@@ -20,10 +20,13 @@ struct InputScript {
         Vector2 position{};  ///< Pixels from the top left.
     };
 
+    static constexpr std::size_t MAX_LINE_LENGTH = 200;
+
     std::vector<Step> steps;  ///< By frame; within a frame, in the order written.
 
     /// Blank lines and lines that start with # are skipped. Throws std::runtime_error naming `source` and the line.
     static InputScript Parse(std::istream& text, const std::string& source);
+    /// Only from a regular file, which ends.
     static InputScript Load(const std::filesystem::path& file);
 };
 

@@ -49,6 +49,15 @@ CLI::Validator Unlabelled(CLI::Validator check) {
     return check;
 }
 
+std::optional<std::string> NonEmpty(const std::string& text) {
+    return text.empty() ? std::nullopt : std::optional(text);
+}
+
+/// The screenshot replaces what stands at its path, which must therefore be a file, if anything.
+std::optional<std::string> CheckScreenshotPath(const std::string& text) {
+    return text.empty() || !IsReplaceableFile(text) ? std::nullopt : std::optional(text);
+}
+
 /// The place that the XDG Base Directory rules give to a program's data.
 std::filesystem::path UserDataFolder(const std::string& program) {
     const char* shared = std::getenv("XDG_DATA_HOME");
@@ -59,6 +68,13 @@ std::filesystem::path UserDataFolder(const std::string& program) {
 }
 
 }  // namespace
+
+bool IsReplaceableFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    return status.type() == std::filesystem::file_type::regular ||
+           status.type() == std::filesystem::file_type::not_found;
+}
 
 std::optional<Vector2Int> ParsePixelSize(std::string_view text) {
     constexpr int LONGEST_SIDE = 8192;
@@ -80,7 +96,7 @@ std::variant<LaunchOptions, int> LaunchOptions::Parse(const std::string& program
     std::string screenshot;
 
     CLI::App app("", program);
-    app.add_option("--data-dir", dataDir, "Where saves and preferences are kept")->type_name("DIR");
+    AddParsed(app, "--data-dir", "DIR", dataDir, NonEmpty, "Where saves and preferences are kept");
     app.add_option("--assets", assetDirs, "Searched before the shipped assets; may be repeated")
         ->allow_extra_args(false)
         ->type_name("DIR")
@@ -94,7 +110,8 @@ std::variant<LaunchOptions, int> LaunchOptions::Parse(const std::string& program
     app.add_option("--input", inputFile, "Lines of FRAME down|move|up X Y, or FRAME pause|resume")
         ->type_name("FILE")
         ->check(Unlabelled(CLI::ExistingFile));
-    app.add_option("--screenshot", screenshot, "Save the last frame as PNG, also when headless")->type_name("FILE");
+    AddParsed(app, "--screenshot", "FILE", screenshot, CheckScreenshotPath,
+              "Save the last frame as PNG, also when headless");
 
     try {
         app.parse(argc, argv);

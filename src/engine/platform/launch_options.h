@@ -25,6 +25,9 @@ struct LaunchOptions {
                                                   std::ostream& out, std::ostream& errors);
 };
 
+/// Whether a new file may take the path's place: nothing stands there, or a regular file.
+bool IsReplaceableFile(const std::filesystem::path& file);
+
 /// Reads "540x960". None unless both sides are from 1 to 8192.
 std::optional<Vector2Int> ParsePixelSize(std::string_view text);
 

@@ -101,6 +101,10 @@ double MainLoop::AwaitFrame() {
 
 bool MainLoop::SaveScreenshot() const {
     try {
+        // Checked again, since anything may have taken the file's place while the game ran.
+        if (!IsReplaceableFile(_options.screenshot)) {
+            throw std::runtime_error(_options.screenshot.string() + " is not a regular file");
+        }
         Global<RenderWorld>().Screenshot().SavePng(_options.screenshot);
         return true;
     } catch (const std::exception& error) {

@@ -40,6 +40,8 @@ public:
     virtual ~IOverlay() = default;
 
     virtual void DrawOverlay(DrawList& list) = 0;
+    /// Whether what the last call added hides the whole screen, so that the cameras that draw to it can rest.
+    virtual bool CoversScreen() const { return false; }
 };
 
 }  // namespace Engine

@@ -366,9 +366,15 @@ Model Model::FromGlb(std::span<const std::uint8_t> bytes) {
     tinygltf::Model file;
     std::string error;
     std::string warning;
-    if (!parser.LoadBinaryFromMemory(&file, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size()))) {
-        throw std::runtime_error("it is not binary glTF: " + error.substr(0, error.find('\n')));
+    bool isRead = false;
+    try {
+        isRead =
+            parser.LoadBinaryFromMemory(&file, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size()));
+    } catch (const std::out_of_range&) {
+        // The parser checks some lengths only by indexing with at(), and its text is meant for programmers.
+        error = "a length or an index in it is out of range";
     }
+    if (!isRead) throw std::runtime_error("it is not binary glTF: " + error.substr(0, error.find('\n')));
     return GltfReader(file).Read();
 }
 

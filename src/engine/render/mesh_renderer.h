@@ -13,6 +13,7 @@ struct Surface {
     const Material* material = nullptr;
     const Texture* modelTexture = nullptr;
     bool outlined = false;
+    bool seenThrough = false;  ///< Where something solid hides it, its silhouette is drawn over that.
 
     bool operator==(const Surface&) const = default;
 };
@@ -25,6 +26,9 @@ public:
     void SetModel(Asset<Model> model);
     bool IsOutlined() const { return _outline; }
     void SetOutlined(bool isOutlined);
+    /// Whether its silhouette shows where something solid hides it. Only a renderer that moves can be.
+    bool IsSeenThrough() const { return _seenThrough; }
+    void SetSeenThrough(bool isSeenThrough) { _seenThrough = isSeenThrough; }
     /// Whether it is scenery, which is merged with its neighbours. It may be switched on and off; once it moves,
     /// it is drawn like anything else that does.
     bool IsStatic() const { return _static; }
@@ -46,6 +50,7 @@ protected:
     Bounds ModelBounds() const;
 
     bool _outline = false;
+    bool _seenThrough = false;
 
 private:
     LazyModel _model;

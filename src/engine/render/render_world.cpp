@@ -56,6 +56,15 @@ void RenderWorld::Remove(IOverlay& overlay) {
 void RenderWorld::DrawFrame() {
     if (_screen && !_screen->Alive()) ReleaseGraphics();  // The context was lost: all must be made again.
     _stats = {};
+    // The overlays go first, so that cameras whose picture they hide need not draw it.
+    _overlayList.Clear();
+    bool isScreenCovered = false;
+    for (IOverlay* overlay : _overlays) {
+        overlay->DrawOverlay(_overlayList);
+        isScreenCovered = isScreenCovered || overlay->CoversScreen();
+    }
+    _worldRested = isScreenCovered;
+
     for (const Camera* camera : _cameras) {
         if (camera->TargetTexture()) DrawToTexture(*camera);
     }
@@ -64,7 +73,8 @@ void RenderWorld::DrawFrame() {
     if (!_screen || _screen->Width() != size.x || _screen->Height() != size.y) {
         _screen = std::make_unique<Gl::Framebuffer>(size.x, size.y);
     }
-    if (const Camera* first = Camera::Main()) {
+    const Camera* first = Camera::Main();
+    if (first && !isScreenCovered) {
         _screen->BeginWorld();
         for (const Camera* camera : _cameras) {
             if (camera->TargetTexture()) continue;
@@ -78,8 +88,6 @@ void RenderWorld::DrawFrame() {
         _screen->Clear(Color::Black());
     }
 
-    _overlayList.Clear();
-    for (IOverlay* overlay : _overlays) overlay->DrawOverlay(_overlayList);
     GetPainter().BeginOverlay(size);
     GetPainter().DrawFlat(_overlayList);
     GraphicsMemory::Current()->EndFrame();

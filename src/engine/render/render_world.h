@@ -40,6 +40,8 @@ public:
 
     /// The enabled cameras, in rising order.
     std::span<Camera* const> Cameras() const { return _cameras; }
+    /// In the order in which they were added.
+    std::span<IWorldDrawable* const> Drawables() const { return _drawables; }
 
     /// From now on every frame is drawn; a window asks for this.
     void DrawEveryFrame() { _drawsEveryFrame = true; }
@@ -53,6 +55,8 @@ public:
     const Gl::Framebuffer* Frame() const { return _screen.get(); }
     /// Of the last frame drawn.
     const RenderStats& Stats() const { return _stats; }
+    /// Whether the cameras that draw to the screen rested in the last frame, because an overlay hid all of it.
+    bool WorldRested() const { return _worldRested; }
 
     void Draw() override;
     /// A minimised application lets go of all that drawing holds and can make again; the next frame makes it.
@@ -71,6 +75,7 @@ private:
     std::vector<IOverlay*> _overlays;
 
     bool _drawsEveryFrame = false;
+    bool _worldRested = false;
     RenderStats _stats;
     DrawList _overlayList;
     std::unique_ptr<Painter> _painter;

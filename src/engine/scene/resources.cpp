@@ -44,8 +44,9 @@ bool StaysInside(std::string_view path) {
 }  // namespace
 
 std::string ResourceFile::ReadBytes() const {
-    std::optional<std::string> bytes = Files::Read(file);
-    if (!bytes) throw ContentError(file.string() + ": cannot be read");
+    std::string reason;
+    std::optional<std::string> bytes = Files::Read(file, &reason);
+    if (!bytes) throw ContentError(file.string() + ": cannot be read: " + reason);
     return std::move(*bytes);
 }
 

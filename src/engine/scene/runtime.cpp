@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/core/date_time.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -35,7 +36,10 @@ Runtime::Runtime(RuntimeOptions options) {
 
 Runtime::~Runtime() {
     Global<SceneGraph>().Clear();
+    // What was saved is on the disk before the next runtime reads it, killed or not.
+    Files::Flush();
     _globals.Clear();
+    Files::Flush();
     Log::DeliverPending();
     Log::Reset(true);
 }
@@ -44,6 +48,7 @@ void Runtime::Step(double elapsed) {
     Time::BeginFrame(elapsed, !_isPaused && !IsSuspended());
     WallClock::FollowFrames(Time::Real());
     Log::DeliverPending();
+    Files::DeliverReports();
     if (_isPaused) return;
 
     SceneGraph& scene = Global<SceneGraph>();
@@ -94,7 +99,10 @@ void Runtime::SetPaused(bool isPaused) {
     if (std::exchange(_isPaused, isPaused) == isPaused) return;
     Global<SceneGraph>().NotifyPause(isPaused);
     for (System* system : _globals.Systems()) system->Pause(isPaused);
-    if (isPaused) ReleaseMemory();
+    if (!isPaused) return;
+    // A phone may end the program at any time in the background.
+    Files::Flush();
+    ReleaseMemory();
 }
 
 void Runtime::ReleaseMemory() {
@@ -104,6 +112,7 @@ void Runtime::ReleaseMemory() {
 
 void Runtime::Quit() {
     if (!std::exchange(_hasQuit, true)) Global<SceneGraph>().NotifyQuit();
+    Files::Flush();
 }
 
 void Runtime::SetSuspended(bool isSuspended) {

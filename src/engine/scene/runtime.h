@@ -8,7 +8,7 @@ namespace Engine {
 /// One run of the program: it owns the scene and every `Global`, and steps the frames.
 ///
 /// Only one exists at a time. Destroying it and making another is a true restart; destroying it without `Quit` is as
-/// if the program had been killed.
+/// if the program had been killed just after its last save had reached the disk.
 class Runtime {
 public:
     static constexpr double HEADLESS_FRAME = 1.0 / 60;
@@ -21,11 +21,12 @@ public:
     /// notifications, late updates, drawing, end of frame. While paused, only real time passes.
     void Step(double elapsed = HEADLESS_FRAME);
 
-    /// Tells the components and the systems that the program has gone to the background, or come back. Going, it lets
-    /// go of all that can be made again, pictures and models included, which the next frames drawn make again.
+    /// Tells the components and the systems that the program has gone to the background, or come back. Going, it
+    /// returns once every save is on the disk, and lets go of all that can be made again, pictures and models included,
+    /// which the next frames drawn make again.
     void SetPaused(bool isPaused);
     bool IsPaused() const { return _isPaused; }
-    /// Tells the components, once, that the program is about to end.
+    /// Tells the components, once, that the program is about to end, and returns once every save is on the disk.
     void Quit();
 
     /// Halts the game's clocks, updates and routines under something that covers it, while input and drawing go on.

@@ -23,6 +23,10 @@ public:
     EFill Fill() const { return _fill; }
     void SetFill(EFill fill) { Change(_fill, fill); }
 
+    /// How many units a pixel of a sliced sprite's border takes; borders that do not fit shrink.
+    float BorderScale() const { return _borderScale; }
+    void SetBorderScale(float scale) { Change(_borderScale, scale); }
+
     /// Gives the rectangle the sprite's own size; nothing without a sprite.
     void SetNativeSize();
     /// The sprite's own size, or 0 without one.

@@ -47,6 +47,10 @@ SceneObject* UISystem::HitTest(Vector2 pixel) {
     return element ? &element->GetObject() : nullptr;
 }
 
+void UISystem::SurveyDrawn(CanvasSurvey& survey) {
+    survey.Take(PrepareRoots(), CanvasSurvey::EPurpose::Drawing);
+}
+
 void UISystem::BeginFrame() {
     std::erase(_canvases, nullptr);
     for (Canvas* canvas : _canvases) canvas->KeepOnScreen();

@@ -21,6 +21,8 @@ public:
 
     /// The front object that takes hits at a pixel, measured from the lower left; null if there is none.
     SceneObject* HitTest(Vector2 pixel);
+    /// What the overlay canvases would draw now, back to front, leaving out whatever an opaque full-screen sheet hides.
+    void SurveyDrawn(CanvasSurvey& survey);
     /// How often the overlay's triangles had to be made anew.
     int RebuildCount() const { return _rebuildCount; }
 
@@ -31,6 +33,7 @@ public:
     void BeginFrame() override;
     void BeforeDraw() override;
     void DrawOverlay(DrawList& list) override;
+    bool CoversScreen() const override { return _batcher.CoversScreen(); }
 
 private:
     /// The active overlay roots in the order in which they woke, fitted and laid out.

@@ -172,7 +172,7 @@ void SimpleTransformer2::ChangeImmediate(Transform* target, EOption option, std:
 
 RoutineHandle SimpleTransformer2::Change(Transform* target, EOption option, float duration, std::string_view endKey,
                                          std::string_view curveKey, Callback doneCallback, bool isClamped) {
-    if (!Accept("Change", target, {CheckMarker("끝", endKey), CheckCurve(curveKey)}, doneCallback)) {
+    if (!Accept("Change", target, {CheckMarker(EKeyRole::End, endKey), CheckCurve(curveKey)}, doneCallback)) {
         return nullptr;
     }
     return StartChange(*target, option, duration, *target, endKey, curveKey, std::move(doneCallback), isClamped);
@@ -181,7 +181,8 @@ RoutineHandle SimpleTransformer2::Change(Transform* target, EOption option, floa
 RoutineHandle SimpleTransformer2::Change(Transform* target, EOption option, float duration, std::string_view beginKey,
                                          std::string_view endKey, std::string_view curveKey, Callback doneCallback,
                                          bool isClamped) {
-    if (!Accept("Change", target, {CheckMarker("시작", beginKey), CheckMarker("끝", endKey), CheckCurve(curveKey)},
+    if (!Accept("Change", target,
+                {CheckMarker(EKeyRole::Begin, beginKey), CheckMarker(EKeyRole::End, endKey), CheckCurve(curveKey)},
                 doneCallback)) {
         return nullptr;
     }
@@ -202,7 +203,8 @@ RoutineHandle SimpleTransformer2::ChangeRangePositionBezier(Transform* target, E
                                                             Vector3 endRange, std::string_view curveKey,
                                                             Callback doneCallback) {
     if (!Accept("ChangeBezier", target,
-                {CheckMarker("중간", middleKey), CheckMarker("끝", endKey), CheckCurve(curveKey)}, doneCallback)) {
+                {CheckMarker(EKeyRole::Middle, middleKey), CheckMarker(EKeyRole::End, endKey), CheckCurve(curveKey)},
+                doneCallback)) {
         return nullptr;
     }
     const Vector3 middle = RandomPointAround(*GetTransform(middleKey), middleRange);
@@ -221,27 +223,42 @@ void SimpleTransformer2::Shake(Transform* target, float duration, int shakingCou
 
 bool SimpleTransformer2::Accept(std::string_view operation, const Transform* target,
                                 std::initializer_list<KeyCheck> keys, const Callback& doneCallback) {
+    const auto missingKeyText = [](EKeyRole role) {
+        switch (role) {
+            case EKeyRole::Begin: return "시작 정보의 키가 없습니다.";
+            case EKeyRole::Middle: return "중간 정보의 키가 없습니다.";
+            case EKeyRole::End: return "끝 정보의 키가 없습니다.";
+            default: return "커브 정보의 키가 없습니다.";
+        }
+    };
+    const auto unknownKeyText = [](EKeyRole role) {
+        switch (role) {
+            case EKeyRole::Begin: return "시작 정보를 찾을 수 없습니다. key: ";
+            case EKeyRole::Middle: return "중간 정보를 찾을 수 없습니다. key: ";
+            case EKeyRole::End: return "끝 정보를 찾을 수 없습니다. key: ";
+            default: return "커브 정보를 찾을 수 없습니다. key: ";
+        }
+    };
     const KeyCheck* const empty = std::ranges::find(keys, "", &KeyCheck::key);
     const KeyCheck* const unknown = std::ranges::find(keys, false, &KeyCheck::isFound);
     if (target == nullptr) {
         Refuse(operation, "타겟을 찾을 수 없습니다.", doneCallback);
     } else if (empty != keys.end()) {
-        Refuse(operation, Engine::Text::Format("{0} 정보의 키가 없습니다.", empty->role), doneCallback);
+        Refuse(operation, missingKeyText(empty->role), doneCallback);
     } else if (unknown != keys.end()) {
-        Refuse(operation, Engine::Text::Format("{0} 정보를 찾을 수 없습니다. key: {1}", unknown->role, unknown->key),
-               doneCallback);
+        Refuse(operation, unknownKeyText(unknown->role) + std::string(unknown->key), doneCallback);
     } else {
         return true;
     }
     return false;
 }
 
-SimpleTransformer2::KeyCheck SimpleTransformer2::CheckMarker(std::string_view role, std::string_view key) {
+SimpleTransformer2::KeyCheck SimpleTransformer2::CheckMarker(EKeyRole role, std::string_view key) {
     return {role, key, GetTransform(key) != nullptr};
 }
 
 SimpleTransformer2::KeyCheck SimpleTransformer2::CheckCurve(std::string_view key) {
-    return {"커브", key, GetCurve(key) != nullptr};
+    return {EKeyRole::Curve, key, GetCurve(key) != nullptr};
 }
 
 RoutineHandle SimpleTransformer2::StartChange(Transform& target, EOption option, float duration, const Transform& begin,

@@ -79,9 +79,11 @@ public:
                bool toSmall = true);
 
 private:
-    /// A key of a request: what its error line calls it, and whether it has an entry.
+    /// What a key of a request stands for.
+    enum class EKeyRole { Begin, Middle, End, Curve };
+    /// A key of a request: what it stands for, and whether it has an entry.
     struct KeyCheck {
-        std::string_view role;
+        EKeyRole role;
         std::string_view key;
         bool isFound;
     };
@@ -92,7 +94,7 @@ private:
     /// False after logging the first fault and calling back.
     static bool Accept(std::string_view operation, const Engine::Transform* target,
                        std::initializer_list<KeyCheck> keys, const Callback& doneCallback);
-    KeyCheck CheckMarker(std::string_view role, std::string_view key);
+    KeyCheck CheckMarker(EKeyRole role, std::string_view key);
     KeyCheck CheckCurve(std::string_view key);
     Engine::RoutineHandle StartChange(Engine::Transform& target, EOption option, float duration,
                                       const Engine::Transform& begin, std::string_view endKey,

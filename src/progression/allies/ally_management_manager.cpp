@@ -128,7 +128,7 @@ bool CreateView() {
 
     state.view = Quillane::ObjectUtil::LoadAndInstantiate<AllyManagementView>(Manager::VIEW_ORIGIN_PATH, nullptr);
     if (!state.view) {
-        LOG.Error("View를 생성하지 못했습니다. (경로 : {0})", Manager::VIEW_ORIGIN_PATH);
+        LOG.Error("View를 생성하지 못했습니다. (경로 : AllyManagementView)");
         return false;
     }
     state.view->Init(state.roster.slots, state.roster.allies, state.selection,

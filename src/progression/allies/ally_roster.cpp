@@ -23,11 +23,11 @@ AllyInst::Queries AllyQueries() {
 
 /// Gives `tryAdd` each entry of a file's list, and drops them all if one is refused.
 template <class Instances>
-void ReadList(std::string_view fileName, std::string_view key, Instances& instances,
+void ReadList(std::string_view fileName, std::string_view missingLine, std::string_view key, Instances& instances,
               const std::function<bool(const Json& entry)>& tryAdd) {
     const std::string text = Quillane::FileSaveUtil::Load(fileName, Manager::UseEncode, Manager::UseEncode);
     if (text.empty()) {
-        LOG.Log("{0}.json을 발견하지 못했습니다.", fileName);
+        LOG.Log(missingLine);
         return;
     }
     const Json document = Json::Parse(text);
@@ -74,19 +74,21 @@ void AllyRoster::Save() const {
 }
 
 void AllyRoster::LoadSlots() {
-    ReadList(Manager::FILE_NAME_ALLY_SLOTS, Manager::KEY_ALLY_SLOT_LIST, slots, [this](const Json& entry) {
-        AllySlotInst slot;
-        slot.Load(entry, Manager::IsUnlockableSlot);
-        return slot.Order() == std::ssize(slots) + 1 && slots.emplace(slot.Order(), slot).second;
-    });
+    ReadList(Manager::FILE_NAME_ALLY_SLOTS, "al_sl.json을 발견하지 못했습니다.", Manager::KEY_ALLY_SLOT_LIST, slots,
+             [this](const Json& entry) {
+                 AllySlotInst slot;
+                 slot.Load(entry, Manager::IsUnlockableSlot);
+                 return slot.Order() == std::ssize(slots) + 1 && slots.emplace(slot.Order(), slot).second;
+             });
 }
 
 void AllyRoster::LoadAllyDict() {
-    ReadList(Manager::FILE_NAME_ALLY, Manager::KEY_ALLY_DICT, allies, [this](const Json& entry) {
-        AllyInst ally;
-        ally.Load(entry, AllyQueries());
-        return allies.try_emplace(ally.ID(), ally).second;
-    });
+    ReadList(Manager::FILE_NAME_ALLY, "al_col.json을 발견하지 못했습니다.", Manager::KEY_ALLY_DICT, allies,
+             [this](const Json& entry) {
+                 AllyInst ally;
+                 ally.Load(entry, AllyQueries());
+                 return allies.try_emplace(ally.ID(), ally).second;
+             });
 }
 
 void AllyRoster::FillDefaultSlotDatas() {

@@ -5,8 +5,14 @@
 #include "data/records/talent_records.h"
 #include "engine/core/json.h"
 #include "engine/core/math.h"
+#include "foundation/logging/log_printer.h"
 
 namespace Tarnwick {
+namespace {
+
+constexpr Quillane::LogClassPrinter LOG("TalentInst", "#1784BB");
+
+}  // namespace
 
 TalentInst::TalentInst(const TalentData& rawData, const TalentTypeData* typeRawData, CostCheck onCheckCost,
                        LevelCheck onCheckLevel)
@@ -17,6 +23,16 @@ TalentInst::TalentInst(const TalentData& rawData, const TalentTypeData* typeRawD
 
 void TalentInst::Pay(int amount) {
     paiedCostValue = Engine::Math::Clamp(Engine::Math::SaturatingAdd(paiedCostValue, amount), 0, CostValue());
+}
+
+int TalentInst::AmountPerPayment() const {
+    switch (CostType()) {
+        case ETalentCost::Meat:
+        case ETalentCost::Amber:
+        case ETalentCost::Gem: return CostValue();
+        case ETalentCost::RV: return 1;
+        default: LOG.Error("CostType({0})에 대응되는 처리가 존재하지 않습니다.", CostType()); return 0;
+    }
 }
 
 Engine::Json TalentInst::Save() const {

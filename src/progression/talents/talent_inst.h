@@ -81,6 +81,8 @@ public:
     void SetPrevList(TalentStep step) { prevList = std::move(step); }
     /// The total paid stays within the price.
     void Pay(int amount);
+    /// What one payment adds: the whole price in a currency, one for a video, none for a price of no known kind.
+    int AmountPerPayment() const;
 
     Engine::Json Save() const;
     void Load(const Engine::Json& entry);

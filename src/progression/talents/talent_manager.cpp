@@ -208,10 +208,10 @@ bool TalentManager::TryCreateView() {
 }
 
 ETalentOpenResult TalentManager::PayCurrency(TalentInst& inst) {
+    const int amount = inst.AmountPerPayment();
     if (!inst.IsCostable()) return ETalentOpenResult::NotEnoughCurrency;
-    CurrencyManager::AddCurrencyAmount(CurrencyTypeConvertHelper::ConvertFromTalentCost(inst.CostType()),
-                                       -inst.CostValue());
-    inst.Pay(inst.CostValue());
+    CurrencyManager::AddCurrencyAmount(CurrencyTypeConvertHelper::ConvertFromTalentCost(inst.CostType()), -amount);
+    inst.Pay(amount);
     return ETalentOpenResult::Success;
 }
 
@@ -222,7 +222,7 @@ ETalentOpenResult TalentManager::PayVideo(TalentInst& inst, bool isEarned) {
     }
     // Another video may have ended while this one ran.
     if (inst.IsOpen()) return ETalentOpenResult::AlreadyOpen;
-    inst.Pay(1);
+    inst.Pay(inst.AmountPerPayment());
     return inst.IsOpen() ? ETalentOpenResult::Success : ETalentOpenResult::NotEnoughRV;
 }
 

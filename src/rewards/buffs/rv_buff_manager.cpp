@@ -38,9 +38,9 @@ RVBuffState& State() {
 }
 
 template <class View>
-View* CreateView(const char* path, Transform* parent) {
+View* CreateView(const char* path, Transform* parent, Quillane::LogText<0> error) {
     const View* prefab = Resources::LoadTemplate<View>(path);
-    if (!prefab) LOG.Error("경로{0}가 유효하지 않습니다.", path);
+    if (!prefab) LOG.Error(error);
     return prefab ? Instantiate(*prefab, parent) : nullptr;
 }
 
@@ -78,7 +78,8 @@ void PlayRV(int buffId) {
 void ShowPopupView() {
     Ref<RVBuffPopupView>& popup = State().popupView;
     if (!popup) {
-        popup = CreateView<RVBuffPopupView>(RVBuffManager::RV_BUFF_POPUP_VIEW_PATH, nullptr);
+        popup = CreateView<RVBuffPopupView>(RVBuffManager::RV_BUFF_POPUP_VIEW_PATH, nullptr,
+                                            "경로RVBuff/RVBuffPopupView가 유효하지 않습니다.");
         if (!popup) return;
         popup->Init(State().rvBuffListInOrder, &RewardBuffManager::ActivateBuff, &PlayRV);
     }
@@ -92,11 +93,12 @@ void CreateIngameView() {
         if (canvas) parent = Instantiate(*canvas);
     }
     if (!parent) {
-        LOG.Error("경로{0}가 유효하지 않습니다.", RVBuffManager::VIEW_PARENT_TF_PATH_IN_SCENE);
+        LOG.Error("경로UI/RootUI/TopUIView가 유효하지 않습니다.");
         return;
     }
     Ref<IngameRVBuffView>& view = State().ingameView;
-    view = CreateView<IngameRVBuffView>(RVBuffManager::INGAME_RV_BUFF_VIEW_PATH, &parent->GetTransform());
+    view = CreateView<IngameRVBuffView>(RVBuffManager::INGAME_RV_BUFF_VIEW_PATH, &parent->GetTransform(),
+                                        "경로RVBuff/IngameRVBuffView가 유효하지 않습니다.");
     if (view) view->Init(State().rvBuffListInOrder, &ShowPopupView);
 }
 
@@ -104,7 +106,8 @@ void CreateIngameView() {
 RVBuffEffectView* EffectView() {
     Ref<RVBuffEffectView>& view = State().effectView;
     if (!view) {
-        view = CreateView<RVBuffEffectView>(RVBuffManager::RV_BUFF_EFFECT_VIEW_PATH, nullptr);
+        view = CreateView<RVBuffEffectView>(RVBuffManager::RV_BUFF_EFFECT_VIEW_PATH, nullptr,
+                                            "경로RVBuff/RVBuffEffectView가 유효하지 않습니다.");
         if (view) view->Init(State().rvBuffListInOrder);
     }
     return view;

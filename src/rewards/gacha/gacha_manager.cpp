@@ -163,7 +163,7 @@ void GachaManager::Init() {
     }
     view = ObjectUtil::LoadAndInstantiate<GachaMainView>(VIEW_PATH, nullptr);
     if (!view) {
-        LOG.Error("경로({0})가 유효하지 않습니다.", VIEW_PATH);
+        LOG.Error("경로(Gacha/GachaMainView)가 유효하지 않습니다.");
         return;
     }
     view->Init(&BuyAlly);

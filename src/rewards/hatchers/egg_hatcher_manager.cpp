@@ -31,9 +31,9 @@ struct HatcherReport {
 };
 
 template <class View>
-View* CreatePopup(const char* path) {
+View* CreatePopup(const char* path, Quillane::LogText<0> error) {
     View* view = ObjectUtil::LoadAndInstantiate<View>(path, nullptr);
-    if (!view) LOG.Error("경로({0}가 유효하지 않습니다.", path);
+    if (!view) LOG.Error(error);
     return view;
 }
 
@@ -153,7 +153,8 @@ void EggHatcherManager::HideHatchingPopupView(EggHatcher* hatcher) {
 }
 
 bool EggHatcherManager::CreateHatchingPopupView() {
-    _hatchingPopupView = CreatePopup<EggHatchingPopupView>(EGG_HATCHING_POPUP_VIEW_PATH);
+    _hatchingPopupView = CreatePopup<EggHatchingPopupView>(EGG_HATCHING_POPUP_VIEW_PATH,
+                                                           "경로(EggHatcher/EggHatchingPopupView가 유효하지 않습니다.");
     if (!_hatchingPopupView) return false;
     if (_skipOptions.empty()) {
         for (const EggHatchingSkipData* row : EggHatchingSkipData::Datas()) {
@@ -173,7 +174,8 @@ void EggHatcherManager::ShowEggProbPopupView() {
         return;
     }
     if (!_probPopupView) {
-        _probPopupView = CreatePopup<EggProbPopupView>(EGG_PROB_POPUP_VIEW_PATH);
+        _probPopupView = CreatePopup<EggProbPopupView>(EGG_PROB_POPUP_VIEW_PATH,
+                                                       "경로(EggHatcher/EggProbPopupView가 유효하지 않습니다.");
         if (!_probPopupView) return;
         _probPopupView->Init();
         _probPopupView->Hide();

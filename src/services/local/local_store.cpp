@@ -36,10 +36,10 @@ public:
         Journal::Record("store", "grantSubscription", Json().Set("product", productName));
         _purchaseTimes.Set(productName, WallClock::Now().ToString());
         std::string error;
-        if (!Files::CreateFolder(RecordPath().parent_path(), &error) ||
-            !Files::Replace(RecordPath(), _purchaseTimes.ToString(), &error)) {
-            Log::Error("The record of subscriptions cannot be written: " + error);
-        }
+        if (!Files::CreateFolder(RecordPath().parent_path(), &error)) return ReportFailure(error);
+        Files::ReplaceLater(RecordPath(), _purchaseTimes.ToString(), [](const std::optional<std::string>& failure) {
+            if (failure) ReportFailure(*failure);
+        });
     }
 
     bool IsSubscribed(const std::string& productName) const override {
@@ -48,6 +48,10 @@ public:
     }
 
 private:
+    static void ReportFailure(const std::string& reason) {
+        Log::Error("The record of subscriptions cannot be written: " + reason);
+    }
+
     Asset<PriceList> _priceList = Resources::Load<PriceList>(PRICE_LIST_PATH);
     Json _purchaseTimes = Json::Parse(Files::Read(RecordPath()).value_or(""));
 };

@@ -24,7 +24,7 @@ struct Music {
 void BGMManager::Init() {
     Asset<BGMTableSO>& table = Global<Music>().tableSO;
     if (!table) table = Resources::Load<BGMTableSO>(TABLE_PATH);
-    if (!table) LOG.Error("TABLE_PATH({0})가 유효하지 않습니다.", TABLE_PATH);
+    if (!table) LOG.Error("TABLE_PATH(BGM/BGMTableSO)가 유효하지 않습니다.");
 }
 
 void BGMManager::Play(EBGMType type) {

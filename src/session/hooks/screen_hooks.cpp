@@ -28,9 +28,16 @@ bool IsButtonUnlocked(EIngameButtonType type) {
     if (!data) return false;
 
     const LevelData progress = UserData::GetLevelData();
-    LOG.GetFuncPrinter("_Init_IngameButtonManager")
-        .Callback("onCheckUnlocked", "User's Level({0}), Exp({1}) | Need Level({2}), Exp({3}) | {4}'s CheckUnlock.",
-                  progress.CurrLevel, progress.Percent, data->need_level, data->need_exp, type);
+    const auto log = LOG.GetFuncPrinter("_Init_IngameButtonManager");
+    if (type == EIngameButtonType::CombatBuff) {
+        log.Callback("onCheckUnlocked",
+                     "User's Level({0}), Exp({1}) | Need Level({2}), Exp({3}) | CombatBuff's CheckUnlock.",
+                     progress.CurrLevel, progress.Percent, data->need_level, data->need_exp);
+    } else {
+        log.Callback("onCheckUnlocked",
+                     "User's Level({0}), Exp({1}) | Need Level({2}), Exp({3}) | MonthlyCard's CheckUnlock.",
+                     progress.CurrLevel, progress.Percent, data->need_level, data->need_exp);
+    }
     return progress.CurrLevel > data->need_level ||
            (progress.CurrLevel == data->need_level && progress.Percent >= data->need_exp);
 }

@@ -244,12 +244,14 @@ void GameManagerState_Init::ApplyPlayerGrowth() const {
 
 void GameManagerState_Init::InitTreasureBoxManager() const {
     const Ref<UIManager> ui = Field->UIManager;
-    const char* missing = !ui                                  ? "uiManager"
-                          : !ui->GetTreasureBoxPopupView()     ? "TreasureBoxPopupView"
-                          : !ui->GetTreasureBoxIndicatorView() ? "TreasureBoxIndicatorView"
-                                                               : nullptr;
+    const char* missing = !ui ? "[GameManagerState_Init.InitTreasureBoxManager] uiManager가 null 입니다!"
+                          : !ui->GetTreasureBoxPopupView()
+                              ? "[GameManagerState_Init.InitTreasureBoxManager] TreasureBoxPopupView가 null 입니다!"
+                          : !ui->GetTreasureBoxIndicatorView()
+                              ? "[GameManagerState_Init.InitTreasureBoxManager] TreasureBoxIndicatorView가 null 입니다!"
+                              : nullptr;
     if (missing) {
-        Log::Error(Text::Format("[GameManagerState_Init.InitTreasureBoxManager] {0}가 null 입니다!", missing));
+        Log::Error(missing);
         return;
     }
 

@@ -5,6 +5,7 @@
 #include "app/device/session_time_tracker.h"
 #include "characters/player/playable_character.h"
 #include "data/save/user.h"
+#include "engine/core/files.h"
 #include "engine/core/preferences.h"
 #include "engine/engine.h"
 #include "progression/abilities/ability_manager.h"
@@ -82,6 +83,7 @@ void GameManagerState_Quit::_Start(GameManagerStateType, const std::any&) {
         // Its thread would write its file again.
         SessionTimeTracker::Quit();
         Preferences::DeleteAll();
+        Files::Flush();  // Or a save still on its way would come back after the folder has been emptied.
         DeleteFiles_Recursive(Application::PersistentDataPath());
         return;
     }

@@ -95,7 +95,7 @@ void IngameButtonManager::Load(const ContextDict& contextDict) {
         }
     }
     const std::string text = FileSaveUtil::Load(FILE_NAME, UseEncode, UseEncode);
-    if (text.empty()) return LOG.End("{0}.json을 발견하지 못했습니다.", FILE_NAME);
+    if (text.empty()) return LOG.End("lb_btn_acs.json을 발견하지 못했습니다.");
     const Json save = Json::Parse(text);
     if (!save) return LOG.End("json 파싱에 실패했습니다. ");
     for (const auto& inst : buttons) inst->Load(save[std::to_string(inst->ID())]);
@@ -104,7 +104,8 @@ void IngameButtonManager::Load(const ContextDict& contextDict) {
 void IngameButtonManager::CreateCanvas() {
     auto& canvas = Global<State>().canvas;
     canvas = ObjectUtil::LoadAndInstantiate<IngameButtonsCanvas>(CANVAS_PATH, nullptr);
-    if (!canvas) return LOG.GetFuncPrinter("Init").Error("유효하지 않은 경로({0}) 입니다.", CANVAS_PATH);
+    if (!canvas)
+        return LOG.GetFuncPrinter("Init").Error("유효하지 않은 경로(IngameButton/IngameButtonsCanvas) 입니다.");
     Scene::KeepAcrossLoads(canvas->GetObject());
     canvas->Init(nullptr, &OnCompleteCinematic);
 }

@@ -22,6 +22,7 @@ public:
 private:
     static constexpr float SOUND_DELAY = 0.75f;
 
+    bool OpensScreen() const override { return true; }
     void OnInit() override;
     void OnEnterTriggerProcess(Engine::Collider* col) override;
     void OnExitTriggerProcess(Engine::Collider* col) override;

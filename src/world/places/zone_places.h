@@ -21,6 +21,7 @@ public:
     EZoneObjectType Type() const override { return EZoneObjectType::Cave; }
 
 private:
+    bool OpensScreen() const override { return true; }
     void OnInit() override;
     void OnEnterTriggerProcess(Engine::Collider* col) override;
 
@@ -33,6 +34,7 @@ public:
     EZoneObjectType Type() const override { return EZoneObjectType::Upgrader; }
 
 private:
+    bool OpensScreen() const override { return true; }
     void OnEnterTriggerProcess(Engine::Collider* col) override;
 
     ENGINE_COMPONENT(Upgrader, ZoneTriggerObject)

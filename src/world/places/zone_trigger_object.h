@@ -12,6 +12,9 @@ namespace Tarnwick {
 class TriggerReceiver;
 
 /// A place of a zone that acts when the dinosaur walks in or out.
+///
+/// A place that opens a screen waits until the dinosaur stands in it: a player who steers across its circle on the
+/// way elsewhere keeps the joystick, and one who stops there, or lets go there, gets the screen.
 class ZoneTriggerObject : public Engine::Component {
 public:
     virtual EZoneObjectType Type() const { return EZoneObjectType::Unknwon; }
@@ -23,14 +26,22 @@ public:
     Engine::Transform* CamTf() const { return _camTf; }
 
 protected:
+    /// Whether entering opens a screen, which would take the joystick from a player who is only passing.
+    virtual bool OpensScreen() const { return false; }
     virtual void OnInit() {}
     virtual void OnRelease() {}
     virtual void OnEnterTriggerProcess([[maybe_unused]] Engine::Collider* col) {}
     virtual void OnExitTriggerProcess([[maybe_unused]] Engine::Collider* col) {}
 
 private:
+    void OnEnter(Engine::Collider* col);
+    void OnStay(Engine::Collider* col);
+    void OnExit(Engine::Collider* col);
+
     Engine::OptionalRef<Engine::Transform> _camTf;
     Engine::OptionalRef<TriggerReceiver> _triggerReceiver;
+    /// The dinosaur came in under steering, and the place has not yet heard of it.
+    bool _isEnterPending = false;
 
     ENGINE_COMPONENT(ZoneTriggerObject, Engine::Component, _camTf, _triggerReceiver)
 };

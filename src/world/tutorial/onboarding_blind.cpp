@@ -4,6 +4,7 @@
 #include "engine/platform/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "foundation/routines/behaviour_extensions.h"
 
 namespace Tarnwick {
@@ -78,6 +79,17 @@ void OnboardingBlind::FitHoleToTarget() {
     const Vector2 size = _target->Size();
     RTF_Target->SetSize(glm::max(size + _targetMargin, Vector2(MIN_TARGET_AREA_SIZE)));
     SetWorldPosition_Target(_target->TransformPoint(Vector3(size * (RTF_Target->Pivot() - _target->Pivot()), 0)));
+    FitFrameToTarget(size);
+}
+
+void OnboardingBlind::FitFrameToTarget(Vector2 targetSize) {
+    if (!_frame) return;
+    const Vector2 window = targetSize + _framePadding;
+    const float scale = std::min(std::min(window.x, window.y) / 2 / _frameWindowRadius, _frameMaxScale);
+    _frame->SetBorderScale(scale);
+    RectTransform& rect = _frame->GetRectTransform();
+    rect.SetAnchoredPosition(Vector2(0));
+    rect.SetSize(window + 2 * _frameWindowInset * scale);
 }
 
 float OnboardingBlind::Alpha() const {

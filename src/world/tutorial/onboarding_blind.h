@@ -7,13 +7,16 @@
 
 namespace Engine {
 class CanvasGroup;
-}
+class Image;
+}  // namespace Engine
 
 namespace Tarnwick {
 
 /// Dims the screen but for a hole over one element, and waits for a tap.
 ///
-/// Four rectangles make the dim and swallow taps; what gets through the hole reaches a button behind them.
+/// Four rectangles make the dim and swallow taps; what gets through the hole reaches a button behind them. Inside the
+/// hole, a frame dims the margin too, so that the player sees a ring that hugs the element, round at its short side,
+/// rather than a pale box behind it.
 class OnboardingBlind : public Quillane::UIBase {
 public:
     static constexpr float MIN_TARGET_AREA_SIZE = 200;
@@ -43,6 +46,7 @@ private:
     Engine::Routine Co_Point();
     Engine::Routine Co_Fade(Engine::Curve curve, float duration, float endAlpha, float endScale);
     void FitHoleToTarget();
+    void FitFrameToTarget(Engine::Vector2 targetSize);
     /// Lays the four rectangles around the hole.
     void UpdatePadding();
     void Forget();
@@ -55,6 +59,15 @@ private:
     Engine::Curve _disappearCurve = Engine::Curve::Linear(0, 0, 1, 1);
     float _disappearTime = 0.35f;
     Engine::Vector2 _targetMargin{};
+    /// A sliced sprite whose window, `_frameWindowRadius` pixels round, lies `_frameWindowInset` pixels in from its
+    /// edges; it is masked by the hole.
+    Engine::OptionalRef<Engine::Image> _frame;
+    float _frameWindowInset = 0;
+    float _frameWindowRadius = 1;
+    /// Added to the target's size, so that the ring clears the element.
+    float _framePadding = 0;
+    /// At most this many units a pixel, so that the ring of a wide element does not grow fat.
+    float _frameMaxScale = 2;
 
     Engine::Ref<Engine::RectTransform> _target;
     std::function<void()> _onClick;
@@ -62,7 +75,8 @@ private:
     int _playCount = 0;
 
     ENGINE_COMPONENT(OnboardingBlind, Quillane::UIBase, BTN_Button, RTF_Target, RTF_Left, RTF_Right, RTF_Up, RTF_Down,
-                     RTF_Self, CVG_Group, _appearCurve, _appearTime, _disappearCurve, _disappearTime, _targetMargin)
+                     RTF_Self, CVG_Group, _appearCurve, _appearTime, _disappearCurve, _disappearTime, _targetMargin,
+                     _frame, _frameWindowInset, _frameWindowRadius, _framePadding, _frameMaxScale)
 };
 
 }  // namespace Tarnwick

@@ -2,6 +2,7 @@
 
 #include "data/save/file_save_util.h"
 #include "engine/core/json.h"
+#include "engine/core/text.h"
 
 namespace Tarnwick {
 namespace {
@@ -20,12 +21,13 @@ void OnboardingData::Save() const {
 bool OnboardingData::TryLoad() {
     const Engine::Json json = Engine::Json::Parse(Quillane::FileSaveUtil::Load(FILE_NAME));
     if (!json) return false;
-    // The HUD follows the step, so a finished tutorial must not be left at an early one.
-    const bool isDone = json[KEY_IS_DONE].AsBool();
-    // From a step that does not exist, nothing would lead the player on.
-    const auto step = isDone ? EOnboardingType::Done : Engine::EnumFromNumber<EOnboardingType>(json[KEY_TYPE].AsInt());
-    if (!step || step == EOnboardingType::Unknown) return false;
-    _isOnboardingDone = isDone;
+    // A missing step reads as the first. From a step that does not exist, nothing would lead the player on; and a
+    // flag that is neither true nor false could end the tutorial before it has shown the HUD.
+    const auto step = Engine::EnumFromNumber<EOnboardingType>(json[KEY_TYPE].AsInt());
+    const Engine::Json& doneFlag = json[KEY_IS_DONE];
+    const auto isDone = doneFlag ? Engine::Text::TryParse<bool>(doneFlag.AsText()) : std::optional(false);
+    if (!step || step == EOnboardingType::Unknown || !isDone || doneFlag.IsArray() || doneFlag.IsObject()) return false;
+    _isOnboardingDone = *isDone;
     _onboardingType = *step;
     return true;
 }

@@ -178,6 +178,11 @@ void OnboardingManager::AddAction(EOnboardingType type, Engine::Handler<> action
     LOG.Log("액션 추가. type: {0}", type);
 }
 
+bool OnboardingManager::IsPassCurrType(EOnboardingType type) {
+    const auto& data = GetState().data;
+    return (data && data->IsOnboardingDone()) || type < CurrType();
+}
+
 EOnboardingType OnboardingManager::CurrType() {
     return GetState().currType;
 }

@@ -35,8 +35,9 @@ public:
 
     /// `Unknown` before `Init`.
     static EOnboardingType CurrType();
-    /// Whether the current step lies beyond `type`.
-    static bool IsPassCurrType(EOnboardingType type) { return type < CurrType(); }
+    /// Whether the current step lies beyond `type`. A finished tutorial has passed every step, whatever step its
+    /// save holds, so that a save that says "done" at an early step does not keep the HUD's buttons hidden.
+    static bool IsPassCurrType(EOnboardingType type);
     static bool IsPassFindNest() { return IsPassCurrType(EOnboardingType::Find_Nest); }
     /// Calls `Init` if nobody has.
     static bool IsOnboardingDone();

@@ -2,9 +2,11 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/engine.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "foundation/logging/log_printer.h"
 #include "foundation/routines/behaviour_extensions.h"
+#include "foundation/ui/widgets/modal_dim.h"
 
 namespace Tarnwick {
 namespace {
@@ -46,6 +48,11 @@ void OnboardingMessage::Hide(bool isImmediately, Callback doneCallback) {
     }
     _isMessageExist = false;
     SwapCoroutine(*this, _coMessage, Co_Play(ANI_HIDE, std::move(doneCallback)));
+}
+
+void OnboardingMessage::LateUpdate() {
+    // Its own canvas, not the text's group, whose fading belongs to the clips.
+    if (auto* canvas = GetComponent<Canvas>()) canvas->SetEnabled(!Quillane::ModalDim::IsAnyUp());
 }
 
 void OnboardingMessage::SetY(float perScreen) {

@@ -12,7 +12,8 @@ class Label;
 
 namespace Tarnwick {
 
-/// The line of text that says what to do next.
+/// The line of text that says what to do next. It speaks of the field, so it keeps out of sight while a popup or a card
+/// dims the screen, and comes back as it was when that closes.
 class OnboardingMessage : public Quillane::UIBase {
 public:
     using Callback = std::function<void()>;
@@ -32,6 +33,7 @@ public:
     void SetY(float perScreen);
 
 private:
+    void LateUpdate() override;
     Engine::Routine Co_Play(std::string_view clip, Callback done);
     Engine::Routine Co_ShowAndHide(float duration, Callback showDone, Callback hideDone);
 

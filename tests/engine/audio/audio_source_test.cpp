@@ -81,6 +81,14 @@ TEST_F(AudioSourceTest, ABadFileGivesNoClipAndATruncatedOneAShorterClip) {
         EXPECT_FALSE(Resources::Load<AudioClip>(name)) << name;
     }
 
+    // Sparse, so that it claims gigabytes of samples that it would take to play it.
+    std::string swollen = whole;
+    swollen.replace(40, 4, "\xF0\xFF\xFF\xFF");
+    WriteAsset("Swollen.wav", swollen);
+    std::filesystem::resize_file(options.assetDirs[0] / "Swollen.wav", std::uintmax_t{5} << 30);
+    ExpectError("Swollen.wav: the samples take more than");
+    EXPECT_FALSE(Resources::Load<AudioClip>("Swollen"));
+
     WriteAsset("Half.wav", whole.substr(0, 44 + 8001));
     EXPECT_FLOAT_EQ(Resources::Load<AudioClip>("Half")->Length(), 0.5f);
 }

@@ -1,6 +1,7 @@
 #include "engine/navigation/navigation.h"
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_world.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -87,6 +88,22 @@ TEST_F(NavigationTest, AShutGateGivesAPartialPathAndAnOpenedOneLetsItThrough) {
     EXPECT_FALSE(Navigation::SamplePosition({0, 0, 30}, 0.1f));
     gate->GetTransform().SetPosition({0, -10, 35});
     EXPECT_TRUE(StepUntil([] { return Navigation::SamplePosition({0, 0, 30}, 0.1f).has_value(); }, 1));
+}
+
+TEST_F(NavigationTest, AShutGateCutsTheMeshIntoTwoIslands) {
+    const auto islands = [] { return Global<NavWorld>().CurrentMesh().Islands(); };
+    ASSERT_THAT(islands(), testing::SizeIs(1));
+    EXPECT_NEAR(islands()[0].area, 99.0f * 99.0f, 300);
+
+    gate->SetActive(true);
+    Step();
+    const std::vector<NavIsland> halves = islands();
+    ASSERT_THAT(halves, testing::SizeIs(2));
+    for (const NavIsland& half : halves) {
+        EXPECT_NEAR(half.area, 99.0f * 99.0f / 2, 300);
+        EXPECT_TRUE(Navigation::SamplePosition(half.centre, 0.1f));
+    }
+    EXPECT_NE(halves[0].centre.x < 0, halves[1].centre.x < 0);
 }
 
 TEST_F(NavigationTest, StoppingKeepsThePathAndWarpingOrDisablingDropsIt) {

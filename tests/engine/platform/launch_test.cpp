@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <sstream>
 
@@ -71,6 +73,9 @@ TEST_F(LaunchTest, TheOptionsReachTheRuntime) {
 
 TEST_F(LaunchTest, ABadOptionGivesOneLineAndStatus2) {
     folder.Write("script.txt", "1 down 5 5\n\n2 move 5\n");
+    folder.Write("long.txt", "1 down 5 5\n2 move 5 " + std::string(1'000'000, '5') + "\n");
+    ASSERT_EQ(mkfifo(In("pipe").c_str(), 0600), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(In("folder")));
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--colour"}, "--colour"},
         {{"--size", "540"}, "--size"},
@@ -82,6 +87,13 @@ TEST_F(LaunchTest, ABadOptionGivesOneLineAndStatus2) {
         {{"--assets", In("missing")}, "--assets"},
         {{"--input", In("missing")}, "--input"},
         {{"--input", In("script.txt")}, "script.txt:3"},
+        {{"--input", In("long.txt")}, "long.txt:2: a line is longer than 200 characters"},
+        // Neither would ever end: one waits for a writer, the other is endless.
+        {{"--input", In("pipe")}, "pipe is not a regular file"},
+        {{"--input", "/dev/zero"}, "/dev/zero is not a regular file"},
+        {{"--screenshot", In("pipe")}, "--screenshot"},
+        {{"--screenshot", In("folder")}, "--screenshot"},
+        {{"--data-dir", ""}, "--data-dir"},
     };
     for (const auto& [arguments, complaint] : cases) {
         const auto parsed = Parse(arguments);
@@ -91,7 +103,7 @@ TEST_F(LaunchTest, ABadOptionGivesOneLineAndStatus2) {
 }
 
 TEST_F(LaunchTest, AScriptPlaysOnItsFramesAndAPauseLiftsTheFinger) {
-    folder.Write("script.txt", "8 resume\n2 down 10 20\n2 up 10 20\n3 down 1 1\n4 move 30 50\n5 pause\n9 up 0 0\n");
+    folder.Write("script.txt", "8 resume\n9 up 0 0\n2 down 10 20\n2 up 10 20\n3 down 1 1\n4 move 30 50\n5 pause\n");
     MainLoop loop(Headless({"--frames", "10", "--input", In("script.txt")}));
     const Witness& witness = AddWitness();
     EXPECT_EQ(loop.Run(), 0);
@@ -117,10 +129,18 @@ TEST_F(LaunchTest, AScreenshotIsSavedOrElseTheRunFailsButStillQuits) {
     EXPECT_EQ(MainLoop(Headless({"--frames", "1", "--screenshot", In("shot.png")})).Run(), 0);
     EXPECT_TRUE(std::filesystem::exists(In("shot.png")));
 
-    MainLoop loop(Headless({"--frames", "1", "--screenshot", In("missing/shot.png")}));
-    const Witness& witness = AddWitness();
-    EXPECT_EQ(loop.Run(), 1);
-    EXPECT_THAT(witness.seen, testing::ElementsAre("quit"));
+    {
+        MainLoop loop(Headless({"--frames", "1", "--screenshot", In("missing/shot.png")}));
+        const Witness& witness = AddWitness();
+        EXPECT_EQ(loop.Run(), 1);
+        EXPECT_THAT(witness.seen, testing::ElementsAre("quit"));
+    }
+
+    // What took the file's place while the game ran stays.
+    MainLoop late(Headless({"--frames", "1", "--screenshot", In("late.png")}));
+    ASSERT_EQ(mkfifo(In("late.png").c_str(), 0600), 0);
+    EXPECT_EQ(late.Run(), 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(In("late.png")));
 }
 
 TEST_F(LaunchTest, ADataFolderServesOneCopyAtATimeAndMustBeWritable) {

@@ -6,8 +6,10 @@
 #include "engine/render/outline.h"
 #include "engine/render/render_world.h"
 #include "engine/render/sample_model.h"
+#include "engine/render/seen_through.h"
 #include "engine/render/skinned_renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text/font.h"
 #include "support/engine_fixture.h"
 #include "support/screenshot.h"
@@ -184,6 +186,41 @@ TEST_F(DrawingTest, ACameraWithATextureDrawsItsLayersOverNothing) {
     const Bitmap& picture = portrait.TargetTexture()->Pixels();
     EXPECT_THAT(picture.At(13, 13), IsAbout(RED));
     EXPECT_EQ(picture.At(7, 11).a, 0);
+}
+
+TEST_F(DrawingTest, CamerasOfTheScreenRestWhileAnOpaqueSheetCoversIt) {
+    Flag({0, 0, 0});
+    const auto& portrait = Spawn<Camera>(R"({position: [0, 0, -10], components: {Camera:
+        {fieldOfView: 90, background: "#00000000", targetSize: [20, 20], order: -1}}})");
+    SceneObject& sheet = Spawn(R"({components: {Canvas: {}}, children: [
+        {name: Sheet, components: {Image: {color: "#00ff00"}, CanvasGroup: {alpha: 0.5}}}]})");
+    EXPECT_EQ(Cost().triangles, 2 + 2 + 2);
+    EXPECT_FALSE(Global<RenderWorld>().WorldRested());
+
+    Ref(sheet.Find("Sheet"))->GetComponent<CanvasGroup>()->SetAlpha(1);
+    EXPECT_EQ(Cost().triangles, 2 + 2);  // The portrait and the sheet.
+    EXPECT_TRUE(Global<RenderWorld>().WorldRested());
+    EXPECT_THAT(Testing::Screenshot().At(50, 50), IsAbout(GREEN));
+    EXPECT_THAT(portrait.TargetTexture()->Pixels().At(11, 11), IsAbout(RED));
+
+    sheet.SetActive(false);
+    EXPECT_THAT(SeenAt({1, 1, 0}), IsAbout(RED));
+    EXPECT_FALSE(Global<RenderWorld>().WorldRested());
+}
+
+TEST_F(DrawingTest, ABodyThatIsSeenThroughShowsItsSilhouetteWhereSomethingSolidHidesIt) {
+    constexpr Color32 SILHOUETTE{168, 230, 255};
+    WriteAsset("Green.material.yaml", R"({shader: Unlit, _Color: "#00ff00"})");
+    SceneObject& body = Flag({0, 0, 0}).GetObject();
+    Flag({0, 0, -2}, "material: Green").GetTransform().SetLocalScale({1, 0.5f, 1});
+    EXPECT_THAT(SeenAt({1, 0.5f, 0}), IsAbout(GREEN));
+
+    auto* seenThrough = body.AddComponent<SeenThrough>();
+    EXPECT_THAT(SeenAt({1, 0.5f, 0}), IsAbout(SILHOUETTE));
+    EXPECT_THAT(SeenAt({1, 1.8f, 0}), IsAbout(RED));
+    EXPECT_THAT(SeenAt({-1, 0.5f, 0}), IsAbout(SKY));
+    seenThrough->SetEnabled(false);
+    EXPECT_THAT(SeenAt({1, 0.5f, 0}), IsAbout(GREEN));
 }
 
 TEST_F(DrawingTest, AnOverlayShowsATextureThatWasRewrittenAfterItWasDrawn) {

@@ -37,6 +37,7 @@ TEST_F(ModelTest, AMalformedFileGivesOneLineThatNamesIt) {
         {"NoSuchJoint", Testing::FlagGlb(R"("joints":[1,0])", R"("joints":[1])")},
         {"NoSuchNode", Testing::FlagGlb(R"("node":0)", R"("node":7)")},
         {"Cycle", Testing::FlagGlb(R"("name":"Tip")", R"("children":[1])")},
+        {"EmptyBuffer", Testing::FlagGlb(R"("buffers":[{"byteLength":)", R"("buffers":[{"byteLength":0,"x":)")},
         {"NamesAnotherFile", Testing::FlagGlb(R"("buffers":[{)", R"("buffers":[{"uri":"/etc/passwd",)")},
         {"FarAway", Testing::FlagGlb(R"({"mesh":0,"skin":0})", R"({"mesh":0,"translation":[0,3e38,0]})")},
         {"PicturePastItsBuffer",
@@ -51,6 +52,8 @@ TEST_F(ModelTest, AMalformedFileGivesOneLineThatNamesIt) {
         ExpectError(name + ".glb");
         EXPECT_FALSE(Resources::Load<Model>(name)) << name;
         EXPECT_EQ(CountLogLines(name + ".glb"), 1) << name;
+        // In the words of this program, not of the library that it is written in.
+        EXPECT_EQ(CountLogLines("::"), 0) << name;
     }
 }
 

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "engine/core/files.h"
 #include "probe.h"
 #include "support/engine_fixture.h"
 
@@ -54,14 +57,31 @@ children:
     EXPECT_EQ(object.GetTransform().Children().size(), 3u);
 }
 
+/// Ten lines of aliases of aliases that would make a million nodes.
+std::string Laughs() {
+    std::string yaml = "name: a\nlaughs:\n  - &l0 [ha, ha, ha, ha, ha, ha, ha, ha, ha, ha]\n";
+    for (int level = 1; level < 7; ++level) {
+        yaml += fmt::format("  - &l{} [", level);
+        for (int copy = 0; copy < 10; ++copy) yaml += fmt::format("{}*l{}", copy ? ", " : "", level - 1);
+        yaml += "]\n";
+    }
+    return yaml;
+}
+
 TEST_F(TemplateTest, FaultsNameTheFileAndTheLine) {
     const std::pair<std::string, std::string> CASES[] = {
+        {Laughs(), ":7: the aliases would make more than 100000 nodes"},
+        {"name: a\nchildren: " + std::string(200, '[') + std::string(200, ']'),
+         ":2: the content is nested more than 100 levels deep"},
+        {"name: a\ndeep: &deep " + std::string(60, '[') + std::string(60, ']') + "\ndeeper: " + std::string(60, '[') +
+             "*deep" + std::string(60, ']'),
+         ":3: the content is nested more than 100 levels deep"},
         {"name: a\ncomponents: {Nope: {}}", ":2: unknown component 'Nope'"},
         {"components:\n  Probe:\n    cont: 1", ":3: Probe has no field 'cont'"},
         {"components:\n  Probe: {other: Gone}", ":2: nothing is at 'Gone'"},
         {"components:\n  Probe: {count: 1.5}", ":2: expected a whole number"},
         {"name: a\npositon: 1", ":2: unknown key 'positon'"},
-        {"name: a\nchildren: [{from: Bad5}]", ":2: there is no template 'Bad5', or it includes itself"},
+        {"name: a\nchildren: [{from: Bad8}]", ":2: there is no template 'Bad8', or it includes itself"},
         {"name: a\nchildren: [{", ":2: "},
     };
     int index = 0;
@@ -71,6 +91,11 @@ TEST_F(TemplateTest, FaultsNameTheFileAndTheLine) {
         ExpectError(path + ".yaml" + error);
         EXPECT_EQ(Resources::LoadTemplate(path), nullptr) << yaml;
     }
+
+    WriteAsset("Huge.yaml", "name: a\n");
+    std::filesystem::resize_file(options.assetDirs[0] / "Huge.yaml", Files::MAX_READ_BYTES + 1);
+    ExpectError("Huge.yaml: cannot be read: File too large");
+    EXPECT_EQ(Resources::LoadTemplate("Huge"), nullptr);
 }
 
 TEST_F(TemplateTest, PathsCannotLeaveTheAssetFolders) {

@@ -41,6 +41,9 @@ constexpr float LOOT_RADIUS = 14;
 constexpr float SIGHT = 30;
 constexpr double SHUN_SECONDS = 40;
 constexpr double SECONDS_BETWEEN_EGGS = 100;
+/// The errands that even a newcomer knows the way for: the arrow's, and those at home.
+constexpr std::string_view REMEMBERED[] = {"follow the arrow",  "heal",           "deliver the egg", "bank", "hatch",
+                                           "finish the lesson", "tend the allies"};
 
 bool IsShown(const SceneObject* object) {
     return object && object->IsActiveInScene();
@@ -91,7 +94,9 @@ void Errands::OfferHatchers() {
         if (_hunter.IsBadlyHurt()) Offer({"heal", hatcher, 1.5f, 4 * ANY_WALK});
         if (_world.dinosaur->IsCarry() && !hatcher->HasEgg()) Offer({"deliver the egg", hatcher, 1.5f, ANY_WALK});
         if (hatcher->IsReadyHatch() || hatcher->IsOpeningEgg()) Offer({"hatch", hatcher, 1.5f, 90});
-        if (load > 0.5f) Offer({"bank", hatcher, 1.5f, load >= 1 ? ANY_WALK / 2 : MAIN_HUNT_WORTH * load});
+        if (load >= 1 || (load > 0.5f && _knowsTheMap)) {
+            Offer({"bank", hatcher, 1.5f, load >= 1 ? ANY_WALK / 2 : MAIN_HUNT_WORTH * load});
+        }
     }
 }
 
@@ -173,6 +178,9 @@ void Errands::OfferShop(std::string_view purpose, const Component* door, float r
 void Errands::Offer(const Errand& errand) {
     if (std::ranges::any_of(_shunnedUntil, [&](const auto& entry) { return entry.first == errand.target; })) return;
     const Vector3 place = errand.target->GetTransform().Position();
+    if (!_knowsTheMap && !Surroundings::IsOnScreen(place) &&
+        std::ranges::find(REMEMBERED, errand.purpose) == std::end(REMEMBERED))
+        return;
     const float worth = errand.worth + (errand.target == _lastTarget ? LOYALTY : 0);
     if (worth - _world.DistanceTo(place) <= _bestSurplus) return;
     const std::optional<float> walk = Steering::WalkingDistance(_world.Position(), place);

@@ -27,7 +27,8 @@ struct Errand {
 /// the most of that over wins; with none, the player hunts.
 class Errands {
 public:
-    Errands(const Surroundings& world, Hunter& hunter) : _world(world), _hunter(hunter) {}
+    Errands(const Surroundings& world, Hunter& hunter, bool knowsTheMap)
+        : _world(world), _hunter(hunter), _knowsTheMap(knowsTheMap) {}
 
     std::optional<Errand> Choose();
     /// Leaves a place at which nothing happened alone for a while.
@@ -46,6 +47,7 @@ private:
 
     const Surroundings& _world;
     Hunter& _hunter;
+    bool _knowsTheMap;
     std::optional<Errand> _best;
     float _bestSurplus = 0;
     Engine::Ref<const Engine::Component> _lastTarget;

@@ -6,6 +6,9 @@ namespace Testing {
 struct Habits {
     /// Keeps the boosts running and multiplies rewards. Otherwise it watches no video at all.
     bool watchesVideos = false;
+    /// Knows where everything is. Otherwise it is new to the island: it follows the tutorial's arrow while one is
+    /// shown, goes for what it sees on the screen, and finds its way only home, once its cargo is full.
+    bool knowsTheMap = true;
 };
 
 }  // namespace Testing

@@ -109,6 +109,7 @@ const EnemyCharacter* Hunter::ChoosePrey() {
     std::multimap<float, const EnemyCharacter*, std::greater<>> ranked;
     for (const EnemyCharacter* enemy : _reachable) {
         if (!IsUp(*enemy) || !CanBeat(*enemy)) continue;
+        if (!_knowsTheMap && !Surroundings::IsOnScreen(enemy->GetTransform().Position())) continue;
         const float distance = _world.DistanceTo(enemy->GetTransform().Position());
         // Whoever is biting the dinosaur, or is being bitten, is finished first.
         const bool isEngaged = distance < Reach(*enemy) + 3 && (IsAttacking(*enemy) || enemy->HP() < RowOf(*enemy).hp);

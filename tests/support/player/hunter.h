@@ -9,7 +9,7 @@ namespace Testing {
 /// The scripted player's judgement in a fight: whom to attack, when to step aside and when to run.
 class Hunter {
 public:
-    explicit Hunter(const Surroundings& world) : _world(world) {}
+    Hunter(const Surroundings& world, bool knowsTheMap) : _world(world), _knowsTheMap(knowsTheMap) {}
 
     /// The enemy that pays best for the time it takes, of those that can be reached and beaten; null if there is none.
     const Tarnwick::EnemyCharacter* ChoosePrey();
@@ -27,6 +27,7 @@ private:
     bool CanBeat(const Tarnwick::EnemyCharacter& enemy) const;
 
     const Surroundings& _world;
+    bool _knowsTheMap;
     Surroundings::List<Tarnwick::EnemyCharacter> _reachable;
     int _reachableAtLevel = 0;
     float _damagePerSecond = 1;

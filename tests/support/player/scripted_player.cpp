@@ -25,7 +25,7 @@ constexpr double SIDESTEP_SECONDS = 0.8;
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(const std::function<void()>& stepFrame, Habits habits)
-    : _hands(stepFrame), _screens(_world, _hands, habits) {}
+    : _hands(stepFrame), _screens(_world, _hands, habits), _habits(habits) {}
 
 void ScriptedPlayer::Act() {
     if (!IsInField()) {
@@ -41,7 +41,8 @@ void ScriptedPlayer::Act() {
         if (!_hunter.IsInFight() && !_hunter.IsBadlyHurt() && _screens.TryUseHud()) return;
         Rethink();
     }
-    _errand ? Pursue(*_errand) : _hands.Wait(STRIDE_SECONDS);
+    if (_errand) return Pursue(*_errand);
+    _habits.knowsTheMap ? _hands.Wait(STRIDE_SECONDS) : Roam();
 }
 
 std::string ScriptedPlayer::Describe() const {
@@ -70,7 +71,10 @@ void ScriptedPlayer::Pursue(const Errand& errand) {
 
     if (!isThere) {
         if ((_secondsWithoutHeadway += STRIDE_SECONDS) > STUCK_SECONDS) return StepAside();
-        _hands.Steer(Steering::NextCorner(_world.Position(), goal) - _world.Position(), STRIDE_SECONDS);
+        // Who does not know the map holds the stick where the arrow points.
+        const bool isStraight = !_habits.knowsTheMap && errand.purpose == "follow the arrow";
+        const Vector3 way = isStraight ? goal : Steering::NextCorner(_world.Position(), goal);
+        _hands.Steer(way - _world.Position(), STRIDE_SECONDS);
     } else if (!_hunter.IsInFight() && (_secondsWaited += STRIDE_SECONDS) > errand.patience) {
         // Most places answer only to whoever walks in.
         _errands.Shun(errand);
@@ -78,6 +82,19 @@ void ScriptedPlayer::Pursue(const Errand& errand) {
     } else {
         _hands.Wait(STRIDE_SECONDS);
     }
+}
+
+void ScriptedPlayer::Roam() {
+    constexpr float GOLDEN_ANGLE = 137.5f;
+    if (_world.DistanceTo(_lastPlace) > HEADWAY) {
+        _lastPlace = _world.Position();
+        _secondsWithoutHeadway = 0;
+    }
+    if ((_secondsWithoutHeadway += STRIDE_SECONDS) > STUCK_SECONDS) {
+        _roamingYaw += GOLDEN_ANGLE;
+        _secondsWithoutHeadway = 0;
+    }
+    _hands.Steer(Math::Euler(0, _roamingYaw, 0) * Math::FORWARD, STRIDE_SECONDS);
 }
 
 void ScriptedPlayer::StepAside() {

@@ -37,12 +37,15 @@ private:
     void Rethink();
     void Pursue(const Errand& errand);
     void StepAside();
+    /// With nothing in sight, a newcomer walks on, and turns where the way is blocked.
+    void Roam();
 
     Surroundings _world;
     Hands _hands;
     Screens _screens;
-    Hunter _hunter{_world};
-    Errands _errands{_world, _hunter};
+    Habits _habits;
+    Hunter _hunter{_world, _habits.knowsTheMap};
+    Errands _errands{_world, _hunter, _habits.knowsTheMap};
 
     std::optional<Errand> _errand;
     double _nextThought = 0;
@@ -50,6 +53,7 @@ private:
     double _secondsWithoutHeadway = 0;
     double _secondsWaited = 0;
     float _sidestepAngle = 0;
+    float _roamingYaw = 0;
 };
 
 }  // namespace Testing

@@ -2,6 +2,7 @@
 
 #include "characters/enemies/enemy_character.h"
 #include "characters/player/playable_character.h"
+#include "engine/render/camera.h"
 #include "rewards/quests/npc.h"
 #include "rewards/quests/views/quest_panel_view.h"
 #include "session/game_manager.h"
@@ -42,6 +43,11 @@ Vector3 Surroundings::Position() const {
 
 float Surroundings::DistanceTo(Vector3 point) const {
     return glm::length(Math::Flat(point - Position()));
+}
+
+bool Surroundings::IsOnScreen(Vector3 point) {
+    const Vector3 viewport = Camera::Main()->WorldToViewportPoint(point);
+    return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
 }
 
 }  // namespace Testing

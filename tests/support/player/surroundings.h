@@ -29,6 +29,8 @@ struct Surroundings {
     Engine::Vector3 Position() const;
     /// In a straight line along the ground.
     float DistanceTo(Engine::Vector3 point) const;
+    /// Whether the main camera shows the point.
+    static bool IsOnScreen(Engine::Vector3 point);
 
     Engine::Ref<const Tarnwick::GameManager> game;
     Engine::Ref<const Tarnwick::PlayableCharacter> dinosaur;

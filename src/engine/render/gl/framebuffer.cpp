@@ -2,14 +2,27 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <string_view>
+
 namespace Engine::Gl {
 namespace {
 
 constexpr int SAMPLE_COUNT = 4;  // Every OpenGL ES 3 device has at least this many.
+/// Rasterisers that run on the processor, where every sample costs as much as a pixel.
+constexpr std::string_view SOFTWARE_RENDERERS[] = {"llvmpipe", "softpipe", "SwiftShader", "swrast"};
 
-void Attach(unsigned renderbuffer, GLenum attachment, GLenum format, int width, int height) {
+int SampleCount() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    const bool isSoftware = std::ranges::any_of(
+        SOFTWARE_RENDERERS, [&](std::string_view software) { return name.find(software) != std::string_view::npos; });
+    return isSoftware ? 0 : SAMPLE_COUNT;
+}
+
+void Attach(unsigned renderbuffer, GLenum attachment, GLenum format, int samples, int width, int height) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLE_COUNT, format, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
@@ -22,9 +35,10 @@ Color32 Unpremultiplied(Color32 color) {
 }  // namespace
 
 Framebuffer::Samples::Samples(int width, int height) {
+    const int samples = SampleCount();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);
-    Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height);
+    Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
+    Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
 }
 
 Framebuffer::Framebuffer(int width, int height) : _width(width), _height(height), _picture(width, height, {}) {

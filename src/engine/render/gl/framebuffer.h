@@ -7,7 +7,8 @@
 namespace Engine::Gl {
 
 /// A picture that can be drawn into. The world is drawn into a multisampled twin with a depth buffer and resolved;
-/// flat drawing, whose edges are already smooth, goes straight into the picture.
+/// flat drawing, whose edges are already smooth, goes straight into the picture. A rasteriser that runs on the
+/// processor gets a twin of one sample, since there every sample costs as much as a pixel.
 class Framebuffer {
 public:
     Framebuffer(int width, int height);

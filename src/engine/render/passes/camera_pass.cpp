@@ -106,17 +106,36 @@ void CameraPass::Enqueue(const SeeThrough& item) {
 }
 
 void CameraPass::DrawSolid() {
+    bool isAnySeenThrough = false;
     for (const MeshBatch& batch : _batches) {
         const Material& material = *batch.surface.material;
-        if (material.IsSolid()) {
+        if (batch.surface.seenThrough) {
+            isAnySeenThrough = true;
+        } else if (material.IsSolid()) {
             _painter.DrawMesh(batch);
         } else {
             // A see-through part of solid scenery has no single depth; it counts as behind everything.
             Enqueue({material.Order(), std::numeric_limits<float>::max(), batch});
         }
     }
+    if (isAnySeenThrough) DrawSilhouettes();
     for (const MeshBatch& batch : _batches) {
         if (batch.surface.outlined) _painter.DrawOutline(batch);
+    }
+}
+
+// Once everything else that is solid is in the depth buffer, the silhouettes fill just what it hides: first all their
+// edges and then all their insides, so that one part hidden behind another of the same body leaves no line. The
+// meshes themselves come last, and cover the silhouettes wherever they can be seen.
+void CameraPass::DrawSilhouettes() {
+    for (const MeshBatch& batch : _batches) {
+        if (batch.surface.seenThrough) _painter.DrawHiddenEdge(batch);
+    }
+    for (const MeshBatch& batch : _batches) {
+        if (batch.surface.seenThrough) _painter.DrawHiddenInside(batch);
+    }
+    for (const MeshBatch& batch : _batches) {
+        if (batch.surface.seenThrough) _painter.DrawMesh(batch);
     }
 }
 

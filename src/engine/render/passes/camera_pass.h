@@ -51,6 +51,7 @@ private:
     void GatherDrawables(std::span<IWorldDrawable* const> drawables, const Frustum& frustum);
     void Enqueue(const SeeThrough& item);
     void DrawSolid();
+    void DrawSilhouettes();
     void DrawSeeThrough();
     void FlushFlat();
 

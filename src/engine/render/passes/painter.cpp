@@ -106,6 +106,31 @@ void Painter::DrawOutline(const MeshBatch& batch) {
     _stats.outlineTriangles += static_cast<int>(batch.indexCount / 3);
 }
 
+void Painter::DrawHiddenEdge(const MeshBatch& batch) {
+    DrawHidden(batch, true);
+}
+
+void Painter::DrawHiddenInside(const MeshBatch& batch) {
+    DrawHidden(batch, false);
+}
+
+void Painter::DrawHidden(const MeshBatch& batch, bool isEdge) {
+    const Gl::Program* program = Use(isEdge ? "Outline" : "Silhouette", isEdge ? "HIDDEN" : "", nullptr, batch.origin);
+    if (!program) return;
+
+    SetProperties(*program, *batch.surface.material);
+    SetBlending(std::nullopt);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_GREATER);
+    glEnable(GL_CULL_FACE);
+    glCullFace(isEdge ? GL_FRONT : GL_BACK);
+    batch.geometry->Draw(batch.firstIndex, batch.indexCount);
+    glDepthFunc(GL_LEQUAL);
+    ++_stats.batches;
+    _stats.outlineTriangles += static_cast<int>(batch.indexCount / 3);
+}
+
 void Painter::DrawFlat(const DrawList& list) {
     if (list.Empty()) return;
     _flat.SetVertices(list.Vertices());

@@ -33,6 +33,9 @@ public:
 
     void DrawMesh(const MeshBatch& batch);
     void DrawOutline(const MeshBatch& batch);
+    /// The outline and the inside of a silhouette, drawn only where something solid is already in front.
+    void DrawHiddenEdge(const MeshBatch& batch);
+    void DrawHiddenInside(const MeshBatch& batch);
     void DrawFlat(const DrawList& list);
 
 private:
@@ -40,6 +43,7 @@ private:
     using Variant = std::tuple<std::string_view, std::string_view, bool>;
 
     /// Selects the shader and gives it the view and the texture. Null when it does not compile, which is logged once.
+    void DrawHidden(const MeshBatch& batch, bool isEdge);
     const Gl::Program* Use(std::string_view file, std::string_view option, const Texture* texture,
                            const Vector3& origin);
 

@@ -20,6 +20,8 @@ public:
 
     const DrawList& Triangles() const { return _triangles; }
     const Bounds& GetBounds() const { return _bounds; }
+    /// Whether the triangles begin with an opaque sheet over the whole screen; only a flat batcher can tell.
+    bool CoversScreen() const { return _survey.CoversScreen(); }
 
 private:
     struct Batch {

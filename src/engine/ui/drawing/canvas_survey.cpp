@@ -22,7 +22,7 @@ bool IsUIElement(const Component& component) {
 }
 
 /// Whether it is a plain, opaque sheet over the whole screen.
-bool CoversScreen(const CanvasSurvey::Item& item) {
+bool IsOpaqueSheet(const CanvasSurvey::Item& item) {
     if (&item.element->GetType() != &Image::StaticType()) return false;
     auto& image = static_cast<Image&>(*item.element);
     if (image.GetSprite() || image.Alpha() < 1 || image.FillAmount() < 1) return false;
@@ -73,14 +73,17 @@ void CanvasSurvey::Take(std::span<const Canvas* const> roots, EPurpose purpose) 
     _purpose = purpose;
     _items.clear();
     _clips.clear();
+    _coversScreen = false;
     for (const Canvas* root : roots) Visit(root->GetTransform(), {});
     const auto order = [](const Item& item) { return item.state.order; };
     if (!std::ranges::is_sorted(_items, {}, order)) std::ranges::stable_sort(_items, {}, order);
 
     // What lies behind such a sheet need not even be rasterised, which is much of the first frame after launch.
     if (IsForHits() || roots.empty() || !roots.front()->IsOverlayRoot()) return;
-    const auto cover = std::find_if(_items.rbegin(), _items.rend(), CoversScreen);
-    if (cover != _items.rend()) _items.erase(_items.begin(), std::prev(cover.base()));
+    const auto cover = std::find_if(_items.rbegin(), _items.rend(), IsOpaqueSheet);
+    if (cover == _items.rend()) return;
+    _items.erase(_items.begin(), std::prev(cover.base()));
+    _coversScreen = true;
 }
 
 void CanvasSurvey::AddClip(ClipBox box, InheritedState& state) {

@@ -62,6 +62,8 @@ public:
     bool IsForHits() const { return _purpose == EPurpose::Hits; }
     const std::vector<Item>& Items() const { return _items; }
     const std::vector<ClipBox>& Clips() const { return _clips; }
+    /// Whether an opaque sheet over the whole screen hides all that was drawn before the overlay roots.
+    bool CoversScreen() const { return _coversScreen; }
     /// The front item under a point of the screen, or null.
     UIElement* FindAt(Vector2 pixel) const;
 
@@ -69,6 +71,7 @@ private:
     void Visit(const Transform& node, InheritedState state);
 
     EPurpose _purpose = EPurpose::Drawing;
+    bool _coversScreen = false;
     std::vector<Item> _items;
     std::vector<ClipBox> _clips;
     std::vector<UIElement*> _nodeElements;

@@ -76,12 +76,12 @@ bool QuestPanelView::Prepare() {
     if (_completedSprite) return true;
     _panelPrefab = Resources::LoadTemplate<QuestPanel>(QUEST_PANEL_PATH);
     if (!_panelPrefab) {
-        Log::Error(Text::Format("QuestPanelView [{0}] 미션 패널의 프리팹이 없습니다.", QUEST_PANEL_PATH));
+        Log::Error("QuestPanelView [Prefab/UI/QuestPanel] 미션 패널의 프리팹이 없습니다.");
         return false;
     }
     _completedSprite = Resources::Load<Sprite>(QUEST_BG_PATH);
     if (!_completedSprite) {
-        Log::Error(Text::Format("QuestPanelView [{0}] 미션 패널의 배경 스프라이트가 없습니다.", QUEST_BG_PATH));
+        Log::Error("QuestPanelView [BG/Quest_Complete_BG] 미션 패널의 배경 스프라이트가 없습니다.");
         return false;
     }
     Insets padding = _layoutGroup->Padding();

@@ -1,0 +1,300 @@
+#include "support/overlaps.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "engine/core/application.h"
+#include "engine/core/global.h"
+#include "engine/core/text.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text/font.h"
+#include "engine/ui/ui_system.h"
+#include "foundation/ui/widgets/modal_dim.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+/// Fainter than this, a piece is on its way in or out, and a player does not read it.
+constexpr float FAINTEST = 0.15f;
+/// Pieces that reach less than this many pixels into each other only meet at their edges.
+constexpr float LEAST_OVERLAP = 2;
+/// A share of a piece's box under an opaque panel above it for which it counts as hidden; a turned piece's box holds
+/// some empty corners.
+constexpr float MOSTLY_COVERED = 0.85f;
+
+struct Bounds {
+    Vector2 low{std::numeric_limits<float>::infinity()};
+    Vector2 high{-std::numeric_limits<float>::infinity()};
+
+    void Add(Vector2 point) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    bool IsEmpty() const { return !(low.x < high.x && low.y < high.y); }
+};
+
+/// The smallest upright box that holds whatever passes a mask, if the mask is upright too, and the screen.
+void CutToClips(Bounds& bounds, const CanvasSurvey& survey, int clip) {
+    bounds.low = glm::max(bounds.low, Vector2(0));
+    bounds.high = glm::min(bounds.high, Vector2(Screen::Size()));
+    for (; clip != ClipBox::NONE && !bounds.IsEmpty(); clip = survey.Clips()[clip].outer) {
+        for (const Vector4& plane : survey.Clips()[clip].planes) {
+            // An inward plane n.p + d >= 0 with n along an axis bounds that axis.
+            for (int axis = 0; axis < 2; ++axis) {
+                if (std::abs(plane[axis]) < 0.999f) continue;
+                const float edge = -plane[3] / plane[axis];
+                if (plane[axis] > 0)
+                    bounds.low[axis] = std::max(bounds.low[axis], edge);
+                else
+                    bounds.high[axis] = std::min(bounds.high[axis], edge);
+            }
+        }
+    }
+}
+
+/// The kit's shapes that say nothing by themselves: glows, rays, rings and bands behind or around what does.
+const std::vector<std::shared_ptr<Sprite>>& Shapes() {
+    static constexpr std::string_view NAMES[] = {
+        "Kit/Sprites/Circle",    "Kit/Sprites/Disc",    "Kit/Sprites/Fade",     "Kit/Sprites/Frame",
+        "Kit/Sprites/Glow",      "Kit/Sprites/Pattern", "Kit/Sprites/Rays",     "Kit/Sprites/Ring",
+        "Kit/Sprites/Tile",      "Kit/Sprites/Sticker", "Kit/Sprites/Bubble",   "World/Sprites/Band",
+        "World/Sprites/Outline", "Shop/Sprites/Leaf",   "Effects/Sprites/Spark"};
+    struct Loaded {
+        std::vector<std::shared_ptr<Sprite>> sprites;
+    };
+    Loaded& loaded = Global<Loaded>();
+    if (loaded.sprites.empty()) {
+        for (const std::string_view name : NAMES) loaded.sprites.push_back(Resources::Load<Sprite>(name));
+    }
+    return loaded.sprites;
+}
+
+/// An image that shows a thing: neither a sliced panel or button, nor one of the kit's shapes.
+bool IsIcon(const Graphic& graphic) {
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    if (!image || !image->GetSprite()) return false;
+    if (image->GetSprite()->Border() != SpriteBorder{}) return false;
+    return std::ranges::find(Shapes(), image->GetSprite()) == Shapes().end();
+}
+
+/// Where the glyphs' ink lies, without the margin of their distance fields, or where the icon is drawn, in the
+/// graphic's own space.
+Bounds LocalBounds(Graphic& graphic) {
+    const UIMesh& mesh = graphic.GetMesh();
+    Bounds bounds;
+    const auto* label = dynamic_cast<const Label*>(&graphic);
+    const std::size_t first = label ? mesh.underlayCorners : 0;
+    for (std::size_t corner = first; corner + 3 < mesh.corners.size(); corner += 4) {
+        Bounds quad;
+        for (std::size_t i = corner; i < corner + 4; ++i) quad.Add(Vector2(mesh.corners[i].position));
+        if (label) {
+            const std::size_t index = (corner - first) / 4;
+            const auto& characters = label->GetLayout().characters;
+            const float margin = index < characters.size() ? Font::FIELD_REACH * characters[index].character.size : 0;
+            quad.low += margin;
+            quad.high -= margin;
+        }
+        if (quad.IsEmpty()) continue;
+        bounds.Add(quad.low);
+        bounds.Add(quad.high);
+    }
+    return bounds;
+}
+
+/// A graphic's drawn area on the screen: its own box turned as it is drawn, or, where a mask or the screen's edge
+/// cuts it, the upright box of what is left.
+struct Shape {
+    std::array<Vector2, 4> corners;
+    Rect box;
+};
+
+std::optional<Shape> ShapeOf(const CanvasSurvey::Item& item, const CanvasSurvey& survey) {
+    Graphic& graphic = *item.element->AsGraphic();
+    const Bounds local = LocalBounds(graphic);
+    if (local.IsEmpty()) return std::nullopt;
+    const Matrix4 toScreen = item.state.Displace(graphic.GetTransform().WorldMatrix());
+    Shape shape;
+    Bounds whole;
+    const Vector2 localCorners[] = {local.low, {local.high.x, local.low.y}, local.high, {local.low.x, local.high.y}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        shape.corners[i] = Vector2(toScreen * Vector4(localCorners[i], 0, 1));
+        whole.Add(shape.corners[i]);
+    }
+    Bounds cut = whole;
+    CutToClips(cut, survey, item.state.clip);
+    if (cut.IsEmpty()) return std::nullopt;
+    if (cut.low != whole.low || cut.high != whole.high) {
+        shape.corners = {cut.low, Vector2(cut.high.x, cut.low.y), cut.high, Vector2(cut.low.x, cut.high.y)};
+    }
+    shape.box = Rect::FromCorners(cut.low, cut.high);
+    return shape;
+}
+
+/// How deep two convex quadrilaterals reach into each other, along the axis where they reach least; 0 or less if they
+/// are apart.
+float Depth(const std::array<Vector2, 4>& a, const std::array<Vector2, 4>& b) {
+    float least = std::numeric_limits<float>::infinity();
+    for (const auto* quad : {&a, &b}) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Vector2 edge = (*quad)[(i + 1) % 4] - (*quad)[i];
+            if (glm::dot(edge, edge) == 0) continue;
+            const Vector2 axis = glm::normalize(Vector2(-edge.y, edge.x));
+            const auto span = [&](const std::array<Vector2, 4>& points) {
+                float low = std::numeric_limits<float>::infinity(), high = -low;
+                for (const Vector2 point : points) {
+                    low = std::min(low, glm::dot(point, axis));
+                    high = std::max(high, glm::dot(point, axis));
+                }
+                return std::pair(low, high);
+            };
+            const auto [lowA, highA] = span(a);
+            const auto [lowB, highB] = span(b);
+            least = std::min(least, std::min(highA, highB) - std::max(lowA, lowB));
+        }
+    }
+    return least;
+}
+
+/// Whether the object, or something around it, ends in the names of the path; "*" is anything.
+bool IsWithin(const SceneObject& object, std::string_view path) {
+    if (path == "*") return true;
+    const auto names = Text::Split(path, '/');
+    for (const SceneObject* end = &object; end; end = end->Parent()) {
+        if (end->Name() != names.back()) continue;
+        auto wanted = names.rbegin();
+        for (const SceneObject* node = end; node && wanted != names.rend(); node = node->Parent()) {
+            if (node->Name() == *wanted) ++wanted;
+        }
+        if (wanted == names.rend()) return true;
+    }
+    return false;
+}
+
+std::string Describe(const Rect& rect) {
+    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", rect.x, rect.y, rect.x + rect.width,
+                       rect.y + rect.height);
+}
+
+}  // namespace
+
+const std::vector<MeantOverlap> MEANT_OVERLAPS = {
+    {"Burst/FlyingIcon", "*"},  // Bought and won currency flies over everything to its counter.
+    {"RootUI/TextView", "*"},   // Numbers float up from the creatures, beneath every other layer.
+    {"GuideHands/Hand", "*"},   // The tutorial's hand rests on what it points at.
+    {"BTN_Shop/Hand", "BTN_Shop/Icon"},
+    {"BTN_Shop/Hand", "BTN_Shop/Label"},
+    {"BTN_Shop/Hand", "GO_ShopRedDot"},
+    {"GO_ShopRedDot", "BTN_Shop/Icon"},  // Badges on their buttons.
+    {"IMG_UpgradeRedDot", "BTN_Upgrade/Icon"},
+    {"FirstPurchase/NoAds", "IMG_Icon"},
+    {"GO_Badge", "CLS_ExRewardCard/IMG_icon"},
+    {"Card/IMG_Lock", "Card/IMG_Thumbnail"},  // Corner marks on an ally's card.
+    {"Card/IMG_Check", "Card/IMG_Thumbnail"},
+    {"Card/GO_Arrow", "Card/IMG_Thumbnail"},
+    {"Badge", "Badge"},            // A level written on its badge.
+    {"IMG_Reward", "IMG_Reward"},  // A count written on its reward.
+    {"CVG_Egg/Shell", "*"},        // An egg bursts open around what it held.
+    {"Stage/Charge/Spark", "CVG_Egg"},
+    {"Stage/Roar", "*"},  // Effects that sweep over an opening's stage.
+    {"Stage/Wave", "*"},
+    {"BTN_Lock/Lock", "BTN_Lock"},  // A talent's lock and upgrade marks on its button.
+    {"RTF_Content/GO_Arrow", "RTF_Content/BTN_Buy"},
+    {"BTN_RVBuff/First/Picture", "BTN_RVBuff/Second/Picture"},  // The boosts' pictures fan out on their button.
+    {"BTN_RVBuff/Third/Picture", "BTN_RVBuff/Second/Picture"},
+    {"GO_Lock/Plate", "BTN_Buy"},                   // A locked ability's plate covers its buy button.
+    {"Header/IMG_Arrow", "GO_Resource_Sub_Block"},  // The price of an evolution covers the arrow it stands for.
+    {"GO_FakeOff/Sticker", "Light/Picture"},        // The discount's sticker on the pack's picture.
+    {"CVG_Middle/Heart", "CVG_Middle/TMP_Timer"},   // The seconds left to revive, on a heart.
+    {"IMG_Icon_WithNoads", "IMG_Icon"},             // What the subscription adds, on its picture.
+    {"IMG_Icon_WithoutNoads", "IMG_Icon"},
+    {"AMT_Root/Star", "AMT_Root/Star"},  // The new level on its star, which stands behind the ribbon.
+    {"AMT_Root/Star", "AMT_Root/Ribbon"},
+    {"RTF_Background/Gift", "RTF_Background/Title"},         // The rewards' gift stands behind their title.
+    {"BTN_Offer/Icon", "BTN_Offer"},                         // The offer's amount and video mark on its picture.
+    {"Panel/Ring/Dino", "Panel/Ring"},                       // The dinosaur in its ring of stones.
+    {"Hint/Knob/Glove", "RootUI/Joystick/Hint", "Caption"},  // The finger on the stick it shows.
+    {"BTN_Upgrade/Hand", "BTN_Upgrade/Icon"},
+    // A toast, or the sheet of what a level or an ally adds, passes over whatever is on the screen, but never over a
+    // title.
+    {"PlayerStatView", "*", "Title"},
+    {"IngameToastMessageView", "*", "Title"},
+    {"SimpleToastMessageView", "*", "Title"},
+};
+
+std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
+    CanvasSurvey survey;
+    Global<UISystem>().SurveyDrawn(survey);
+    std::span<const CanvasSurvey::Item> items = survey.Items();
+    if (!behindDims) {
+        // What lies under the dim of a popup or a card is the background, darkened, that the player reads past.
+        const auto dim = std::find_if(items.rbegin(), items.rend(), [](const CanvasSurvey::Item& item) {
+            return item.element->GetObject().GetComponent<Quillane::ModalDim>() &&
+                   item.element->AsGraphic()->Alpha() * item.state.tint.a >= FAINTEST;
+        });
+        if (dim != items.rend()) items = items.subspan(static_cast<std::size_t>(items.rend() - dim));
+    }
+    // What an opaque panel drawn later hides, or nearly all of it, is not seen either.
+    std::vector<std::pair<std::size_t, Rect>> covers;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto* image = dynamic_cast<const Image*>(items[i].element);
+        if (!image || image->Alpha() * items[i].state.tint.a < 1 || image->FillAmount() < 1) continue;
+        if (image->GetSprite() && image->GetSprite()->Border() == SpriteBorder{}) continue;
+        if (const auto shape = ShapeOf(items[i], survey)) covers.emplace_back(i, shape->box);
+    }
+    const auto isCovered = [&](std::size_t index, const Rect& rect) {
+        return std::ranges::any_of(covers, [&](const auto& cover) {
+            const auto& [at, area] = cover;
+            const Vector2 common = glm::min(area.Max(), rect.Max()) - glm::max(area.Min(), rect.Min());
+            return at > index && glm::all(glm::greaterThan(common, Vector2(0))) &&
+                   common.x * common.y >= MOSTLY_COVERED * rect.width * rect.height;
+        });
+    };
+
+    std::vector<DrawnPiece> pieces;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const CanvasSurvey::Item& item = items[index];
+        const Graphic& graphic = *item.element->AsGraphic();
+        if (graphic.Alpha() * item.state.tint.a < FAINTEST) continue;
+        const auto* label = dynamic_cast<const Label*>(&graphic);
+        if (label ? Text::Trim(label->GetText()).empty() : !IsIcon(graphic)) continue;
+        const auto shape = ShapeOf(item, survey);
+        if (!shape || isCovered(index, shape->box)) continue;
+        pieces.push_back({&graphic.GetObject(), graphic.GetObject().Path(), shape->box, shape->corners});
+    }
+    return pieces;
+}
+
+std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
+    const std::vector<DrawnPiece> pieces = DrawnTextsAndIcons();
+    const auto isMeant = [&](const DrawnPiece& a, const DrawnPiece& b) {
+        const auto matches = [](const MeantOverlap& pair, const DrawnPiece& first, const DrawnPiece& second) {
+            return IsWithin(*first.object, pair.a) && IsWithin(*second.object, pair.b) &&
+                   !(pair.unless.size() && IsWithin(*second.object, pair.unless));
+        };
+        return std::ranges::any_of(
+            meant, [&](const MeantOverlap& pair) { return matches(pair, a, b) || matches(pair, b, a); });
+    };
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+            const Rect& a = pieces[i].rect;
+            const Rect& b = pieces[j].rect;
+            if (Depth(pieces[i].corners, pieces[j].corners) < LEAST_OVERLAP || isMeant(pieces[i], pieces[j])) continue;
+            found.push_back(
+                fmt::format("{} at {} and {} at {}", pieces[i].path, Describe(a), pieces[j].path, Describe(b)));
+        }
+    }
+    return found;
+}
+
+}  // namespace Testing

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Testing {
+
+/// A text or an icon as the overlay draws it now.
+struct DrawnPiece {
+    const Engine::SceneObject* object;
+    std::string path;
+    Engine::Rect rect;                       ///< In pixels from the lower left, cut to whatever masks it.
+    std::array<Engine::Vector2, 4> corners;  ///< Of its box as drawn, which may be turned.
+};
+
+/// Two pieces that are drawn over each other on purpose: a badge on its button, say. Each side names a piece, or
+/// anything around it, as a path like those of `UITarget` ("BTN_Shop/Badge").
+struct MeantOverlap {
+    std::string_view a;
+    std::string_view b;
+    /// Not meant after all where the `b` side lies within this.
+    std::string_view unless = {};
+};
+
+/// The texts that can be read and the icons that can be seen on the overlay: labels with some text, and images of a
+/// sprite that is not sliced, as a panel's or a button's is, nor one of the kit's glows, rays and rings. What is nearly
+/// transparent or cut away does not count, nor, unless asked for, what lies under the dim of a popup or a card.
+std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims = false);
+
+/// The overlaps of the game's own screens that are meant, each with the reason.
+extern const std::vector<MeantOverlap> MEANT_OVERLAPS;
+
+/// Each pair of drawn pieces that cover some of the same pixels and are not meant to, as one line that names both
+/// and their rectangles; empty if there is none.
+std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant = MEANT_OVERLAPS);
+
+}  // namespace Testing

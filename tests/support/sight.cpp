@@ -1,0 +1,90 @@
+#include "support/sight.h"
+
+#include <memory>
+
+#include "engine/core/global.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/render_world.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+/// Less would count the dithering of the multisampled edges.
+constexpr int LEAST_CHANGE = 24;
+/// One that no content names.
+constexpr int SPARE_LAYER = 31;
+
+bool Differ(Color32 a, Color32 b) {
+    const int change = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
+    return change >= LEAST_CHANGE;
+}
+
+/// The world as the camera sees it, drawn into a texture of the screen's size.
+Bitmap DrawWorld(Camera& camera) {
+    camera.Render();
+    return camera.TargetTexture()->Pixels();
+}
+
+}  // namespace
+
+std::optional<Sight> LookAt(const SceneObject& body) {
+    Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    std::vector<MeshRenderer*> meshes;
+    for (MeshRenderer* mesh : body.GetComponentsInChildren<MeshRenderer>()) {
+        if (mesh->IsEnabled()) meshes.push_back(mesh);
+    }
+    const auto show = [&](bool isShown) {
+        for (MeshRenderer* mesh : meshes) mesh->SetEnabled(isShown);
+    };
+
+    const Vector2Int size = camera->PixelSize();
+    camera->SetTargetTexture(std::make_shared<RenderTexture>(size.x, size.y));
+    RenderWorld& world = Global<RenderWorld>();
+    const std::vector<IWorldDrawable*> drawables(world.Drawables().begin(), world.Drawables().end());
+    const Bitmap seen = DrawWorld(*camera);
+    for (IWorldDrawable* drawable : drawables) world.Remove(*drawable);
+    const Bitmap seenAmongMeshes = DrawWorld(*camera);
+    show(false);
+    const Bitmap unseenAmongMeshes = DrawWorld(*camera);
+    for (IWorldDrawable* drawable : drawables) world.Add(*drawable);
+    const Bitmap unseen = DrawWorld(*camera);
+    show(true);
+
+    // Alone, on a layer of their own.
+    std::vector<int> layers;
+    for (MeshRenderer* mesh : meshes) {
+        layers.push_back(mesh->GetObject().Layer());
+        mesh->GetObject().SetLayer(SPARE_LAYER);
+    }
+    const LayerMask cullingMask = camera->CullingMask();
+    const std::optional<Color> background = camera->Background();
+    camera->SetCullingMask(LayerMask::Of(SPARE_LAYER));
+    camera->SetBackground(Color::Clear());
+    const Bitmap alone = DrawWorld(*camera);
+    camera->SetCullingMask(cullingMask);
+    camera->SetBackground(background);
+    camera->SetTargetTexture(nullptr);
+    for (std::size_t i = 0; i < meshes.size(); ++i) meshes[i]->GetObject().SetLayer(layers[i]);
+
+    int covered = 0;
+    int shownAmongMeshes = 0;
+    int shown = 0;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (alone.At(x, y).a == 0) continue;
+            ++covered;
+            shownAmongMeshes += Differ(seenAmongMeshes.At(x, y), unseenAmongMeshes.At(x, y));
+            shown += Differ(seen.At(x, y), unseen.At(x, y));
+        }
+    }
+    if (covered == 0) return std::nullopt;
+    return Sight{.amongMeshes = static_cast<double>(shownAmongMeshes) / covered,
+                 .amongAll = static_cast<double>(shown) / covered};
+}
+
+}  // namespace Testing

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/scene_object.h"
+
+namespace Testing {
+
+/// How much of a body the main camera shows, from 0 to 1.
+struct Sight {
+    double amongMeshes = 1;  ///< Where only the world's meshes may stand in front of it.
+    double amongAll = 1;     ///< Where sprites, particles and world canvases may too.
+};
+
+/// Of the pixels that the body's meshes cover when they are drawn alone, it counts those that change when the body is
+/// hidden: whatever stands in front of the body hides it there, unless the body shows through. Only the world is
+/// drawn, without the overlays. None when the body is out of the picture.
+std::optional<Sight> LookAt(const Engine::SceneObject& body);
+
+}  // namespace Testing

@@ -1,0 +1,126 @@
+#include <algorithm>
+
+#include "characters/player/hp_data.h"
+#include "data/save/file_save_util.h"
+#include "engine/core/json.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "progression/allies/ally_management_manager.h"
+#include "progression/talents/talent_manager.h"
+#include "session/economy/currency_manager.h"
+#include "session/progress/user_data.h"
+#include "session/progress/user_save_data.h"
+#include "support/game_fixture.h"
+#include "support/overlaps.h"
+#include "ui/toast/ingame_toast_message.h"
+#include "ui/ui_manager.h"
+#include "world/tutorial/ally_onboarding_manager.h"
+#include "world/tutorial/onboarding_data.h"
+#include "world/tutorial/onboarding_type.h"
+
+namespace Tarnwick {
+namespace {
+
+using namespace Engine;
+using Testing::UITarget;
+namespace FileSaveUtil = Quillane::FileSaveUtil;
+
+/// The screens a player meets most, laid out at both shapes of phone with the longest numbers of a late game.
+class TheLayout : public Testing::GameFixture {
+protected:
+    void BootWithLongNumbers() {
+        Boot(12);
+        for (const auto currency :
+             {ECurrencyType::Meat, ECurrencyType::Amber, ECurrencyType::Gem, ECurrencyType::Key_A}) {
+            CurrencyManager::AddCurrencyAmount(currency, 888'880'000);
+        }
+        UserData::SetExp(UserData::GetLevelData().MaxExp * 2 / 3);
+        UserData::SetMeatAbsorbed(UserData::GetCargoCapacity(ECurrencyType::Meat) / 2);
+        UserData::SetAmberAbsorbed(888'880);
+        UserData::SetGemAbsorbed(888'880);
+        StepSeconds(4);
+        Field().UIManager->OnChangedHP({654'321, 888'888});
+    }
+
+    /// Lets what opened settle, then checks it at every shape.
+    void Check(std::string_view screen) {
+        StepSeconds(1);
+        Shot(screen);
+    }
+
+    /// A player at a level, part way through the tutorial.
+    void BootAtStep(int level, EOnboardingType step) {
+        UserSaveData{.CurrLevel = level}.Save();
+        FileSaveUtil::Save("GameManagerState_Opening", R"({"opening_is_played":"true"})");
+        FileSaveUtil::Save(OnboardingData::FILE_NAME,
+                           Json::Object().Set("key_onboarding_type", static_cast<int>(step)).ToString());
+        BootAsSaved();
+    }
+
+    static bool IsDrawn(std::string_view text) {
+        return std::ranges::any_of(Testing::DrawnTextsAndIcons(true), [&](const Testing::DrawnPiece& piece) {
+            const auto* label = piece.object->GetComponent<Label>();
+            return label && label->GetText() == text;
+        });
+    }
+
+    void Close(std::string_view screen) {
+        ASSERT_TRUE(PressAnyOf({"BTN_Close", "BTN_Exit", "BTN_Back"})) << screen;
+        StepSeconds(1);
+    }
+};
+
+TEST_F(TheLayout, ShowsOneThingAtATimeOnEachScreenWithLongNumbers) {
+    BootWithLongNumbers();
+    Check("field");
+
+    finger.Press("BTN_Option");
+    Check("options");
+    IngameToastMessage::Show("Cargo Full");
+    StepSeconds(0.4);
+    Shot("options_toast");
+    Close("options");
+
+    finger.Press("BottomUIView/BTN_Upgrade");
+    Check("abilities");
+    Close("abilities");
+
+    finger.Press("BottomUIView/BTN_Shop");
+    Check("shop");
+    Close("shop");
+
+    // Its tutorial holds the screen open.
+    TalentManager::Instance().ShowView();
+    Check("talents");
+}
+
+TEST_F(TheLayout, ShowsOneThingAtATimeOnTheAllyScreenWithLongNumbers) {
+    BootWithLongNumbers();
+    using enum EOnboardingType;
+    for (const auto stage : {Ally_Equip, Ally_LevelUp, Ally_End}) AllyOnboardingManager::Complete(stage);
+    AllyManagementManager::ShowView();
+    Check("allies");
+}
+
+TEST_F(TheLayout, AFullScreenCardHidesTheTutorialsMessageWhileItIsUp) {
+    BootAtStep(5, EOnboardingType::MainQuest);
+    StepSeconds(1);
+    ASSERT_TRUE(IsDrawn("Gather the Ancient Stone"));
+    Shot("message_and_quests");
+
+    ASSERT_TRUE(WalkTo(Spot(1, "Hatcher1"), 3));
+    ASSERT_TRUE(StepUntil([] { return Testing::Finger::CanPress("Cinematic/BTN_TapToContinue"); }));
+    Shot("message_under_card");
+    EXPECT_FALSE(IsDrawn("Gather the Ancient Stone"));
+
+    const auto canContinue = [] { return Testing::Finger::CanPress("Cinematic/BTN_TapToContinue"); };
+    do {
+        finger.Press("Cinematic/BTN_TapToContinue");
+        StepSeconds(1);
+    } while (StepUntil(canContinue, 3));
+    StepSeconds(1);
+    EXPECT_TRUE(IsDrawn("Gather the Ancient Stone")) << "it comes back as it was";
+}
+
+}  // namespace
+}  // namespace Tarnwick

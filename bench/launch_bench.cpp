@@ -6,8 +6,12 @@
 
 #include <fcntl.h>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <string>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -15,6 +19,15 @@
 #include "support/temporary_folder.h"
 
 namespace {
+
+/// The most that the process has had resident until now, or nothing once it has ended.
+double PeakMegabytesOf(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
 
 /// Runs the real program to its end on a data folder, and reports the processor time and the memory that it used.
 void RunProgram(benchmark::State& state, std::vector<std::string> arguments, const std::filesystem::path& dataDir) {
@@ -31,15 +44,20 @@ void RunProgram(benchmark::State& state, std::vector<std::string> arguments, con
     int status = posix_spawn(&child, program.c_str(), &quiet, nullptr, pointers.data(), environ);
     posix_spawn_file_actions_destroy(&quiet);
     rusage usage{};
-    if (status == 0) wait4(child, &status, 0, &usage);
+    // The kernel's own count of the child's peak would include this process's, whose memory the child shared until
+    // it began the program; so its high-water mark is read while it runs.
+    double peak = 0;
+    while (status == 0 && wait4(child, &status, WNOHANG, &usage) == 0) {
+        peak = std::max(peak, PeakMegabytesOf(child));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     if (status != 0) return state.SkipWithError("The game did not run");
 
     const auto milliseconds = [](timeval time) { return 1e3 * time.tv_sec + 1e-3 * time.tv_usec; };
     const double used = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
     state.counters["child_cpu"] =
         benchmark::Counter(state.counters["child_cpu"] + used, benchmark::Counter::kAvgIterations);
-    state.counters["child_peak_MB"] =
-        std::max<double>(state.counters["child_peak_MB"], static_cast<double>(usage.ru_maxrss) / 1024);
+    state.counters["child_peak_MB"] = std::max<double>(state.counters["child_peak_MB"], peak);
 }
 
 /// Taps anywhere and steers every way, as a player who presses whatever is there would.

@@ -36,8 +36,7 @@ struct Model {
 
 /// A model that content names by resource path. The file is read only when the model is first needed, which for most
 /// scenery in a headless run is never. All that name one file share it, and it is let go under the drawing budget
-/// once none of them has asked for it for a while (merged scenery keeps a copy of its own), to be read again when
-/// one does.
+/// once none of them has asked for it for a while, to be read again when one does.
 class LazyModel {
 public:
     LazyModel(Asset<Model> model = nullptr) : _given(std::move(model)) {}

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "characters/player/playable_character.h"
 #include "engine/ui/ui_system.h"
 #include "session/game_manager.h"
@@ -21,6 +23,11 @@ constexpr double THINKING_INTERVAL = 0.5;
 constexpr float HEADWAY = 5;
 constexpr double STUCK_SECONDS = 2;
 constexpr double SIDESTEP_SECONDS = 0.8;
+/// A walk this close to its goal that comes no nearer in so long has reached what stands there, as a stone in the
+/// middle of a place: a player lets go.
+constexpr float ARRIVAL_SLACK = 2.5f;
+constexpr float NEARER = 0.1f;
+constexpr double ARRIVAL_SECONDS = 0.5;
 
 }  // namespace
 
@@ -57,13 +64,25 @@ std::string ScriptedPlayer::Describe() const {
 
 void ScriptedPlayer::Rethink() {
     const std::optional<Errand> previous = std::exchange(_errand, _errands.Choose());
-    if (!previous || !_errand || previous->target != _errand->target) _secondsWaited = 0;
+    if (!previous || !_errand || previous->target != _errand->target) {
+        _secondsWaited = 0;
+        _nearest = std::numeric_limits<float>::max();
+    }
     _nextThought = Time::Unscaled() + THINKING_INTERVAL;
 }
 
 void ScriptedPlayer::Pursue(const Errand& errand) {
     const Vector3 goal = errand.target->GetTransform().Position();
-    const bool isThere = _world.DistanceTo(goal) <= errand.reach;
+    const float distance = _world.DistanceTo(goal);
+    if (distance < _nearest - NEARER) {
+        _nearest = distance;
+        _secondsNoNearer = 0;
+    } else {
+        _secondsNoNearer += STRIDE_SECONDS;
+    }
+    const bool isPlace = errand.purpose != "hunt";
+    const bool isThere = distance <= errand.reach ||
+                         (isPlace && distance <= errand.reach + ARRIVAL_SLACK && _secondsNoNearer >= ARRIVAL_SECONDS);
     if (isThere || _world.DistanceTo(_lastPlace) > HEADWAY) {
         _lastPlace = _world.Position();
         _secondsWithoutHeadway = 0;

@@ -52,6 +52,9 @@ private:
     Engine::Vector3 _lastPlace{};
     double _secondsWithoutHeadway = 0;
     double _secondsWaited = 0;
+    /// How near the goal the walk has come, and how long since it last came nearer.
+    float _nearest = 0;
+    double _secondsNoNearer = 0;
     float _sidestepAngle = 0;
     float _roamingYaw = 0;
 };

@@ -96,8 +96,7 @@ void RandomPlayAtLevel13(benchmark::State& state) {
     folder.Write("input.txt", RandomPlay(FRAMES, {540, 960}));
     const std::string input = (folder.Path() / "input.txt").string();
     for (auto _ : state) {
-        RunProgram(state, {"--frames", std::to_string(FRAMES), "--seed", "13", "--input", input},
-                   game.options.dataDir);
+        RunProgram(state, {"--frames", std::to_string(FRAMES), "--seed", "13", "--input", input}, game.options.dataDir);
     }
 }
 BENCHMARK(RandomPlayAtLevel13)->Iterations(1)->Unit(benchmark::kSecond);

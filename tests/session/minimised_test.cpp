@@ -11,6 +11,18 @@ namespace {
 
 using namespace Engine;
 
+// The address sanitizer keeps freed memory from the system for a while, so there the drop cannot be seen.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FREED_MEMORY_IS_HELD_BACK
+#endif
+#endif
+#ifdef FREED_MEMORY_IS_HELD_BACK
+constexpr bool SHOWS_THE_DROP = false;
+#else
+constexpr bool SHOWS_THE_DROP = true;
+#endif
+
 double ResidentMegabytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -39,7 +51,7 @@ TEST_F(MinimisedTest, APauseLetsGoOfTheDrawingsMemoryAndTheResumedGameLooksAsBef
     Step(30);
     EXPECT_EQ(GraphicsMemory::Current()->Held(), 0u);
     const double paused = ResidentMegabytes();
-    EXPECT_LT(paused, drawn - 30) << drawn << " MB while drawn";  // 56 MB less when it was written.
+    if (SHOWS_THE_DROP) EXPECT_LT(paused, drawn - 30) << drawn << " MB while drawn";  // 56 MB less when written.
 
     GetRuntime().SetPaused(false);
     const Bitmap after = Testing::Screenshot("Resumed");

@@ -23,6 +23,9 @@ struct Suspension {
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) {
+    // A picture or a mesh of a megabyte or more goes back to the system as soon as it is freed, rather than stay in
+    // the heap, where the phone goes on counting it; the allocator would otherwise raise this bound as it sees them.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     Log::Reset(options.logsToStandardError);
     Time::Start(options.isHeadless);
     WallClock::Start(options.now, options.isHeadless);

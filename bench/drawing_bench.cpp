@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "bench_game.h"
 #include "characters/character_base.h"
@@ -6,6 +7,7 @@
 #include "engine/render/graphics_memory.h"
 #include "engine/render/render_world.h"
 #include "frame_times.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ using namespace Tarnwick;
 constexpr int FRAMES_AT_A_PLACE = 40;
 
 /// Whole frames at 540x960, with the HUD and five allies, in a zone's home, two of its camps and its champion's arena.
+/// With TARNWICK_SCREENSHOTS set, the first frame at each place is saved there.
 void DrawZone(benchmark::State& state) {
     Bench::Game game;
     game.BootVeteran();
@@ -26,6 +29,7 @@ void DrawZone(benchmark::State& state) {
             game.Teleport(game.Spot(static_cast<int>(state.range(0)), spot) + Vector3(-5, 0, -5));
             game.StepSeconds(3);
             game.Draw();
+            if (std::getenv("TARNWICK_SCREENSHOTS")) Testing::Screenshot(fmt::format("Zone{}{}", state.range(0), spot));
             for (int frame = 0; frame < FRAMES_AT_A_PLACE; ++frame) {
                 times.Measure([&] {
                     game.Step();
@@ -33,6 +37,7 @@ void DrawZone(benchmark::State& state) {
                 });
                 most.triangles = std::max(most.triangles, Global<RenderWorld>().Stats().triangles);
                 most.batches = std::max(most.batches, Global<RenderWorld>().Stats().batches);
+                most.outlineTriangles = std::max(most.outlineTriangles, Global<RenderWorld>().Stats().outlineTriangles);
             }
         }
     }
@@ -40,6 +45,7 @@ void DrawZone(benchmark::State& state) {
     times.Report(state, "p99", 0.99);
     state.counters["triangles"] = most.triangles;
     state.counters["batches"] = most.batches;
+    state.counters["outlined"] = most.outlineTriangles;
 }
 BENCHMARK(DrawZone)->DenseRange(1, 8)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -68,6 +74,7 @@ void DrawLoadingScreen(benchmark::State& state) {
             rested += static_cast<int>(Global<RenderWorld>().WorldRested());
         }
     }
+    if (std::getenv("TARNWICK_SCREENSHOTS")) Testing::Screenshot("LoadingScreen");
     times.ReportMean(state);
     state.counters["world_rested"] = rested;
 }

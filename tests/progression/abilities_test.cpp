@@ -163,6 +163,39 @@ TEST_F(Abilities, ATierPricedTwiceInOneCurrencyNeedsTheSum) {
     EXPECT_EQ(Balance(MEAT), 0);
 }
 
+TEST_F(Abilities, ATierPriceThatGivesBackLaterIsMetPartByPartOrNotAtAll) {
+    // The sums ask 10 amber and 300 meat, but the second part alone asks 800 meat.
+    WriteAsset("text/statics/TierCostData_1.json", R"([{"id": "int"},
+        {"id": 1, "group": 1, "cost_type": 2, "cost_value": 10},
+        {"id": 2, "group": 1, "cost_type": 1, "cost_value": 800},
+        {"id": 3, "group": 1, "cost_type": 1, "cost_value": -500}])");
+    Boot();
+    for (const auto type : {Sharp_Teeth, Strong_Body, Extra_Capacity, Nimble_Step}) {
+        AbilityDataModel::DEV_SetLevel(type, 4);
+    }
+    const struct {
+        int meat;
+        bool isBought;
+        int meatAfter;
+        int amberAfter;
+    } cases[] = {{799, false, 799, 10}, {800, true, 500, 0}};
+    for (const auto& [meat, isBought, meatAfter, amberAfter] : cases) {
+        SCOPED_TRACE(meat);
+        SetBalance(MEAT, meat);
+        SetBalance(AMBER, 10);
+        const int tier = TierDataModel::GetCurrTierLevel();
+        if (!isBought) {
+            ExpectError(fmt::format("보유 자원보다 코스트가 더 비쌉니다. type : Meat, amount : {}, cost : 800", meat));
+            ExpectError("티어 레벨업을 위한 자원 계산에 실패했습니다.");
+        }
+        EXPECT_EQ(TierDataModel::TryLevelUp(), isBought);
+        EXPECT_EQ(TierDataModel::GetCurrTierLevel(), tier + (isBought ? 1 : 0));
+        EXPECT_EQ(Balance(MEAT), meatAfter);
+        EXPECT_EQ(Balance(AMBER), amberAfter);
+        Step(2);
+    }
+}
+
 TEST_F(Abilities, TheGunsOfEachTierKillWhatTheBiteCannotReach) {
     Boot(3);
     Teleport(Spot(1, "Start"));

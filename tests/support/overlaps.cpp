@@ -4,15 +4,19 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "engine/core/application.h"
 #include "engine/core/global.h"
 #include "engine/core/text.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text/font.h"
@@ -62,13 +66,14 @@ void CutToClips(Bounds& bounds, const CanvasSurvey& survey, int clip) {
     }
 }
 
-/// The kit's shapes that say nothing by themselves: glows, rays, rings and bands behind or around what does.
+/// The kit's shapes that say nothing by themselves: glows, rays, rings and bands behind or around what does, and the
+/// red that flashes at the screen's edges when the dinosaur is hurt.
 const std::vector<std::shared_ptr<Sprite>>& Shapes() {
     static constexpr std::string_view NAMES[] = {
-        "Kit/Sprites/Circle",    "Kit/Sprites/Disc",    "Kit/Sprites/Fade",     "Kit/Sprites/Frame",
-        "Kit/Sprites/Glow",      "Kit/Sprites/Pattern", "Kit/Sprites/Rays",     "Kit/Sprites/Ring",
-        "Kit/Sprites/Tile",      "Kit/Sprites/Sticker", "Kit/Sprites/Bubble",   "World/Sprites/Band",
-        "World/Sprites/Outline", "Shop/Sprites/Leaf",   "Effects/Sprites/Spark"};
+        "Kit/Sprites/Circle",    "Kit/Sprites/Disc",    "Kit/Sprites/Fade",      "Kit/Sprites/Frame",
+        "Kit/Sprites/Glow",      "Kit/Sprites/Pattern", "Kit/Sprites/Rays",      "Kit/Sprites/Ring",
+        "Kit/Sprites/Tile",      "Kit/Sprites/Sticker", "Kit/Sprites/Bubble",    "World/Sprites/Band",
+        "World/Sprites/Outline", "Shop/Sprites/Leaf",   "Effects/Sprites/Spark", "UI/Sprites/Vignette"};
     struct Loaded {
         std::vector<std::shared_ptr<Sprite>> sprites;
     };
@@ -118,20 +123,33 @@ struct Shape {
     Rect box;
 };
 
-std::optional<Shape> ShapeOf(const CanvasSurvey::Item& item, const CanvasSurvey& survey) {
+/// A graphic of a canvas that stands in the world reaches the screen through the camera: its corners, if all of them
+/// lie before it.
+std::optional<Vector2> Project(const Camera* camera, Vector3 point) {
+    if (!camera) return Vector2(point);
+    const Vector3 pixel = camera->WorldToScreenPoint(point);
+    if (pixel.z <= 0) return std::nullopt;
+    return Vector2(pixel);
+}
+
+std::optional<Shape> ShapeOf(const CanvasSurvey::Item& item, const CanvasSurvey& survey,
+                             const Camera* camera = nullptr) {
     Graphic& graphic = *item.element->AsGraphic();
     const Bounds local = LocalBounds(graphic);
     if (local.IsEmpty()) return std::nullopt;
-    const Matrix4 toScreen = item.state.Displace(graphic.GetTransform().WorldMatrix());
+    const Matrix4 toWorld = item.state.Displace(graphic.GetTransform().WorldMatrix());
     Shape shape;
     Bounds whole;
     const Vector2 localCorners[] = {local.low, {local.high.x, local.low.y}, local.high, {local.low.x, local.high.y}};
     for (std::size_t i = 0; i < 4; ++i) {
-        shape.corners[i] = Vector2(toScreen * Vector4(localCorners[i], 0, 1));
+        const auto corner = Project(camera, Vector3(toWorld * Vector4(localCorners[i], 0, 1)));
+        if (!corner) return std::nullopt;
+        shape.corners[i] = *corner;
         whole.Add(shape.corners[i]);
     }
     Bounds cut = whole;
-    CutToClips(cut, survey, item.state.clip);
+    // A mask in the world is left uncut: the labels that float over the field have none.
+    CutToClips(cut, survey, camera ? ClipBox::NONE : item.state.clip);
     if (cut.IsEmpty()) return std::nullopt;
     if (cut.low != whole.low || cut.high != whole.high) {
         shape.corners = {cut.low, Vector2(cut.high.x, cut.low.y), cut.high, Vector2(cut.low.x, cut.high.y)};
@@ -223,6 +241,9 @@ const std::vector<MeantOverlap> MEANT_OVERLAPS = {
     {"BTN_Offer/Icon", "BTN_Offer"},                         // The offer's amount and video mark on its picture.
     {"Panel/Ring/Dino", "Panel/Ring"},                       // The dinosaur in its ring of stones.
     {"Hint/Knob/Glove", "RootUI/Joystick/Hint", "Caption"},  // The finger on the stick it shows.
+    {"RootUI/Joystick/Frame", "*"},                          // The stick stands wherever the thumb comes down.
+    {"Loader/Title", "*"},  // The title is one picture in layers, with the loading bar's caption on it.
+    {"RTF_Indicator_pos/RTF_Arrow_rot", "RTF_Indicator_pos/IMG_icon"},  // The chest pointer's arrow on its rim.
     {"BTN_Upgrade/Hand", "BTN_Upgrade/Icon"},
     // A toast, or the sheet of what a level or an ally adds, passes over whatever is on the screen, but never over a
     // title.
@@ -232,24 +253,45 @@ const std::vector<MeantOverlap> MEANT_OVERLAPS = {
 };
 
 std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
-    CanvasSurvey survey;
-    Global<UISystem>().SurveyDrawn(survey);
-    std::span<const CanvasSurvey::Item> items = survey.Items();
+    // Back to front: the labels that float over the field, whatever stands in front of them, and then the overlay.
+    struct Entry {
+        const CanvasSurvey::Item* item;
+        const CanvasSurvey* survey;
+        const Camera* camera;
+    };
+    std::vector<std::unique_ptr<CanvasSurvey>> surveys;
+    std::vector<Entry> entries;
+    const Camera* camera = Camera::Main();
+    for (const Canvas* canvas : Scene::FindAll<Canvas>()) {
+        if (!camera || canvas->IsDepthTested() || &canvas->Root() != canvas || canvas->IsOverlayRoot() ||
+            !canvas->IsActiveAndEnabled())
+            continue;
+        CanvasSurvey& survey = *surveys.emplace_back(std::make_unique<CanvasSurvey>());
+        survey.Take({&canvas, 1}, CanvasSurvey::EPurpose::Drawing);
+        for (const CanvasSurvey::Item& item : survey.Items()) entries.push_back({&item, &survey, camera});
+    }
+    CanvasSurvey& overlay = *surveys.emplace_back(std::make_unique<CanvasSurvey>());
+    Global<UISystem>().SurveyDrawn(overlay);
+    if (overlay.CoversScreen()) entries.clear();
+    for (const CanvasSurvey::Item& item : overlay.Items()) entries.push_back({&item, &overlay, nullptr});
+
+    std::span<const Entry> items = entries;
     if (!behindDims) {
         // What lies under the dim of a popup or a card is the background, darkened, that the player reads past.
-        const auto dim = std::find_if(items.rbegin(), items.rend(), [](const CanvasSurvey::Item& item) {
-            return item.element->GetObject().GetComponent<Quillane::ModalDim>() &&
-                   item.element->AsGraphic()->Alpha() * item.state.tint.a >= FAINTEST;
+        const auto dim = std::find_if(items.rbegin(), items.rend(), [](const Entry& entry) {
+            return !entry.camera && entry.item->element->GetObject().GetComponent<Quillane::ModalDim>() &&
+                   entry.item->element->AsGraphic()->Alpha() * entry.item->state.tint.a >= FAINTEST;
         });
         if (dim != items.rend()) items = items.subspan(static_cast<std::size_t>(items.rend() - dim));
     }
     // What an opaque panel drawn later hides, or nearly all of it, is not seen either.
     std::vector<std::pair<std::size_t, Rect>> covers;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const auto* image = dynamic_cast<const Image*>(items[i].element);
-        if (!image || image->Alpha() * items[i].state.tint.a < 1 || image->FillAmount() < 1) continue;
+        const auto* image = dynamic_cast<const Image*>(items[i].item->element);
+        if (!image || image->Alpha() * items[i].item->state.tint.a < 1 || image->FillAmount() < 1) continue;
         if (image->GetSprite() && image->GetSprite()->Border() == SpriteBorder{}) continue;
-        if (const auto shape = ShapeOf(items[i], survey)) covers.emplace_back(i, shape->box);
+        if (const auto shape = ShapeOf(*items[i].item, *items[i].survey, items[i].camera))
+            covers.emplace_back(i, shape->box);
     }
     const auto isCovered = [&](std::size_t index, const Rect& rect) {
         return std::ranges::any_of(covers, [&](const auto& cover) {
@@ -262,17 +304,24 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
 
     std::vector<DrawnPiece> pieces;
     for (std::size_t index = 0; index < items.size(); ++index) {
-        const CanvasSurvey::Item& item = items[index];
+        const CanvasSurvey::Item& item = *items[index].item;
         const Graphic& graphic = *item.element->AsGraphic();
         if (graphic.Alpha() * item.state.tint.a < FAINTEST) continue;
         const auto* label = dynamic_cast<const Label*>(&graphic);
         if (label ? Text::Trim(label->GetText()).empty() : !IsIcon(graphic)) continue;
-        const auto shape = ShapeOf(item, survey);
+        const auto shape = ShapeOf(item, *items[index].survey, items[index].camera);
         if (!shape || isCovered(index, shape->box)) continue;
-        pieces.push_back({&graphic.GetObject(), graphic.GetObject().Path(), shape->box, shape->corners});
+        pieces.push_back({&graphic.GetObject(), graphic.GetObject().Path(), shape->box, shape->corners,
+                          items[index].camera != nullptr});
     }
     return pieces;
 }
+
+/// The bars at the top and the foot of the screen frame the field: the labels that float over it pass under them.
+constexpr std::string_view FRAME[] = {"RootUI/TopUIView", "RootUI/MiddleUIView", "RootUI/BottomUIView"};
+/// What a creature carries over its head roams with it, under whatever the overlay shows; the signs of the places
+/// stand still, and are what the overlay must keep clear of.
+constexpr std::string_view ROAMING = "Overhead/Info";
 
 std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
     const std::vector<DrawnPiece> pieces = DrawnTextsAndIcons();
@@ -289,6 +338,15 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
         for (std::size_t j = i + 1; j < pieces.size(); ++j) {
             const Rect& a = pieces[i].rect;
             const Rect& b = pieces[j].rect;
+            // Labels over the field stand at their places in it, one behind another as the camera sees them.
+            if (pieces[i].inWorld && pieces[j].inWorld) continue;
+            const auto isUnderFrame = [](const DrawnPiece& field, const DrawnPiece& overlay) {
+                return field.inWorld &&
+                       (IsWithin(*field.object, ROAMING) || std::ranges::any_of(FRAME, [&](std::string_view bar) {
+                            return IsWithin(*overlay.object, bar);
+                        }));
+            };
+            if (isUnderFrame(pieces[i], pieces[j]) || isUnderFrame(pieces[j], pieces[i])) continue;
             if (Depth(pieces[i].corners, pieces[j].corners) < LEAST_OVERLAP || isMeant(pieces[i], pieces[j])) continue;
             found.push_back(
                 fmt::format("{} at {} and {} at {}", pieces[i].path, Describe(a), pieces[j].path, Describe(b)));

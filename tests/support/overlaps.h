@@ -20,6 +20,7 @@ struct DrawnPiece {
     std::string path;
     Engine::Rect rect;                       ///< In pixels from the lower left, cut to whatever masks it.
     std::array<Engine::Vector2, 4> corners;  ///< Of its box as drawn, which may be turned.
+    bool inWorld = false;                    ///< Floats over the field, on a canvas that stands in it.
 };
 
 /// Two pieces that are drawn over each other on purpose: a badge on its button, say. Each side names a piece, or
@@ -31,9 +32,10 @@ struct MeantOverlap {
     std::string_view unless = {};
 };
 
-/// The texts that can be read and the icons that can be seen on the overlay: labels with some text, and images of a
-/// sprite that is not sliced, as a panel's or a button's is, nor one of the kit's glows, rays and rings. What is nearly
-/// transparent or cut away does not count, nor, unless asked for, what lies under the dim of a popup or a card.
+/// The texts that can be read and the icons that can be seen on the overlay, and on the canvases in the field that are
+/// drawn over whatever stands before them, as a pad's sign: labels with some text, and images of a sprite that is not
+/// sliced, as a panel's or a button's is, nor one of the kit's glows, rays and rings. What is nearly transparent or cut
+/// away does not count, nor, unless asked for, what lies under the dim of a popup or a card.
 std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims = false);
 
 /// The overlaps of the game's own screens that are meant, each with the reason.

@@ -1,8 +1,12 @@
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "characters/player/hp_data.h"
 #include "data/save/file_save_util.h"
 #include "engine/core/json.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "progression/allies/ally_management_manager.h"
@@ -14,6 +18,9 @@
 #include "support/overlaps.h"
 #include "ui/toast/ingame_toast_message.h"
 #include "ui/ui_manager.h"
+#include "world/treasure/treasure_box_indicator_view.h"
+#include "world/treasure/treasure_box_manager.h"
+#include "world/treasure/treasure_box_object.h"
 #include "world/tutorial/ally_onboarding_manager.h"
 #include "world/tutorial/onboarding_data.h"
 #include "world/tutorial/onboarding_type.h"
@@ -100,6 +107,27 @@ TEST_F(TheLayout, ShowsOneThingAtATimeOnTheAllyScreenWithLongNumbers) {
     for (const auto stage : {Ally_Equip, Ally_LevelUp, Ally_End}) AllyOnboardingManager::Complete(stage);
     AllyManagementManager::ShowView();
     Check("allies");
+}
+
+TEST_F(TheLayout, TheChestsPointerKeepsClearOfTheCountersAllRoundTheScreen) {
+    BootWithLongNumbers();
+    TreasureBoxManager::RegenTreasureBox(EConditionType::LevelUp, {}, 3);
+    const TreasureBoxObject* chest = TreasureBoxManager::TryGetTreasureBoxObj(EConditionType::LevelUp, 3);
+    ASSERT_TRUE(chest);
+    const Vector3 box = chest->GetTransform().Position();
+    int shown = 0;
+    constexpr int DIRECTIONS = 24;
+    for (int step = 0; step < DIRECTIONS; ++step) {
+        // Far enough that the chest is off the screen, so that the pointer rides its edge toward it.
+        const float angle = 2 * Math::PI * static_cast<float>(step) / DIRECTIONS;
+        Teleport(box - 70.0f * Vector3(std::cos(angle), 0, std::sin(angle)));
+        StepSeconds(0.2);
+        const auto* pointer = Scene::FindFirst<TreasureBoxIndicatorView>();
+        if (!pointer) continue;
+        ++shown;
+        Shot(fmt::format("chest_pointer_{:03.0f}", angle * Math::RAD_TO_DEG));
+    }
+    EXPECT_GT(shown, DIRECTIONS / 2) << "the pointer shows while the chest is out of sight";
 }
 
 TEST_F(TheLayout, AFullScreenCardHidesTheTutorialsMessageWhileItIsUp) {

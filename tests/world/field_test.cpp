@@ -372,6 +372,18 @@ TEST_F(TheField, APlaceThatOpensAScreenLetsADinosaurPassUnderSteeringAndOpensWhe
     EXPECT_TRUE(StepUntil(AllyManagementManager::IsVisibleView, 0.5)) << "one that stops there opens the screen";
 }
 
+TEST_F(TheField, APlaceThatOpensAScreenOpensForADinosaurThatKeepsSteeringIntoIt) {
+    BootInPeace(2);
+    const Vector3 cave = Spot(1, "Cave");
+    ASSERT_TRUE(WalkTo(cave, 4));
+    // As a player who holds the stick toward the place, and on round whatever stands in it.
+    double steered = 0;
+    for (; steered < 4 && !AllyManagementManager::IsVisibleView(); steered += 1.0 / 60) {
+        Steer(cave - PlayerPosition(), 1.0 / 60, false);
+    }
+    EXPECT_TRUE(AllyManagementManager::IsVisibleView()) << "after " << steered << " s";
+}
+
 TEST_F(TheField, TheCaveShowsTheTeam) {
     BootInPeace(2);
     for (int ally : {101, 401, 501, 302, 203}) {
@@ -382,8 +394,8 @@ TEST_F(TheField, TheCaveShowsTheTeam) {
         ASSERT_TRUE(AllyManagementManager::TryCollectAlly(ally));
         ASSERT_TRUE(AllyManagementManager::TryAutoEquipAlly(AllyManagementManager::GetAlly(ally)));
     }
-    ASSERT_TRUE(WalkTo(Spot(1, "Cave"), 4));
-    Steer(Spot(1, "Cave") - PlayerPosition(), 1);
+    // The cave opens once the dinosaur stops in its circle, having walked round whatever the team puts in the way.
+    ASSERT_TRUE(WalkTo(Spot(1, "Cave"), 1));
     ASSERT_TRUE(StepUntil(AllyManagementManager::IsVisibleView, 0.5));
     StepSeconds(1);
     Shot("cave");

@@ -235,6 +235,26 @@ TEST_F(TutorialOverlay, AClickActionMayPointAtSomethingElse) {
     EXPECT_EQ(clicks, "second");
 }
 
+TEST_F(TutorialOverlay, TheHoleAndTheHandFollowATargetThatMovesAndATapThereStillCounts) {
+    blind->Appear(&wide->GetRectTransform(), [&] { clicks += "hole"; });
+    OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Normal, wide->GetRectTransform());
+    StepSeconds(1);
+    const Vector2Int size = Screen::Size();
+    for (const Vector2Int screen : {size, Vector2Int(size.x, size.x * 21 / 9)}) {
+        Screen::SetSize(screen);
+        // As a button that slides in, after the pointing began.
+        wide->GetRectTransform().SetAnchoredPosition(wide->GetRectTransform().AnchoredPosition() - Vector2(0, 300));
+        Step(2);
+        EXPECT_LT(glm::distance(UITarget(Part("RTF_Target")).Center(), UITarget(wide).Center()), 0.5f)
+            << screen.x << "x" << screen.y;
+        EXPECT_LT(glm::distance(UITarget("GuideHands/Hand").Center(), UITarget(wide).Center()), 0.5f)
+            << screen.x << "x" << screen.y;
+    }
+    Tap(wide);
+    EXPECT_EQ(clicks, "hole");
+    Screen::SetSize(size);
+}
+
 TEST_F(TutorialOverlay, TheDimNeverOutstaysItsPointing) {
     blind->Appear(&wide->GetRectTransform());
     StepSeconds(0.5);

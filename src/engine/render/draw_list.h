@@ -32,6 +32,7 @@ struct DrawState {
     BlendMode blend = BlendMode::Alpha;
     bool distanceField = false;  ///< The texture's alpha is a distance: 0.5 on the glyph's edge, more inside.
     bool depthTest = true;       ///< In a camera's pass: whether solid things in front hide the triangles.
+    bool isOpaque = false;       ///< Hides what lies behind wholly, so it is not blended with it.
 
     bool operator==(const DrawState&) const = default;
 };

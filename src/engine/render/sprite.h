@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/asset.h"
@@ -30,6 +31,10 @@ public:
     struct Region {
         std::shared_ptr<const Texture> texture;
         Rect uv;
+        /// For a large picture that is mostly clear, the parts that hold all that can be seen of it, as shares of its
+        /// size from its lower left corner; otherwise none, and the whole is drawn.
+        std::vector<Rect> shownParts;
+        bool isOpaque = false;  ///< Whether every pixel of the picture is.
     };
 
     static constexpr std::string_view EXTENSIONS[] = {".svg", ".png"};

@@ -74,8 +74,18 @@ void Image::BuildMesh(UIMesh& mesh) {
 void Image::AddSprite(UIMesh& mesh, const Rect& rect) const {
     const Sprite::Region& region = _sprite->GetRegion();
     mesh.state.texture = region.texture;
+    mesh.state.isOpaque = region.isOpaque && _blend == BlendMode::Alpha && GetColor().a >= 1;
 
     const SpriteBorder& border = _sprite->Border();
+    if (border == SpriteBorder{} && !region.shownParts.empty()) {
+        const auto within = [](const Rect& whole, const Rect& part) {
+            return Rect::FromCorners(whole.Min() + part.Min() * whole.Size(), whole.Min() + part.Max() * whole.Size());
+        };
+        for (const Rect& part : region.shownParts) {
+            mesh.AddRect(within(rect, part), within(region.uv, part), {.color = GetColor()});
+        }
+        return;
+    }
     const Vector2 low(border.left, border.bottom);
     const Vector2 high(border.right, border.top);
     // Borders that do not fit shrink on both axes alike, so that round corners stay round.

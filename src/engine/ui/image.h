@@ -32,11 +32,12 @@ public:
     /// The sprite's own size, or 0 without one.
     float PreferredWidth() const override { return NativeSize().x; }
     float PreferredHeight() const override { return NativeSize().y; }
+    /// The part of its rectangle that the sprite fills: less than all when it keeps its aspect.
+    Rect DrawnRect() const;
 
 private:
     void BuildMesh(UIMesh& mesh) override;
     Vector2 NativeSize() const;
-    Rect DrawnRect() const;
     void AddSprite(UIMesh& mesh, const Rect& rect) const;
     void CutToAmount(UIMesh& mesh, const Rect& rect) const;
 

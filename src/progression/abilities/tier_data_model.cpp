@@ -69,6 +69,25 @@ TierDataModel::AbilityIds UnlockedBy(int level) {
     return all;
 }
 
+/// Whether the balances meet each part of the price in turn. The sums may be met while a part is not: a negative part
+/// that comes later gives back what an earlier one would take beyond the balance. Nothing is paid before this holds,
+/// so that a faulty price never takes a part and then fails.
+bool CanPayInOrder(const Rows<TierCostData>& price) {
+    std::map<ECurrencyType, std::int64_t> balances;
+    for (const TierCostData* part : price) {
+        const ECurrencyType type = part->CostType();
+        auto [balance, isNew] = balances.try_emplace(type, 0);
+        if (isNew) balance->second = CurrencyManager::GetCurrencyAmount(type);
+        if (balance->second < part->cost_value) {
+            LOG.Error("보유 자원보다 코스트가 더 비쌉니다. type : {0}, amount : {1}, cost : {2}", type, balance->second,
+                      part->cost_value);
+            return false;
+        }
+        balance->second -= part->cost_value;
+    }
+    return true;
+}
+
 void AnnounceTier(int level) {
     GetState().onChangeTierLevelForUseAbilities.Raise(TierDataModel::GetUseAbilitiesIds(level));
 }
@@ -210,7 +229,12 @@ bool TierDataModel::TryLevelUp() {
         LOG.Error("티어 레벨업을 할 수 없습니다.");
         return false;
     }
-    if (const auto* price = GetCostDatasByCurrLevel()) {
+    const auto* price = GetCostDatasByCurrLevel();
+    if (price && !CanPayInOrder(*price)) {
+        LOG.Error("티어 레벨업을 위한 자원 계산에 실패했습니다.");
+        return false;
+    }
+    if (price) {
         for (const TierCostData* part : *price) CurrencyManager::AddCurrencyAmount(part->CostType(), -part->cost_value);
     }
     const int level = GetCurrTierLevel() + 1;

@@ -45,11 +45,13 @@ void ZoneTriggerObject::SetAcitveTrigger(bool isActive) {
 
 void ZoneTriggerObject::OnEnter(Engine::Collider* col) {
     _isEnterPending = OpensScreen() && IsSteered(col);
+    _pendingSince = Engine::Time::Scaled();
     if (!_isEnterPending) OnEnterTriggerProcess(col);
 }
 
 void ZoneTriggerObject::OnStay(Engine::Collider* col) {
-    if (!_isEnterPending || IsSteered(col)) return;
+    if (!_isEnterPending) return;
+    if (IsSteered(col) && Engine::Time::Scaled() - _pendingSince < STAY_SECONDS) return;
     _isEnterPending = false;
     OnEnterTriggerProcess(col);
 }

@@ -27,6 +27,7 @@ void OnboardingBlind::CancelAppear() {
 }
 
 void OnboardingBlind::Forget() {
+    _fittedTo.reset();
     _target = nullptr;
     _onClick = nullptr;
     _coPoint = nullptr;
@@ -75,7 +76,13 @@ Routine OnboardingBlind::Co_Fade(Curve curve, float duration, float endAlpha, fl
     SetScale_Target(endScale);
 }
 
+void OnboardingBlind::LateUpdate() {
+    if (!_fittedTo || !_target) return;
+    if (*_fittedTo != std::pair(_target->WorldVersion(), Screen::Size())) FitHoleToTarget();
+}
+
 void OnboardingBlind::FitHoleToTarget() {
+    _fittedTo = std::pair(_target->WorldVersion(), Screen::Size());
     const Vector2 size = _target->Size();
     RTF_Target->SetSize(glm::max(size + _targetMargin, Vector2(MIN_TARGET_AREA_SIZE)));
     SetWorldPosition_Target(_target->TransformPoint(Vector3(size * (RTF_Target->Pivot() - _target->Pivot()), 0)));

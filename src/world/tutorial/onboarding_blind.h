@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "engine/core/curve.h"
 #include "foundation/ui/ui_base.h"
@@ -42,6 +45,8 @@ public:
 
 private:
     void Awake() override { SetAlpha(0); }
+    /// A target that moves, as a button that slides in or a screen that is laid out anew, keeps its hole.
+    void LateUpdate() override;
 
     Engine::Routine Co_Point();
     Engine::Routine Co_Fade(Engine::Curve curve, float duration, float endAlpha, float endScale);
@@ -70,6 +75,8 @@ private:
     float _frameMaxScale = 2;
 
     Engine::Ref<Engine::RectTransform> _target;
+    /// Where the target stood, and on what screen, when the hole was last fitted to it; none while there is no hole.
+    std::optional<std::pair<std::uint32_t, Engine::Vector2Int>> _fittedTo;
     std::function<void()> _onClick;
     Engine::RoutineHandle _coPoint;
     int _playCount = 0;

@@ -51,8 +51,13 @@ void OnboardingGuideHands::ShowHand(EGuideHandType type, Vector3 position) {
                                 type));
         return;
     }
+    _target = nullptr;
     _currentHand = info->Hand;
     _currentHand->Show();
+    Place(position);
+}
+
+void OnboardingGuideHands::Place(Vector3 position) {
     Transform& hand = _currentHand->GetTransform();
     hand.SetPosition(position);
 
@@ -63,9 +68,20 @@ void OnboardingGuideHands::ShowHand(EGuideHandType type, Vector3 position) {
 
 void OnboardingGuideHands::ShowHand(EGuideHandType type, const RectTransform& target) {
     ShowHand(type, target.TransformPoint(Vector3(target.LocalRect().Center(), 0)));
+    if (!_currentHand) return;
+    _target = &target;
+    _targetVersion = target.WorldVersion();
+}
+
+void OnboardingGuideHands::LateUpdate() {
+    // A button that slides in, or a screen laid out anew, takes the hand along.
+    if (!_target || !_currentHand || _target->WorldVersion() == _targetVersion) return;
+    _targetVersion = _target->WorldVersion();
+    Place(_target->TransformPoint(Vector3(_target->LocalRect().Center(), 0)));
 }
 
 void OnboardingGuideHands::HideHand() {
+    _target = nullptr;
     if (GuideHand* hand = std::exchange(_currentHand, nullptr)) hand->Hide();
 }
 

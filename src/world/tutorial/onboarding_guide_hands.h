@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/curve.h"
@@ -53,15 +54,20 @@ public:
 
     /// Puts the fingertip at a world position.
     void ShowHand(EGuideHandType type, Engine::Vector3 position);
-    /// Puts it on the middle of a rectangle, wherever its pivot is.
+    /// Puts it on the middle of a rectangle, wherever its pivot is, and keeps it there while the rectangle moves.
     void ShowHand(EGuideHandType type, const Engine::RectTransform& target);
     void HideHand();
 
 private:
     static constexpr float HAND_WIDTH = 180;
 
+    void LateUpdate() override;
+    void Place(Engine::Vector3 position);
+
     std::vector<HandInfo> _handInfos;
     Engine::Ref<GuideHand> _currentHand;
+    Engine::Ref<const Engine::RectTransform> _target;
+    std::uint32_t _targetVersion = 0;
 
     ENGINE_COMPONENT(OnboardingGuideHands, Quillane::UIBase, _handInfos)
 };

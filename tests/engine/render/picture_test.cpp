@@ -57,7 +57,7 @@ TEST_F(PictureTest, TheAtlasKeepsPicturesApartAndOpensPagesAsItFills) {
         pages.insert(regions.back().texture.get());
     }
     for (int index = 0; index < 80; ++index) {
-        const auto& [page, uv] = regions[index];
+        const auto& [page, uv, shownParts, isOpaque] = regions[index];
         for (const Vector2 corner : {uv.Min(), uv.Max()}) {
             const Vector2Int texel(corner * static_cast<float>(SpriteAtlas::PAGE_SIZE));
             EXPECT_EQ(page->Pixels().At(texel.x, texel.y).r, index);

@@ -1,5 +1,7 @@
 #include "engine/render/debug_labels.h"
 #include "engine/render/render_world.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -124,6 +126,63 @@ TEST_F(UIDrawingTest, WhatAnOpaqueSheetHidesIsNotDrawnUntilItShowsThrough) {
     At<CanvasGroup>("Sheet").SetAlpha(1);
     At<RectTransform>("Sheet").SetAnchoredPosition({4, 0});
     EXPECT_EQ(DrawOverlay().Batches().size(), 2u);
+}
+
+TEST_F(UIDrawingTest, AnOpaquePictureIsASheetToo) {
+    WriteAsset("Sky.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="64">
+        <rect x="-1" y="-1" width="18" height="66" fill="#48f"/></svg>)");
+    SpawnScreen(R"({name: Behind, rect: {size: 200}, components: {Image: {sprite: Panel}}},
+        {name: Sheet, rect: fill, components: {Image: {sprite: Sky}, CanvasGroup: {}}})");
+    // The panel behind is nine slices of four corners, the sheet one.
+    const auto drawn = [] {
+        const DrawList list = DrawOverlay();
+        const bool isOpaque =
+            std::ranges::any_of(list.Batches(), [](const auto& batch) { return batch.state.isOpaque; });
+        return std::pair(list.Vertices().size(), isOpaque);
+    };
+    EXPECT_EQ(drawn(), std::pair(4uz, true));
+
+    At<CanvasGroup>("Sheet").SetAlpha(0.9f);
+    EXPECT_EQ(drawn(), std::pair(40uz, false));
+    At<CanvasGroup>("Sheet").SetAlpha(1);
+    At<RectTransform>("Sheet").SetAnchoredPosition({4, 0});
+    EXPECT_EQ(drawn(), std::pair(40uz, true)) << "it is still opaque, but no longer a sheet";
+    At<RectTransform>("Sheet").SetAnchoredPosition({0, 0});
+    At<Image>("Sheet").SetSprite(Resources::Load<Sprite>("Panel"));  // Its corners are clear.
+    EXPECT_EQ(drawn(), std::pair(72uz, false));
+}
+
+// Clear rectangles are left out of the triangles, and what is left draws every pixel that the whole would have.
+TEST_F(UIDrawingTest, AMostlyClearPictureIsDrawnWhereItShowsAndLooksTheSame) {
+    constexpr std::string_view PICTURE = R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256">
+        <circle cx="40" cy="40" r="30" fill="#f80"/><path d="M128 128L256 150L256 170Z" fill="#0c4"/>
+        <rect x="0" y="250" width="256" height="1" fill="#fff" fill-opacity="0.5"/>{}</svg>)";
+    WriteAsset("Spots.svg", fmt::format(fmt::runtime(PICTURE), ""));
+    // A veil too faint to see leaves no part of it clear, so that it is drawn whole.
+    WriteAsset("VeiledSpots.svg",
+               fmt::format(fmt::runtime(PICTURE), R"(<rect width="256" height="256" fill-opacity="0.004"/>)"));
+    SpawnScreen(R"({name: Picture, rect: {size: 512}, components: {Image: {sprite: Spots}}})");
+    At<RectTransform>("Picture").SetLocalEulerAngles({0, 0, 30});
+    Step();
+    EXPECT_LT(Coverage(DrawOverlay()).area, 0.6f * 512 * 512);
+    const Bitmap parts = Global<RenderWorld>().Screenshot();
+
+    At<Image>("Picture").SetSprite(Resources::Load<Sprite>("VeiledSpots"));
+    Step();
+    EXPECT_NEAR(Coverage(DrawOverlay()).area, 512 * 512, 1);
+    const Bitmap whole = Global<RenderWorld>().Screenshot();
+
+    const auto differs = [](Color32 a, Color32 b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > 2;
+    };
+    int different = 0;
+    int shown = 0;
+    for (std::size_t i = 0; i < whole.Pixels().size(); ++i) {
+        different += static_cast<int>(differs(parts.Pixels()[i], whole.Pixels()[i]));
+        shown += static_cast<int>(differs(whole.Pixels()[i], whole.Pixels().front()));
+    }
+    EXPECT_GT(shown, 3000);
+    EXPECT_EQ(different, 0);
 }
 
 TEST_F(UIDrawingTest, TrianglesAreRemadeAfterEveryVisibleChangeAndOnlyThen) {

@@ -1,17 +1,23 @@
 #include "engine/render/gl/context.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/global.h"
 
 namespace Engine::Gl {
 namespace {
+
+/// Rasterisers that run on the processor.
+constexpr std::string_view SOFTWARE_RENDERERS[] = {"llvmpipe", "softpipe", "SwiftShader", "swrast"};
 
 struct CurrentContext {
     std::shared_ptr<Context> context;
@@ -73,6 +79,13 @@ void Context::LoseCurrent() {
         context->_generation.reset();
         context->_context.reset();
     }
+}
+
+bool Context::IsSoftware() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return std::ranges::any_of(
+        SOFTWARE_RENDERERS, [&](std::string_view software) { return name.find(software) != std::string_view::npos; });
 }
 
 void Context::Install(std::shared_ptr<Context> context) {

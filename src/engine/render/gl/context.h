@@ -30,6 +30,9 @@ public:
 
     SDL_Window* NativeWindow() const { return _window.get(); }
 
+    /// Whether the current context rasterises on the processor, which pays for every pixel, sample and texel read.
+    static bool IsSoftware();
+
 private:
     /// Keeps SDL's video subsystem running.
     struct Video {

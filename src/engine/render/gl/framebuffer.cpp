@@ -3,21 +3,17 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <string_view>
+
+#include "engine/render/gl/context.h"
 
 namespace Engine::Gl {
 namespace {
 
 constexpr int SAMPLE_COUNT = 4;  // Every OpenGL ES 3 device has at least this many.
-/// Rasterisers that run on the processor, where every sample costs as much as a pixel.
-constexpr std::string_view SOFTWARE_RENDERERS[] = {"llvmpipe", "softpipe", "SwiftShader", "swrast"};
 
+/// On a rasteriser that runs on the processor every sample costs as much as a pixel.
 int SampleCount() {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view name = renderer ? renderer : "";
-    const bool isSoftware = std::ranges::any_of(
-        SOFTWARE_RENDERERS, [&](std::string_view software) { return name.find(software) != std::string_view::npos; });
-    return isSoftware ? 0 : SAMPLE_COUNT;
+    return Context::IsSoftware() ? 0 : SAMPLE_COUNT;
 }
 
 void Attach(unsigned renderbuffer, GLenum attachment, GLenum format, int samples, int width, int height) {

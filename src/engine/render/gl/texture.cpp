@@ -6,6 +6,8 @@
 #include <bit>
 #include <vector>
 
+#include "engine/render/gl/context.h"
+
 namespace Engine::Gl {
 namespace {
 
@@ -13,6 +15,13 @@ Color32 Premultiplied(Color32 color) {
     if (color.a == 255) return color;
     const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
     return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
+/// Blending two mip levels costs a rasteriser on the processor a third of the time of a textured pixel; there the
+/// nearer level alone is read.
+GLint MinifyingFilter(int levels) {
+    if (levels == 1) return GL_LINEAR;
+    return Context::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
 }
 
 Bitmap Halved(const Bitmap& full) {
@@ -60,7 +69,7 @@ Texture::Texture(int width, int height, TextureOptions options)
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinifyingFilter(_levels));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }

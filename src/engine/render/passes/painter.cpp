@@ -139,7 +139,7 @@ void Painter::DrawFlat(const DrawList& list) {
     for (const DrawList::Batch& batch : list.Batches()) {
         const DrawState& state = batch.state;
         if (!Use("Flat", state.distanceField ? "DISTANCE_FIELD" : "", state.texture.get(), Math::ZERO)) continue;
-        SetBlending(state.blend);
+        SetBlending(state.isOpaque ? std::nullopt : std::optional(state.blend));
         Switch(GL_DEPTH_TEST, state.depthTest && !_isOverlay);
         _flat.Draw(batch.firstIndex, batch.indexCount);
         ++_stats.batches;

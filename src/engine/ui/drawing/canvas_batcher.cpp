@@ -92,7 +92,9 @@ void CanvasBatcher::Add(const CanvasSurvey::Item& item) {
     Bounds bounds = BoundsOf(_corners);
     _bounds.Include(bounds);
     if (_isFlat) bounds.min.z = bounds.max.z = 0;
-    Batch& batch = BatchFor(mesh.state, bounds);
+    DrawState state = mesh.state;
+    state.isOpaque = state.isOpaque && tint.a >= 1;
+    Batch& batch = BatchFor(state, bounds);
     batch.corners.insert(batch.corners.end(), _corners.begin(), _corners.end());
     batch.AddPart(bounds);
 }

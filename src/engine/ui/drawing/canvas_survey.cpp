@@ -25,7 +25,7 @@ bool IsUIElement(const Component& component) {
 bool IsOpaqueSheet(const CanvasSurvey::Item& item) {
     if (&item.element->GetType() != &Image::StaticType()) return false;
     auto& image = static_cast<Image&>(*item.element);
-    if (image.GetSprite() || image.Alpha() < 1 || image.FillAmount() < 1) return false;
+    if (image.Alpha() < 1 || image.FillAmount() < 1) return false;
     if (item.state.tint.a < 1 || item.state.clip != ClipBox::NONE) return false;
 
     const ClipBox box = ClipBox::Around(image.LocalRect(), item.state.Displace(image.GetTransform().WorldMatrix()));
@@ -34,9 +34,13 @@ bool IsOpaqueSheet(const CanvasSurvey::Item& item) {
     if (!std::ranges::all_of(cornerPixels, [&](Vector2 pixel) { return box.Contains({pixel, 0}); })) return false;
 
     const bool wasStale = image.IsMeshStale();
-    const BlendMode blend = image.GetMesh().state.blend;
+    const UIMesh& mesh = image.GetMesh();
+    // A picture counts when it is opaque all over and drawn as one rectangle, not kept to its aspect or in slices.
+    const bool isSheet = !image.GetSprite() ||
+                         (mesh.state.isOpaque && mesh.corners.size() == 4 && image.DrawnRect() == image.LocalRect());
+    const BlendMode blend = mesh.state.blend;
     if (wasStale) image.MarkMeshStale();  // The batcher has yet to notice.
-    return blend == BlendMode::Alpha;
+    return isSheet && blend == BlendMode::Alpha;
 }
 
 }  // namespace

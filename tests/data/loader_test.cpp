@@ -112,7 +112,11 @@ protected:
 
 TEST_F(HelperTest, AbsentEmptyAndUnknownTablesDoNotFailTheLoad) {
     WriteAsset("text/statics/versions.json",
-               R"({"NestData":99, "ZoneData":5, "CutsceneData":5, "Locale":5, "NpcData":"5"})");
+               R"({"NestData":99, "ZoneData":5, "CutsceneData":5, "Locale":5, "NpcData":"5", "TierData":5})");
+    // Far larger than any table, which would take a phone's memory once parsed.
+    WriteAsset("text/statics/TierData_5.json", ONE_ROW);
+    std::filesystem::resize_file(options.assetDirs[0] / "text/statics/TierData_5.json", std::uintmax_t{5} << 20);
+    ExpectError("text/statics/TierData_5.json: cannot be read: File too large");
     WriteAsset("text/statics/ZoneData_5.json", R"([{"id":0}])");
     WriteAsset("text/statics/CutsceneData_5.json", "{}");
     WriteAsset("text/statics/Locale_5.json", "garbage");
@@ -160,12 +164,15 @@ TEST_F(HelperTest, TheEndpointSuppliesOnlyKnownTablesThatTheBuildLacks) {
 }
 
 TEST_F(HelperTest, ADownloadThatFailsOrStallsFailsTheLoad) {
-    server.Reply("/statics/game/versions.json", R"({"ZoneData":99, "NpcData":99})");
+    server.Reply("/statics/game/versions.json", R"({"ZoneData":99, "TierData":99, "NpcData":99})");
+    server.Reply("/statics/game/TierData/data.json", std::string(std::size_t{5} << 20, ' ') + ONE_ROW);
     server.Stall("/statics/game/NpcData/data.json");
     ExpectError("Static - ZoneData");
+    ExpectError("/statics/game/TierData/data.json: the table is larger than 4194304 bytes");
+    ExpectError("Static - TierData");
     ExpectError("Static - NpcData");
     StartFromServer();
-    ASSERT_TRUE(StepUntilRequests(3));
+    ASSERT_TRUE(StepUntilRequests(4));
     StepSeconds(15.5);
     EXPECT_EQ(result, false);
 }

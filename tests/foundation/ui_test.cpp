@@ -6,6 +6,7 @@
 #include "foundation/ui/assign_helper.h"
 #include "foundation/ui/loading/simple_loading.h"
 #include "foundation/ui/toast/simple_toast_message.h"
+#include "foundation/ui/toast/simple_toast_message_view.h"
 #include "foundation/ui/ui_generator_settings.h"
 #include "foundation/ui/widgets/ui_particle.h"
 #include "support/engine_fixture.h"
@@ -114,6 +115,23 @@ TEST_F(UITest, AToastRisesStaysAndFadesWithoutCatchingThePointer) {
     EXPECT_EQ(ToastAlpha(), 0);
     EXPECT_EQ(item.AnchoredPosition(), Vector2(0, 120));
     EXPECT_EQ(calls, "second");
+}
+
+TEST_F(UITest, AToastRisesNoFurtherThanItsEndsWhateverItsCurve) {
+    SimpleToastMessage::Show("first");
+    *At<SimpleToastMessageItemView>("SimpleToastMessageView").FindField<Engine::Curve>("_curve") =
+        Engine::Curve::FromContent(Engine::ContentNode::Parse("[[0, -0.5], [0.5, 1.5], [1, 1]]", "overshoot"));
+    SimpleToastMessage::Show("second");
+    const auto& item = At<Engine::RectTransform>("SimpleToastMessageView/Align/Item");
+    float lowest = 0;
+    float highest = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        Step();
+        lowest = std::min(lowest, item.AnchoredPosition().y);
+        highest = std::max(highest, item.AnchoredPosition().y);
+    }
+    EXPECT_EQ(lowest, 0);
+    EXPECT_EQ(highest, 120);
 }
 
 TEST_F(UITest, AToastShownByACallbackCanStillBeReplaced) {

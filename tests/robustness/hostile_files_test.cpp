@@ -47,18 +47,24 @@ struct FileKind {
     bool isSave = false;
 };
 
+void PrintTo(const FileKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
 /// Each is read within the first frames of a start.
 const FileKind KINDS[] = {
-    {"save", "", true},
-    {"preferences", "preferences.json", true},
-    {"table", "text/statics/EnemyUnitData_1.json"},
-    {"template", "Boot/Title.yaml"},
-    {"model", "Models/Creatures/PlayerTier1.glb"},
-    {"picture", "Boot/Mascot.svg"},
-    {"sound", "BGM/Stage_1.wav"},
-    {"input script", ""},
+    {"Save", "", true},
+    {"Preferences", "preferences.json", true},
+    {"Table", "text/statics/EnemyUnitData_1.json"},
+    {"Template", "Boot/Title.yaml"},
+    {"Model", "Models/Creatures/PlayerTier1.glb"},
+    {"Picture", "Boot/Mascot.svg"},
+    {"Sound", "BGM/Stage_1.wav"},
+    {"InputScript", ""},
 };
 constexpr int FRAMES = 150;
+/// Starts of the real program on each kind in the short form.
+constexpr int STARTS = 25;
 
 class HostileFilesTest : public EngineFixture {
 protected:
@@ -164,14 +170,16 @@ TEST_F(HostileFilesTest, DamagedModelsPicturesAndSoundsAreRefusedOrRead) {
     });
 }
 
-/// The real program, started on one damaged file of each kind at a time.
-TEST_F(HostileFilesTest, TheProgramStartsOnAnyDamagedFileAndKeepsTheOthersWhole) {
-    std::map<std::string, std::string> shippedFiles;
-    for (const FileKind& kind : KINDS) {
-        if (kind.isSave || kind.place.empty()) continue;
+/// The real program, started on one damaged file of a kind at a time.
+class DamagedStartTest : public HostileFilesTest, public testing::WithParamInterface<FileKind> {};
+
+TEST_P(DamagedStartTest, TheProgramStartsOnAnyDamagedFileAndKeepsTheOthersWhole) {
+    const FileKind& kind = GetParam();
+    std::string shipped;
+    if (!kind.isSave && !kind.place.empty()) {
         const std::filesystem::path place(kind.place);
-        shippedFiles[kind.place] = Shipped((place.parent_path() / place.stem()).string(), place.extension().string());
-        ASSERT_FALSE(shippedFiles[kind.place].empty()) << kind.place;
+        shipped = Shipped((place.parent_path() / place.stem()).string(), place.extension().string());
+        ASSERT_FALSE(shipped.empty()) << kind.place;
     }
     Shutdown();
     {
@@ -185,42 +193,47 @@ TEST_F(HostileFilesTest, TheProgramStartsOnAnyDamagedFileAndKeepsTheOthersWhole)
         if (name != "preferences.json") saveNames.push_back(name);
     }
 
-    for (const FileKind& kind : KINDS) {
-        for (int start = 0; start < ShortOrFull(1, 12); ++start) {
-            DataFolder files = saves;
-            std::string damaged;
-            std::string input = Program::RandomInput(chance, FRAMES, FRAMES / 3);
-            std::filesystem::remove_all(options.assetDirs[0]);
-            if (kind.isSave) {
-                damaged =
-                    kind.place.empty() ? saveNames[chance.Range(0, static_cast<int>(saveNames.size()))] : kind.place;
-                files[damaged].bytes = Mutate(files[damaged].bytes, chance);
-            } else if (!kind.place.empty()) {
-                WriteAsset(kind.place, Mutate(shippedFiles.at(kind.place), chance));
-            } else {
-                input = Mutate(input, chance);
-            }
-            WriteDataFolder(options.dataDir, files);
-            SCOPED_TRACE(fmt::format("{} {}: {}", kind.name, start, damaged));
-
-            Program program(options, input, FRAMES);
-            const std::optional<int> status = program.WaitFor(10s);
-            const std::string log = program.Log();
-            ASSERT_TRUE(status.has_value()) << "It did not end within 10 s.\n" << log;
-            // It may refuse to go on, but only by saying why: a script is a bad option, a scene may not load.
-            EXPECT_LT(*status, 128) << log;
-            if (*status != 0) EXPECT_THAT(log, testing::HasSubstr("error: ")) << *status;
-            EXPECT_EQ(log.find("bad_alloc"), std::string::npos) << log;
-            std::string line;
-            for (std::istringstream lines(log); std::getline(lines, line);) {
-                EXPECT_LE(line.size(), LONGEST_LINE) << line.substr(0, 200);
-            }
-            for (const auto& [name, file] : ReadDataFolder(options.dataDir)) {
-                if (name != damaged) EXPECT_TRUE(file.IsWhole()) << name << " holds " << file.bytes.substr(0, 200);
-            }
+    for (int start = 0; start < ShortOrFull(STARTS, 10 * STARTS); ++start) {
+        DataFolder files = saves;
+        std::string damaged;
+        std::string input = Program::RandomInput(chance, FRAMES, FRAMES / 3);
+        std::filesystem::remove_all(options.assetDirs[0]);
+        if (kind.isSave) {
+            damaged = kind.place.empty() ? saveNames[chance.Range(0, static_cast<int>(saveNames.size()))] : kind.place;
+            SavedFile& file = files[damaged];
+            // Damage to the text behind the encoding reaches the game's own readers; damage to the file, the
+            // decoder.
+            file = chance.Range(0, 2) == 0 ? file.WithText(Mutate(file.Text(), chance))
+                                           : SavedFile{file.path, Mutate(file.bytes, chance)};
+        } else if (!kind.place.empty()) {
+            WriteAsset(kind.place, Mutate(shipped, chance));
+        } else {
+            input = Mutate(input, chance);
         }
+        WriteDataFolder(options.dataDir, files);
+        SCOPED_TRACE(fmt::format("start {}: {}", start, damaged));
+
+        Program program(options, input, FRAMES);
+        const std::optional<int> status = program.WaitFor(10s);
+        const std::string log = program.Log();
+        ASSERT_TRUE(status.has_value()) << "It did not end within 10 s.\n" << log.substr(0, 2000);
+        // It may refuse to go on, but only by saying why: a script is a bad option, a scene may not load.
+        EXPECT_LT(*status, 128) << log.substr(0, 2000);
+        if (*status != 0) EXPECT_THAT(log, testing::HasSubstr("error: ")) << *status;
+        EXPECT_EQ(log.find("bad_alloc"), std::string::npos) << log.substr(0, 2000);
+        std::string line;
+        for (std::istringstream lines(log); std::getline(lines, line);) {
+            EXPECT_LE(line.size(), LONGEST_LINE) << line.substr(0, 200);
+        }
+        for (const auto& [name, file] : ReadDataFolder(options.dataDir)) {
+            if (name != damaged) EXPECT_TRUE(file.IsWhole()) << name << " holds " << file.bytes.substr(0, 200);
+        }
+        if (HasFailure()) break;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, DamagedStartTest, testing::ValuesIn(KINDS),
+                         [](const testing::TestParamInfo<FileKind>& kind) { return std::string(kind.param.name); });
 
 /// A binary glTF file with a change to its JSON, its chunk lengths made to fit.
 std::string WithGlbJson(const std::string& glb, std::string_view from, std::string_view to) {
@@ -271,8 +284,9 @@ TEST_F(HostileFilesTest, TheProgramWithstandsFilesMadeToHarmIt) {
     };
     ASSERT_FALSE(saveNamed("GameManager").empty());
 
+    // Sorted by insertion, this many lines took half a minute before the first frame.
     std::string falling;
-    for (int frame = 200'000; frame > 0; --frame) falling += fmt::format("{} move 10 10\n", frame);
+    for (int frame = 400'000; frame > 0; --frame) falling += fmt::format("{} move 10 10\n", frame);
     std::string rows = R"([{"id":0})";
     for (int id = 1; id <= 50'000; ++id) rows += fmt::format(R"(,{{"id":{},"min_damage":9,"max_damage":1}})", id);
 

@@ -18,9 +18,25 @@ constexpr int LEAST_CHANGE = 24;
 /// One that no content names.
 constexpr int SPARE_LAYER = 31;
 
+/// What sets a silhouette apart from the surface that hides the body: a step in lightness, out of 255, or else a change
+/// of colour as large as that from blue to red. A pale tint of a pale surface reads as its shading.
+constexpr int LEAST_LIGHTNESS_STEP = 40;
+constexpr int LEAST_HUE_CHANGE = 200;
+
+int Lightness(Color32 c) {
+    return (2126 * c.r + 7152 * c.g + 722 * c.b) / 10000;
+}
+
+int Change(Color32 a, Color32 b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
+}
+
 bool Differ(Color32 a, Color32 b) {
-    const int change = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
-    return change >= LEAST_CHANGE;
+    return Change(a, b) >= LEAST_CHANGE;
+}
+
+bool StandsOut(Color32 a, Color32 b) {
+    return std::abs(Lightness(a) - Lightness(b)) >= LEAST_LIGHTNESS_STEP || Change(a, b) >= LEAST_HUE_CHANGE;
 }
 
 /// The world as the camera sees it, drawn into a texture of the screen's size.
@@ -74,17 +90,23 @@ std::optional<Sight> LookAt(const SceneObject& body) {
     int covered = 0;
     int shownAmongMeshes = 0;
     int shown = 0;
+    int legible = 0;
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             if (alone.At(x, y).a == 0) continue;
             ++covered;
-            shownAmongMeshes += Differ(seenAmongMeshes.At(x, y), unseenAmongMeshes.At(x, y));
+            const Color32 seenHere = seenAmongMeshes.At(x, y);
+            const Color32 unseenHere = unseenAmongMeshes.At(x, y);
+            const bool isShown = Differ(seenHere, unseenHere);
+            shownAmongMeshes += isShown;
+            legible += isShown && (!Differ(seenHere, alone.At(x, y)) || StandsOut(seenHere, unseenHere));
             shown += Differ(seen.At(x, y), unseen.At(x, y));
         }
     }
     if (covered == 0) return std::nullopt;
     return Sight{.amongMeshes = static_cast<double>(shownAmongMeshes) / covered,
-                 .amongAll = static_cast<double>(shown) / covered};
+                 .amongAll = static_cast<double>(shown) / covered,
+                 .legibleAmongMeshes = static_cast<double>(legible) / covered};
 }
 
 }  // namespace Testing

@@ -10,6 +10,9 @@ namespace Testing {
 struct Sight {
     double amongMeshes = 1;  ///< Where only the world's meshes may stand in front of it.
     double amongAll = 1;     ///< Where sprites, particles and world canvases may too.
+    /// As `amongMeshes`, counting only what a player can make out: the body itself, or a change in lightness that
+    /// sets it apart from what hides it, not a mere tint of that.
+    double legibleAmongMeshes = 1;
 };
 
 /// Of the pixels that the body's meshes cover when they are drawn alone, it counts those that change when the body is

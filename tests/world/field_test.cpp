@@ -14,6 +14,7 @@
 #include "engine/navigation/nav_world.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_world.h"
 #include "engine/render/seen_through.h"
 #include "foundation/collections/collection_extensions.h"
@@ -48,9 +49,10 @@ constexpr int LAST_ZONE_LEVEL = 12;
 /// The shipped world, in the running game.
 class TheField : public Testing::GameFixture {
 protected:
-    /// With one harmless enemy and no new buttons to announce, so that nothing interrupts the test.
-    void BootInPeace(int level) {
-        WriteAsset("World/Enemies.yaml", "children: [{from: Enemies/Armadilo, position: [-2, 0, -26]}]");
+    /// With one harmless enemy, or those given, and no new buttons to announce, so that nothing interrupts the test.
+    void BootInPeace(int level,
+                     std::string_view enemies = "children: [{from: Enemies/Armadilo, position: [-2, 0, -26]}]") {
+        WriteAsset("World/Enemies.yaml", enemies);
         WriteAsset("text/statics/IngameButtonData_1.json", R"([{"id": "int"},
             {"id": 1, "button_type": 10, "need_level": 99, "icon_path": "IngameButton/Icon_CombatBuff"},
             {"id": 2, "button_type": 20, "need_level": 99, "icon_path": "IngameButton/Icon_MonthlyCard"}])");
@@ -58,7 +60,8 @@ protected:
     }
 
     /// Stands the dinosaur at a place where something is between it and the camera, and requires that most of it is
-    /// seen all the same. Pictures with and without its silhouette are saved as `name`.
+    /// seen all the same, and stands out from what hides it. Pictures with and without its silhouette are saved as
+    /// `name`.
     void ExpectInSight(std::string_view name, Vector3 place) {
         Teleport(place);
         const auto silhouettes = Player().GetObject().GetComponentsInChildren<SeenThrough>();
@@ -70,6 +73,7 @@ protected:
         const std::optional<Testing::Sight> sight = Testing::LookAt(Player().GetObject());
         ASSERT_TRUE(sight) << name;
         EXPECT_GE(sight->amongMeshes, 0.7) << name;
+        EXPECT_GE(sight->legibleAmongMeshes, 0.7) << name;
     }
 
     /// The length of the way, if there is one that ends within `reach` of the goal.
@@ -182,6 +186,27 @@ TEST_F(TheField, TheDinosaurIsSeenBehindTreesBonesAndParasols) {
     ExpectInSight("behind_tree", {-12.0f, 0, 128.9f});
     ExpectInSight("behind_bones", {107.1f, 0, -23.0f});
     ExpectInSight("behind_parasol", {-88.2f, 0, 36.9f});
+}
+
+// Under a hatcher's arch, just beyond a crown that hides only its legs, and behind a creature as tall as a tree: an
+// enemy in front hides it as a tree does.
+TEST_F(TheField, TheDinosaurIsSeenUnderArchesBeyondCrownsAndBehindBigCreatures) {
+    const Vector3 beast = Spot(1, "Arena");
+    BootInPeace(8, fmt::format(R"(
+        components: {{PathHelper: {{_paths: [{{_pathID: 1, _points: [Stand]}}]}}}}
+        children:
+          - {{name: Stand, position: [{0}, 0, {1}]}}
+          - {{from: Enemies/Brachiosaurus, position: [{0}, 0, {1}], components: {{EnemyCharacter: {{_pathID: 1}}}}}})",
+                               beast.x, beast.z));
+    StepSeconds(1);
+    const Vector3 away = Math::Normalize(Math::Flat(Camera::Main()->GetTransform().Forward()));
+    const Vector3 greatTree{19.8f, 0, 0};
+    const std::pair<std::string_view, Vector3> spots[] = {
+        {"under_hatcher_arch", Spot(1, "Hatcher1") + away * 0.8f},
+        {"beyond_crown", greatTree + away * 9.0f},
+        {"behind_sauropod", beast + away * 2.0f},
+    };
+    for (const auto& [name, place] : spots) ExpectInSight(name, place);
 }
 
 TEST_F(TheField, TheDinosaurCannotLeaveTheMap) {

@@ -27,6 +27,8 @@ constexpr std::string_view VERSION = "versions";
 constexpr std::string_view DATA = "data";
 constexpr std::string_view POST_FIX = ".json";
 constexpr float REQUEST_BUDGET = 15.0f;
+/// A hundred times the largest table; a row takes some twenty times its text in memory once parsed.
+constexpr std::size_t MAX_TABLE_BYTES = std::size_t{4} << 20;
 
 struct HelperState {
     std::unique_ptr<IParser> parser;
@@ -100,7 +102,7 @@ bool Helper::LoadFromResources() {
 }
 
 std::optional<std::string> Helper::LoadData(std::string_view fileName, int version) {
-    return Resources::LoadText(TablePath(fileName, version));
+    return Resources::LoadText(TablePath(fileName, version), MAX_TABLE_BYTES);
 }
 
 Engine::Routine Helper::Co_LoadFromServer(LoadingListener callback) {
@@ -124,6 +126,10 @@ Engine::Routine Helper::Co_LoadFromServer(LoadingListener callback) {
         if (!table) {
             source = Format("{0}{1}{2}{1}{3}{4}", URL(), SEP, name, DATA, POST_FIX);
             co_await Co_Get(source, &table);
+        }
+        if (table && table->size() > MAX_TABLE_BYTES) {
+            Log::Error(Format("{0}: the table is larger than {1} bytes", source, std::to_string(MAX_TABLE_BYTES)));
+            table.reset();
         }
         if (!table) Log::Error(Format("Static - {0}을 받지 못했습니다.", name));
         if (!table || !CurrentParser().ParseStatic(name, *table, source)) isSuccess = false;

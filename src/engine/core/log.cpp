@@ -142,7 +142,7 @@ Log::RepeatLimit::~RepeatLimit() {
     constexpr std::size_t QUOTED = 120;
     for (const auto& [place, seen] : _places) {
         if (seen.dropped == 0) continue;
-        const std::string_view first = seen.firstText.substr(0, seen.firstText.find('\n'));
+        const std::string_view first = std::string_view(seen.firstText).substr(0, seen.firstText.find('\n'));
         const std::string_view quoted = Shortened(first, QUOTED);
         Emit(seen.level,
              fmt::format("{} more lines like this were left out: {}{}", seen.dropped, quoted,

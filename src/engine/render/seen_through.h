@@ -5,7 +5,8 @@
 namespace Engine {
 
 /// Keeps the mesh renderers on and below its object in sight: while it is enabled, wherever something solid stands
-/// between them and the camera, their silhouette is drawn over it. For the one body that the player must never lose.
+/// between them and the camera, their silhouette is drawn over it. For what the player must never lose: the dinosaur,
+/// and the arrow that leads it.
 class SeenThrough : public Component {
 private:
     void Awake() override { Apply(IsEnabled()); }

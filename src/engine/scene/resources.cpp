@@ -43,9 +43,9 @@ bool StaysInside(std::string_view path) {
 
 }  // namespace
 
-std::string ResourceFile::ReadBytes() const {
+std::string ResourceFile::ReadBytes(std::size_t limit) const {
     std::string reason;
-    std::optional<std::string> bytes = Files::Read(file, &reason);
+    std::optional<std::string> bytes = Files::Read(file, &reason, limit);
     if (!bytes) throw ContentError(file.string() + ": cannot be read: " + reason);
     return std::move(*bytes);
 }
@@ -86,10 +86,10 @@ Asset<void> Resources::Load(std::string_view path, const std::type_info& type,
     return asset;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) {
+std::optional<std::string> Resources::LoadText(std::string_view path, std::size_t limit) {
     static constexpr std::string_view EXTENSIONS[] = {".json", ".txt"};
     try {
-        if (const auto file = Locate(path, EXTENSIONS)) return file->ReadBytes();
+        if (const auto file = Locate(path, EXTENSIONS)) return file->ReadBytes(limit);
     } catch (const ContentError& error) {
         Log::Error(error.what());
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/content_node.h"
+#include "engine/core/files.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/component.h"
 
@@ -20,8 +21,8 @@ struct ResourceFile {
     std::string_view extension;
     std::filesystem::path file;
 
-    /// Both throw a `ContentError` on failure.
-    std::string ReadBytes() const;
+    /// Both throw a `ContentError` on failure, also for a file of more than `limit` bytes.
+    std::string ReadBytes(std::size_t limit = Files::MAX_READ_BYTES) const;
     ContentNode ReadContent() const;
 };
 
@@ -47,8 +48,8 @@ public:
         const auto load = [](const ResourceFile& file) -> Asset<void> { return AssetLoader<T>::Load(file); };
         return std::static_pointer_cast<T>(Load(path, typeid(T), AssetLoader<T>::EXTENSIONS, load));
     }
-    /// A `.json` or `.txt` file.
-    static std::optional<std::string> LoadText(std::string_view path);
+    /// A `.json` or `.txt` file. One that is larger than `limit` is an error.
+    static std::optional<std::string> LoadText(std::string_view path, std::size_t limit = Files::MAX_READ_BYTES);
 
     /// A dormant object tree to inspect and to `Instantiate`. It lives as long as the runtime.
     static SceneObject* LoadTemplate(std::string_view path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "foundation/ui/ui_base.h"
@@ -19,12 +20,25 @@ protected:
     ENGINE_COMPONENT(Footboard_Timer_Base, Quillane::UIBase, TMP_Description, TMP_LeftTime)
 };
 
-/// A countdown on the ground where enemies will come back.
+/// A countdown on the ground where enemies will come back. Of countdowns that would lie over each other only the one
+/// that ends first is drawn; the next shows when it is gone.
 class Footboard_Timer : public Footboard_Timer_Base {
 public:
     /// Lays it flat, a little above that point. The time is shown only by `Refresh`.
     void Init(Engine::Vector3 initPos, float leftTime);
-    void Refresh(std::string_view time);
+    /// Shows the time; `secondsLeft` ranks it among the countdowns around it.
+    void Refresh(std::string_view time, float secondsLeft = 0);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Whether it would lie over the other's place on the ground.
+    bool Covers(const Footboard_Timer& other) const;
+    /// Draws it unless a countdown that ends sooner lies over it.
+    void Settle();
+
+    float _secondsLeft = 0;
+    std::uint64_t _sequence = 0;  ///< Of two that end together, the older is drawn.
 
     ENGINE_COMPONENT(Footboard_Timer, Footboard_Timer_Base)
 };

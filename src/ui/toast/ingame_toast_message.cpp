@@ -28,10 +28,16 @@ void IngameToastMessage::Init() {
     view->Init();
 }
 
-void IngameToastMessage::Show(std::string_view message, float showingDuration, std::function<void()> doneCallback) {
-    if (message.empty()) return;
+bool IngameToastMessage::Show(std::string_view message, float showingDuration, std::function<void()> doneCallback,
+                              ToastLayer layer) {
+    if (message.empty()) return false;
     Init();
-    if (const auto& view = Global<State>().view) view->Show(message, showingDuration, std::move(doneCallback));
+    const auto& view = Global<State>().view;
+    if (!view) return false;
+    if (layer == ToastLayer::Field && view->IsShowing() && view->Layer() == ToastLayer::Screen) return false;
+    view->SetLayer(layer);
+    view->Show(message, showingDuration, std::move(doneCallback));
+    return true;
 }
 
 void IngameToastMessage::HideImmediately() {

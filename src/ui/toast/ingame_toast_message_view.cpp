@@ -2,11 +2,13 @@
 
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text/font.h"
 #include "foundation/routines/behaviour_extensions.h"
+#include "foundation/ui/widgets/modal_dim.h"
 #include "ui/motion.h"
 
 namespace Tarnwick {
@@ -45,6 +47,18 @@ void IngameToastMessageView::Show(std::string_view message, float showingDuratio
 void IngameToastMessageView::HideImmediately() {
     BehaviourExtensions::ReleaseCoroutine(_coShow);
     CVG_Msg->SetAlpha(0);
+}
+
+void IngameToastMessageView::SetLayer(ToastLayer layer) {
+    _layer = layer;
+    auto* canvas = GetComponent<Canvas>();
+    if (!canvas) return;
+    if (!_screenOrder) _screenOrder = canvas->SortingOrder();
+    canvas->SetSortingOrder(layer == ToastLayer::Field ? _fieldOrder : *_screenOrder);
+}
+
+void IngameToastMessageView::Update() {
+    if (_layer == ToastLayer::Field && IsShowing() && ModalDim::IsAnyUp()) HideImmediately();
 }
 
 Routine IngameToastMessageView::Co_Show(float showingDuration, std::function<void()> doneCallback) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/curve.h"
 #include "engine/scene/asset.h"
 #include "foundation/ui/ui_base.h"
+#include "ui/toast/ingame_toast_message.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -36,8 +38,15 @@ public:
     void Init();
     void Show(std::string_view message, float showingDuration, std::function<void()> doneCallback);
     void HideImmediately();
+    /// Draws the notice over every screen or only over the field; the screen's order is the template's.
+    void SetLayer(ToastLayer layer);
+    ToastLayer Layer() const { return _layer; }
+    /// From the notice's start until it has gone.
+    bool IsShowing() const { return _coShow.IsRunning(); }
 
 private:
+    /// A notice of the field goes at once when a popup darkens the field.
+    void Update() override;
     Engine::Routine Co_Show(float showingDuration, std::function<void()> doneCallback);
     Engine::Routine Co_Slide(float fromY, float toY, float fromAlpha, float toAlpha);
 
@@ -48,10 +57,14 @@ private:
     Engine::Asset<Engine::Font> _fontAsset;
     Engine::Ref<Engine::RectTransform> _rtfSelf;
     Engine::Curve _curve;
+    /// The drawing order of a notice of the field: over the HUD, under every popup and card.
+    int _fieldOrder = 2;
     Engine::RoutineHandle _coShow;
+    std::optional<int> _screenOrder;
+    ToastLayer _layer = ToastLayer::Screen;
 
     ENGINE_COMPONENT(IngameToastMessageView, IngameToastMessageView_Base, _bgColor, _bgSprite, _posOffset,
-                     _fontMaterial, _fontAsset, _rtfSelf, _curve)
+                     _fontMaterial, _fontAsset, _rtfSelf, _curve, _fieldOrder)
 };
 
 }  // namespace Tarnwick

@@ -94,7 +94,7 @@ void Nest::Hold(Egg* egg, int eggId) {
 void Nest::OnEnterPlayer(Collider* col) {
     if (!_egg) return;
     if (_isHatchingAll) {
-        IngameToastMessage::Show("Nest is Full", FULL_NOTICE_TIME);
+        IngameToastMessage::Show("Nest is Full", FULL_NOTICE_TIME, {}, ToastLayer::Field);
         return;
     }
     auto* player = dynamic_cast<PlayableCharacter*>(CharacterBase::Identify(col));

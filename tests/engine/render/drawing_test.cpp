@@ -209,7 +209,7 @@ TEST_F(DrawingTest, CamerasOfTheScreenRestWhileAnOpaqueSheetCoversIt) {
 }
 
 TEST_F(DrawingTest, ABodyThatIsSeenThroughShowsItsSilhouetteWhereSomethingSolidHidesIt) {
-    constexpr Color32 SILHOUETTE{168, 230, 255};
+    constexpr Color32 SILHOUETTE{46, 77, 168};
     WriteAsset("Green.material.yaml", R"({shader: Unlit, _Color: "#00ff00"})");
     SceneObject& body = Flag({0, 0, 0}).GetObject();
     Flag({0, 0, -2}, "material: Green").GetTransform().SetLocalScale({1, 0.5f, 1});

@@ -72,7 +72,7 @@ void EnemyStrategy_DelayRegen::ShowTimer() {
 void EnemyStrategy_DelayRegen::RefreshTimer() const {
     if (!_footboardTimer) return;
     const float secondsLeft = std::max(Stat().GenDelay() - GenElapsedTime(), 0.0f);
-    _footboardTimer->Refresh(FloatExtension::ToTimerString(secondsLeft, false, false, true, true, true));
+    _footboardTimer->Refresh(FloatExtension::ToTimerString(secondsLeft, false, false, true, true, true), secondsLeft);
 }
 
 void EnemyStrategy_DelayRegen::DestroyTimer() {

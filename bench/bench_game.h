@@ -29,6 +29,10 @@ public:
     static void WarmUp();
     /// Of the whole process, so it means something only in a benchmark that is run alone.
     static double ResidentMegabytes();
+    /// The most that was ever resident, from the kernel's own count.
+    static double PeakMegabytes();
+    /// What the program has taken from the heap and not given back.
+    static double HeapMegabytes();
 
 private:
     void TestBody() override {}

@@ -4,6 +4,7 @@
 #include "bench_game.h"
 #include "characters/character_base.h"
 #include "characters/player/playable_character.h"
+#include "engine/render/graphics_memory.h"
 #include "engine/render/render_world.h"
 #include "frame_times.h"
 #include "support/screenshot.h"
@@ -103,5 +104,44 @@ void DrawJourney(benchmark::State& state) {
     times.Report(state, "worst", 1);
 }
 BENCHMARK(DrawJourney)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Back home after long enough in another zone for the budget to have let go of home's pictures, models and scenery:
+/// the first frames back, which make them again. The second argument, when not zero, is a budget in megabytes; one
+/// large enough to keep everything shows what the same frames cost without making anything again.
+void ReturnToAZone(benchmark::State& state) {
+    constexpr int FRAMES_AWAY = 300;
+    constexpr int FRAMES_BACK = 10;
+    Bench::Game game;
+    game.BootVeteran();
+    if (state.range(1) > 0) GraphicsMemory::Current()->SetBudget(static_cast<std::size_t>(state.range(1)) << 20);
+    game.WarmUp();
+    const auto stay = [&](Vector3 spot, int frames, Bench::FrameTimes* times) {
+        CharacterBase::SetCanDamage(false);
+        game.Teleport(spot);
+        for (int frame = 0; frame < frames; ++frame) {
+            const auto draw = [&] {
+                game.Step();
+                game.Draw();
+            };
+            times ? times->Measure(draw) : draw();
+        }
+    };
+    const Vector3 home = game.Spot(1, "Hatcher1") + Vector3(-5, 0, -5);
+    stay(home, FRAMES_BACK, nullptr);
+    const std::size_t paintingsAtHome = GraphicsMemory::Current()->Count();
+    Bench::FrameTimes first;
+    Bench::FrameTimes rest;
+    for (auto _ : state) {
+        stay(game.Spot(static_cast<int>(state.range(0)), "Hatcher1") + Vector3(-5, 0, -5), FRAMES_AWAY, nullptr);
+        state.counters["held_away_MB"] = static_cast<double>(GraphicsMemory::Current()->Held()) / (1 << 20);
+        stay(home, 1, &first);
+        stay(home, FRAMES_BACK, &rest);
+    }
+    first.Report(state, "first_back", 1);
+    rest.Report(state, "worst_after", 1);
+    state.counters["resources_home"] = static_cast<double>(paintingsAtHome);
+    state.counters["budget_MB"] = static_cast<double>(GraphicsMemory::Current()->Budget()) / (1 << 20);
+}
+BENCHMARK(ReturnToAZone)->Args({8, 0})->Args({8, 4096})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include <benchmark/benchmark.h>
-
 #include <fmt/format.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "bench_game.h"
 #include "characters/player/playable_character.h"
+#include "engine/render/graphics_memory.h"
 #include "engine/render/render_world.h"
 #include "frame_times.h"
 #include "session/progress/user_data.h"
@@ -40,22 +46,34 @@ void Playthrough(benchmark::State& state) {
 }
 BENCHMARK(Playthrough)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The most that is drawn, looking at the same game every fifteen seconds, and the least share of the dinosaur that
-/// could be seen in a look.
+/// The most that is drawn, the memory that drawing takes and the least share of the dinosaur that could be seen in a
+/// look, looking at the same game every fifteen seconds (or as often as the first argument says, in frames), and then
+/// minimising it. The share is measured only when the second argument is 1: its extra pictures would count in the
+/// peak.
 void ViewsOfAPlaythrough(benchmark::State& state) {
     Bench::Game game;
     RenderStats most;
     Testing::Sight least;
     int looks = 0;
     int hiddenLooks = 0;  // Less than 70 % seen among the meshes.
+    const auto framesBetweenViews = state.range(0);
+    const bool measuresSight = state.range(1) == 1;
+    // Another budget for drawing, in megabytes, to see what the peak owes to it.
+    std::optional<std::size_t> budget;
+    if (const char* megabytes = std::getenv("TARNWICK_DRAWING_BUDGET_MB")) budget = std::stoul(megabytes) << 20;
+    int lastLevel = 0;
     Play(state, game, [&] {
         game.Step();
-        if (Time::Frame() % FRAMES_BETWEEN_VIEWS != 0) return;
+        if (Time::Frame() % framesBetweenViews != 0) return;
+        if (budget) GraphicsMemory::Current()->SetBudget(*budget);
         game.Draw();
         most.triangles = std::max(most.triangles, Global<RenderWorld>().Stats().triangles);
         most.batches = std::max(most.batches, Global<RenderWorld>().Stats().batches);
+        const int level = Tarnwick::UserData::Level();
+        if (std::exchange(lastLevel, level) != level && (level == 1 || level == 5 || level == 10))
+            state.counters[fmt::format("peak_MB_{}", level)] = Bench::Game::PeakMegabytes();
         const Tarnwick::GameManagerField& field = game.Field();
-        if (!field.Player) return;
+        if (!field.Player || !measuresSight) return;
         const auto sight = Testing::LookAt(field.Player->GetObject());
         if (!sight) return;
         ++looks;
@@ -74,7 +92,23 @@ void ViewsOfAPlaythrough(benchmark::State& state) {
     state.counters["least_seen"] = least.amongMeshes;
     state.counters["least_seen_with_effects"] = least.amongAll;
     state.counters["looks_under_70"] = hiddenLooks;
+    state.counters["peak_MB"] = Bench::Game::PeakMegabytes();
+    state.counters["resident_MB"] = Bench::Game::ResidentMegabytes();
+    state.counters["heap_MB"] = Bench::Game::HeapMegabytes();
+    state.counters["drawing_MB"] = static_cast<double>(GraphicsMemory::Current()->Held()) / (1 << 20);
+
+    game.GetRuntime().SetPaused(true);
+    game.Step(60);
+    state.counters["paused_MB"] = Bench::Game::ResidentMegabytes();
+    state.counters["paused_heap_MB"] = Bench::Game::HeapMegabytes();
+    game.GetRuntime().SetPaused(false);
+    game.Draw();
+    state.counters["resumed_MB"] = Bench::Game::ResidentMegabytes();
 }
-BENCHMARK(ViewsOfAPlaythrough)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ViewsOfAPlaythrough)
+    ->Args({FRAMES_BETWEEN_VIEWS, 1})
+    ->Args({FRAMES_BETWEEN_VIEWS, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -31,6 +31,8 @@ public:
     virtual void Draw() {}
     /// Always; after the end-of-frame routines and the frame's destructions.
     virtual void EndFrame() {}
+    /// When the application is minimised (true) and when it comes back: a time to let go of what can be made again.
+    virtual void Pause([[maybe_unused]] bool isPaused) {}
 
 private:
     ESystemOrder _order;

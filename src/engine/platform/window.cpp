@@ -23,7 +23,6 @@ Window::Window()
       _widestAspect(
           std::max(PHONE_ASPECT, static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()))) {
     Gl::Context::Install(_context);
-    SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     Global<RenderWorld>().DrawEveryFrame();
     FitScreen();

@@ -11,8 +11,9 @@ constexpr float LIFT = 0.05f;  // Clear of the ground and of what is painted on 
 constexpr float SHRINK_PER_UNIT_OF_HEIGHT = 0.12f;
 constexpr float BURIED_DEPTH = 1.0f;  // What sinks takes its shadow with it.
 
+constexpr int SIDE = 64;
+
 Bitmap PaintBlob() {
-    constexpr int SIDE = 64;
     Bitmap blob(SIDE, SIDE);
     for (int y = 0; y < SIDE; ++y) {
         for (int x = 0; x < SIDE; ++x) {
@@ -24,7 +25,7 @@ Bitmap PaintBlob() {
 }
 
 struct BlobTexture {
-    std::shared_ptr<const Texture> texture = std::make_shared<Texture>(PaintBlob());
+    std::shared_ptr<const Texture> texture = std::make_shared<Texture>(SIDE, SIDE, PaintBlob);
 };
 
 }  // namespace

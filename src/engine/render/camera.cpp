@@ -72,6 +72,7 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     Global<RenderWorld>().Remove(*this);
+    if (_target) _target->Release();  // Its multisampled buffer is needed only while it draws.
 }
 
 }  // namespace Engine

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 
+#include "engine/core/global.h"
+#include "engine/render/graphics_memory.h"
 #include "engine/scene/resources.h"
 
 namespace Engine {
@@ -62,17 +66,68 @@ std::size_t Model::TriangleCount() const {
     return count;
 }
 
+/// One model file as the renderers that name it share it.
+class LazyModel::Residency : public GraphicsResource {
+public:
+    explicit Residency(std::string path) : _path(std::move(path)) {}
+
+    const Asset<Model>& Get() {
+        if (!_model && !_isMalformed) {
+            _model = Resources::Load<Model>(_path);
+            _isMalformed = !_model;
+            if (_model) _bytes = BytesOf(*_model);
+        }
+        if (_model) Hold(_bytes);
+        return _model;
+    }
+
+    void Release() const override {
+        Resources::Unload(_model.get());
+        _model.reset();
+        Unlist();
+    }
+
+private:
+    static std::size_t BytesOf(const Model& model) {
+        std::size_t bytes = sizeof(Model);
+        for (const Mesh& mesh : model.meshes) {
+            bytes += mesh.vertices.size() * sizeof(MeshVertex) + mesh.skin.size() * sizeof(SkinWeights) +
+                     mesh.indices.size() * sizeof(std::uint32_t);
+        }
+        return bytes;
+    }
+
+    std::string _path;
+    mutable Asset<Model> _model;
+    std::size_t _bytes = 0;
+    bool _isMalformed = false;
+};
+
+namespace {
+
+/// The shared residencies, by resource path.
+struct Residencies {
+    std::unordered_map<std::string, std::weak_ptr<void>> byPath;
+};
+
+}  // namespace
+
 LazyModel LazyModel::FromContent(const ContentNode& node) {
     LazyModel model;
     if (node.IsNull()) return model;
-    if (!Resources::Locate(node.AsText(), Model::EXTENSIONS)) node.Fail("no model at '" + node.AsText() + "'");
-    model._unreadPath = node.AsText();
+    const std::string path = node.AsText();
+    if (!Resources::Locate(path, Model::EXTENSIONS)) node.Fail("no model at '" + path + "'");
+    std::weak_ptr<void>& known = Global<Residencies>().byPath[path];
+    model._residency = std::static_pointer_cast<Residency>(known.lock());
+    if (!model._residency) {
+        model._residency = std::make_shared<Residency>(path);
+        known = model._residency;
+    }
     return model;
 }
 
 const Asset<Model>& LazyModel::Get() const {
-    if (!_unreadPath.empty()) _model = Resources::Load<Model>(std::exchange(_unreadPath, {}));
-    return _model;
+    return _residency ? _residency->Get() : _given;
 }
 
 }  // namespace Engine

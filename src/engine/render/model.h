@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -34,19 +35,22 @@ struct Model {
 };
 
 /// A model that content names by resource path. The file is read only when the model is first needed, which for most
-/// scenery in a headless run is never.
+/// scenery in a headless run is never. All that name one file share it, and it is let go under the drawing budget
+/// once none of them has asked for it for a while, to be read again when one does.
 class LazyModel {
 public:
-    LazyModel(Asset<Model> model = nullptr) : _model(std::move(model)) {}
+    LazyModel(Asset<Model> model = nullptr) : _given(std::move(model)) {}
     /// Fails when there is no such file.
     static LazyModel FromContent(const ContentNode& node);
 
-    /// Null when there is none, or when its file is malformed.
+    /// Null when there is none, or when its file is malformed. Valid until the end of the frame.
     const Asset<Model>& Get() const;
 
 private:
-    mutable std::string _unreadPath;
-    mutable Asset<Model> _model;
+    class Residency;
+
+    std::shared_ptr<Residency> _residency;  ///< Null for a model given as it is, which is kept.
+    Asset<Model> _given;
 };
 
 /// A component that poses the skinned renderers on and below its object.

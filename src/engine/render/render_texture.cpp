@@ -14,10 +14,22 @@ const Bitmap& RenderTexture::Pixels() const {
 }
 
 void RenderTexture::Bind() const {
-    Surface().Picture().Bind();
+    Made().Picture().Bind();
 }
 
 Gl::Framebuffer& RenderTexture::Surface() const {
+    constexpr std::int64_t IDLE_FRAMES = 60;
+    Gl::Framebuffer& surface = Made();
+    Hold(surface.SampleBytes(), IDLE_FRAMES);
+    return surface;
+}
+
+void RenderTexture::Release() const {
+    if (_surface) _surface->ReleaseSamples();
+    Unlist();
+}
+
+Gl::Framebuffer& RenderTexture::Made() const {
     if (!_surface || !_surface->Alive()) _surface = std::make_unique<Gl::Framebuffer>(Width(), Height());
     return *_surface;
 }

@@ -18,10 +18,15 @@ public:
     const Bitmap& Pixels() const override;
     void Bind() const override;
 
-    /// Where the picture is kept. For the renderer.
+    /// Where the picture is kept, for the renderer to draw into. Its multisampled buffer is let go once it has not been
+    /// drawn into for a second of drawn frames, and when its camera is disabled.
     Gl::Framebuffer& Surface() const;
+    /// Lets go of the multisampled buffer. The picture stays: a camera may have drawn it once, to be shown for long.
+    void Release() const override;
 
 private:
+    Gl::Framebuffer& Made() const;
+
     mutable std::unique_ptr<Gl::Framebuffer> _surface;
     mutable Bitmap _readBack;
 };

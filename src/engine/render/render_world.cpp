@@ -4,7 +4,9 @@
 
 #include "engine/core/application.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/context.h"
 #include "engine/render/gl/framebuffer.h"
+#include "engine/render/graphics_memory.h"
 #include "engine/render/passes/camera_pass.h"
 #include "engine/render/passes/painter.h"
 #include "engine/render/passes/static_scenery.h"
@@ -52,6 +54,7 @@ void RenderWorld::Remove(IOverlay& overlay) {
 }
 
 void RenderWorld::DrawFrame() {
+    if (_screen && !_screen->Alive()) ReleaseGraphics();  // The context was lost: all must be made again.
     _stats = {};
     // The overlays go first, so that cameras whose picture they hide need not draw it.
     _overlayList.Clear();
@@ -87,6 +90,7 @@ void RenderWorld::DrawFrame() {
 
     GetPainter().BeginOverlay(size);
     GetPainter().DrawFlat(_overlayList);
+    GraphicsMemory::Current()->EndFrame();
 }
 
 void RenderWorld::DrawToTexture(const Camera& camera) {
@@ -104,6 +108,22 @@ Bitmap RenderWorld::Screenshot() {
 
 void RenderWorld::Draw() {
     if (_drawsEveryFrame) DrawFrame();
+}
+
+void RenderWorld::Pause(bool isPaused) {
+    if (!isPaused) return;
+    ReleaseGraphics();
+    // The driver keeps a good deal for a context of its own, compiled shaders among it; and a phone may take the
+    // context anyway. Either way the next frame drawn opens a new one and makes all again.
+    Gl::Context::LoseCurrent();
+}
+
+void RenderWorld::ReleaseGraphics() {
+    _pass.reset();
+    _painter.reset();
+    _screen.reset();
+    _scenery->Release();
+    GraphicsMemory::Current()->ReleaseAll();
 }
 
 Painter& RenderWorld::GetPainter() {

@@ -59,6 +59,10 @@ public:
     bool WorldRested() const { return _worldRested; }
 
     void Draw() override;
+    /// A minimised application lets go of all that drawing holds and can make again; the next frame makes it.
+    void Pause(bool isPaused) override;
+    /// Lets go of the buffers, shaders and merged scenery here, and of every texture's copy on the graphics card.
+    void ReleaseGraphics();
 
 private:
     Painter& GetPainter();

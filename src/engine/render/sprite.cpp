@@ -95,8 +95,9 @@ Vector2 Sprite::Size() const {
 
 const Sprite::Region& Sprite::GetRegion() const {
     if (!_region) {
-        const Bitmap& pixels = _picture->Pixels();
-        _region = Global<SpriteAtlas>().Pack(pixels).value_or(Region{_picture, {0, 0, 1, 1}});
+        // Painted here only to learn its shape: neither the atlas nor the picture keeps these pixels.
+        const Bitmap pixels = _picture->Paint();
+        _region = Global<SpriteAtlas>().Pack(_picture).value_or(Region{_picture, {0, 0, 1, 1}});
         _region->shownParts = ShownParts(pixels);
         _region->isOpaque = !pixels.Pixels().empty() &&
                             std::ranges::all_of(pixels.Pixels(), [](Color32 pixel) { return pixel.a == 255; });

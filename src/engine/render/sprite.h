@@ -47,7 +47,8 @@ public:
     const SpriteBorder& Border() const { return _border; }
     /// The picture as a texture of its own, outside any atlas.
     const std::shared_ptr<const Texture>& Picture() const { return _picture; }
-    /// Rasterises the picture and packs it on the first call, so ask only in order to draw.
+    /// Gives the picture its place in an atlas page on the first call, so ask only in order to draw. The page paints it
+    /// whenever it is sent to the graphics card; no copy of its pixels is kept.
     const Region& GetRegion() const;
 
 private:

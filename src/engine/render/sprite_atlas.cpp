@@ -30,15 +30,26 @@ Bitmap WithMargin(const Bitmap& picture) {
 
 }  // namespace
 
+std::optional<Sprite::Region> SpriteAtlas::Pack(std::shared_ptr<const Texture> picture) {
+    const int width = picture->Width();
+    const int height = picture->Height();
+    return Place(width, height, [picture = std::move(picture)] { return WithMargin(picture->Paint()); });
+}
+
 std::optional<Sprite::Region> SpriteAtlas::Pack(const Bitmap& picture) {
     if (std::max(picture.Width(), picture.Height()) > LARGEST_SIDE) return std::nullopt;
     Bitmap slot = WithMargin(picture);
-    Shelf& shelf = ShelfFor(slot.Width(), slot.Height());
+    return Place(picture.Width(), picture.Height(), [slot = std::move(slot)] { return slot; });
+}
+
+std::optional<Sprite::Region> SpriteAtlas::Place(int width, int height, std::function<Bitmap()> paint) {
+    if (std::max(width, height) > LARGEST_SIDE) return std::nullopt;
+    Shelf& shelf = ShelfFor(SlotSide(width), SlotSide(height));
 
     const auto toUv = [](int texels) { return static_cast<float>(texels) / PAGE_SIZE; };
-    const Rect uv{toUv(shelf.used + MARGIN), toUv(shelf.y + MARGIN), toUv(picture.Width()), toUv(picture.Height())};
-    const int left = std::exchange(shelf.used, shelf.used + slot.Width());
-    shelf.page->Update(left, shelf.y, std::move(slot));
+    const Rect uv{toUv(shelf.used + MARGIN), toUv(shelf.y + MARGIN), toUv(width), toUv(height)};
+    const int left = std::exchange(shelf.used, shelf.used + SlotSide(width));
+    shelf.page->Update(left, shelf.y, std::move(paint));
     return Sprite::Region{shelf.page, uv};
 }
 

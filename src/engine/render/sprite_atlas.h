@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,7 +18,10 @@ public:
     static constexpr int PAGE_SIZE = 1024;
     static constexpr int LARGEST_SIDE = 512;
 
-    /// Copies the picture into a page. Gives nothing when a side is longer than LARGEST_SIDE.
+    /// Gives the picture a place in a page, whose copy on the graphics card paints it from `picture` whenever the page
+    /// is sent there; nothing of it is kept in memory. Gives nothing when a side is longer than LARGEST_SIDE.
+    std::optional<Sprite::Region> Pack(std::shared_ptr<const Texture> picture);
+    /// The same for pixels that nothing could paint again, and that the page therefore keeps.
     std::optional<Sprite::Region> Pack(const Bitmap& picture);
     /// Notes a sprite that has been loaded, and so is likely to be drawn one day.
     void Expect(const Asset<Sprite>& sprite) { _expected.emplace_back(sprite); }
@@ -34,6 +38,7 @@ private:
     };
 
     Shelf& ShelfFor(int width, int height);
+    std::optional<Sprite::Region> Place(int width, int height, std::function<Bitmap()> paint);
 
     std::vector<Shelf> _shelves;
     std::deque<std::weak_ptr<const Sprite>> _expected;

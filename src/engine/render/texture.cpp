@@ -19,30 +19,46 @@ Texture::Texture(int width, int height, std::function<Bitmap()> paint, TextureOp
 Texture::~Texture() = default;
 
 const Bitmap& Texture::Pixels() const {
-    if (_uploadedPatches < _patches.size()) _uploaded.reset();
-    _uploadedPatches = 0;
-    for (const Patch& patch : std::exchange(_patches, {})) Painted().Paste(patch.pixels, patch.x, patch.y);
-    return Painted();
+    if (_read.Pixels().empty()) {
+        _read = Paint();
+        for (const Patch& patch : _patches) _read.Paste(patch.paint ? patch.paint() : patch.pixels, patch.x, patch.y);
+    }
+    return _read;
+}
+
+Bitmap Texture::Paint() const {
+    Bitmap pixels = _paint ? _paint() : _pixels.Pixels().empty() ? Bitmap(_width, _height) : _pixels;
+    if (pixels.Width() != _width || pixels.Height() != _height) pixels = pixels.Crop(0, 0, _width, _height);
+    return pixels;
 }
 
 void Texture::SetPixels(Bitmap pixels) {
+    Release();
     _width = std::max(pixels.Width(), 1);
     _height = std::max(pixels.Height(), 1);
     _pixels = std::move(pixels);
     _paint = nullptr;
     _patches.clear();
-    _uploaded.reset();
 }
 
 void Texture::Update(int x, int y, Bitmap pixels) {
-    _patches.push_back({x, y, std::move(pixels)});
+    _read = {};
+    _patches.push_back({x, y, nullptr, std::move(pixels)});
 }
 
-void Texture::UpdateAlpha(int x, int y, int width, int height, std::span<const std::uint8_t> alpha) {
-    Bitmap patch(width, height);
-    const std::span<Color32> pixels = patch.Pixels();
-    for (std::size_t at = 0; at < std::min(pixels.size(), alpha.size()); ++at) pixels[at] = {255, 255, 255, alpha[at]};
-    Update(x, y, std::move(patch));
+void Texture::Update(int x, int y, std::function<Bitmap()> paint) {
+    _read = {};
+    _patches.push_back({x, y, std::move(paint), {}});
+}
+
+void Texture::UpdateAlpha(int x, int y, int width, int height, std::vector<std::uint8_t> alpha) {
+    alpha.resize(static_cast<std::size_t>(width) * height);
+    Update(x, y, [width, height, alpha = std::move(alpha)] {
+        Bitmap patch(width, height);
+        const std::span<Color32> pixels = patch.Pixels();
+        for (std::size_t at = 0; at < pixels.size(); ++at) pixels[at] = {255, 255, 255, alpha[at]};
+        return patch;
+    });
 }
 
 std::vector<Color> Texture::GetColors() const {
@@ -63,22 +79,30 @@ void Texture::Bind() const {
         _uploaded = std::make_unique<Gl::Texture>(_width, _height, _options);
         _uploadedPatches = 0;
         if (_paint || !_pixels.Pixels().empty()) {
-            _uploaded->Upload(Painted(), 0, 0);
+            _uploaded->Upload(Paint(), 0, 0);
         } else {
             _uploaded->Clear();
         }
     }
     for (; _uploadedPatches < _patches.size(); ++_uploadedPatches) {
         const Patch& patch = _patches[_uploadedPatches];
-        _uploaded->Upload(patch.pixels, patch.x, patch.y);
+        _uploaded->Upload(patch.paint ? patch.paint() : patch.pixels, patch.x, patch.y);
     }
+    Hold(UploadedBytes());
     _uploaded->Bind();
 }
 
-Bitmap& Texture::Painted() const {
-    if (_paint) _pixels = std::exchange(_paint, nullptr)();
-    if (_pixels.Width() != _width || _pixels.Height() != _height) _pixels = _pixels.Crop(0, 0, _width, _height);
-    return _pixels;
+void Texture::Release() const {
+    _uploaded.reset();
+    _uploadedPatches = 0;
+    _read = {};
+    Unlist();
+}
+
+std::size_t Texture::UploadedBytes() const {
+    const std::size_t texels = static_cast<std::size_t>(_width) * _height;
+    const std::size_t level = _options.isAlphaOnly ? texels : 4 * texels;
+    return _options.mipLevels > 0 ? level * 4 / 3 : level;
 }
 
 }  // namespace Engine

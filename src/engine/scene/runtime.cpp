@@ -1,5 +1,7 @@
 #include "engine/scene/runtime.h"
 
+#include <malloc.h>
+
 #include <random>
 
 #include "engine/core/date_time.h"
@@ -7,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_graph.h"
 
@@ -20,6 +23,9 @@ struct Suspension {
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) {
+    // A picture or a mesh of a megabyte or more goes back to the system as soon as it is freed, rather than stay in
+    // the heap, where the phone goes on counting it; the allocator would otherwise raise this bound as it sees them.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     Log::Reset(options.logsToStandardError);
     Time::Start(options.isHeadless);
     WallClock::Start(options.now, options.isHeadless);
@@ -95,8 +101,16 @@ void Runtime::RunSystems(void (System::*phase)()) {
 void Runtime::SetPaused(bool isPaused) {
     if (std::exchange(_isPaused, isPaused) == isPaused) return;
     Global<SceneGraph>().NotifyPause(isPaused);
+    for (System* system : _globals.Systems()) system->Pause(isPaused);
+    if (!isPaused) return;
     // A phone may end the program at any time in the background.
-    if (isPaused) Files::Flush();
+    Files::Flush();
+    ReleaseMemory();
+}
+
+void Runtime::ReleaseMemory() {
+    Resources::UnloadUnused();
+    malloc_trim(0);  // Hands the freed pages back, which is what a phone counts.
 }
 
 void Runtime::Quit() {

@@ -21,8 +21,9 @@ public:
     /// notifications, late updates, drawing, end of frame. While paused, only real time passes.
     void Step(double elapsed = HEADLESS_FRAME);
 
-    /// Tells the components that the program has gone to the background, or come back. Going, it returns once every
-    /// save is on the disk.
+    /// Tells the components and the systems that the program has gone to the background, or come back. Going, it
+    /// returns once every save is on the disk, and lets go of all that can be made again, pictures and models included,
+    /// which the next frames drawn make again.
     void SetPaused(bool isPaused);
     bool IsPaused() const { return _isPaused; }
     /// Tells the components, once, that the program is about to end, and returns once every save is on the disk.
@@ -34,6 +35,7 @@ public:
 
 private:
     void RunSystems(void (System::*phase)());
+    static void ReleaseMemory();
 
     Globals _globals;
     bool _isPaused = false;

@@ -1,12 +1,16 @@
 #include <fmt/format.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/gl/context.h"
+#include "engine/render/graphics_memory.h"
 #include "engine/render/outline.h"
 #include "engine/render/render_world.h"
 #include "engine/render/sample_model.h"
 #include "engine/render/seen_through.h"
 #include "engine/render/skinned_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text/font.h"
 #include "support/engine_fixture.h"
 #include "support/screenshot.h"
 
@@ -231,11 +235,83 @@ TEST_F(DrawingTest, AnOverlayShowsATextureThatWasRewrittenAfterItWasDrawn) {
     Global<RenderWorld>().Add(banner);
     EXPECT_THAT(Testing::Screenshot().At(12, 62), IsAbout(SKY));
 
-    banner.glyphs->UpdateAlpha(0, 2, 2, 1, std::array<std::uint8_t, 2>{160, 100});
+    banner.glyphs->UpdateAlpha(0, 2, 2, 1, {160, 100});
     const Bitmap picture = Testing::Screenshot();
     EXPECT_THAT(picture.At(12, 62), IsAbout(GREEN));
     EXPECT_THAT(picture.At(37, 62), IsAbout(SKY));
     Global<RenderWorld>().Remove(banner);
+}
+
+TEST_F(DrawingTest, OverTheBudgetMergedSceneryLetsGoOfItsModelAndLooksTheSame) {
+    const MeshRenderer& still = Flag({-4, 0, 0}, "material: Red, static: true");
+    MeshRenderer& waving = Flag({4, 0, 0});
+    const Bitmap before = Testing::Screenshot();
+    const std::weak_ptr<const Model> stillModel = still.GetModel();
+    const std::weak_ptr<const Model> wavingModel = waving.GetModel();
+    EXPECT_EQ(stillModel.lock(), wavingModel.lock());  // One file, one model, until it is let go.
+
+    GraphicsMemory::Current()->SetBudget(0);
+    Testing::Screenshot();
+    const Bitmap after = Testing::Screenshot();
+    EXPECT_TRUE(std::ranges::equal(after.Pixels(), before.Pixels()));
+    EXPECT_FALSE(wavingModel.expired());  // Drawn in every frame.
+
+    Destroy(&waving.GetObject());
+    Step();
+    Testing::Screenshot();
+    Testing::Screenshot();
+    EXPECT_TRUE(wavingModel.expired());
+    EXPECT_THAT(SeenAt({-3, 1, 0}), IsAbout(RED));
+    EXPECT_TRUE(still.GetModel());  // Read again on demand.
+}
+
+/// Draws a picture from an atlas page, a glyph, and a texture of its own over the world.
+struct Pictures : IOverlay {
+    void DrawOverlay(DrawList& list) override {
+        const auto quad = [&](DrawState state, Rect uv, float left) {
+            const auto corner = [&](float x, float y) {
+                return DrawVertex{
+                    {left + x * 30, 10 + y * 30, 0}, uv.Min() + uv.Size() * Vector2(x, y), Color32{255, 255, 255}};
+            };
+            list.AddQuads(state, std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+        };
+        const Sprite::Region& region = sprite->GetRegion();
+        quad({.texture = region.texture}, region.uv, 5);
+        const Font::Glyph glyph = Font::Default().GetGlyph(U'W');
+        quad({.texture = Font::Default().Atlas(), .distanceField = true}, glyph.uv, 35);
+        quad({.texture = sprite->Picture()}, {0, 0, 1, 1}, 65);
+    }
+
+    Asset<Sprite> sprite = Resources::Load<Sprite>("Badge");
+};
+
+TEST_F(DrawingTest, WhatWasLetGoOrLostWithTheContextIsMadeAgainAsItWas) {
+    WriteAsset("Badge.svg", R"(<svg width="16" height="16"><circle cx="8" cy="8" r="7" fill="#f80"/></svg>)");
+    WriteAsset("Green.material.yaml", R"({shader: Unlit, _Color: "#00ff00"})");
+    for (int index = -3; index <= 3; ++index) Flag({index * 3, -6, 0}, "material: Green, static: true");
+    Flag({0, 2, 0}, "outline: true");
+    Pictures pictures;
+    Global<RenderWorld>().Add(pictures);
+    const Bitmap before = Testing::Screenshot("Before");
+    EXPECT_GT(GraphicsMemory::Current()->Count(), 3u);
+
+    const std::pair<std::string_view, std::function<void()>> losses[] = {
+        {"pause",
+         [&] {
+             GetRuntime().SetPaused(true);
+             EXPECT_EQ(GraphicsMemory::Current()->Held(), 0u);
+             EXPECT_EQ(GraphicsMemory::Current()->Count(), 0u);
+             Step(3);
+             GetRuntime().SetPaused(false);
+         }},
+        {"context", [] { Gl::Context::Install(std::make_shared<Gl::Context>()); }},
+    };
+    for (const auto& [loss, lose] : losses) {
+        lose();
+        const Bitmap after = Testing::Screenshot(loss);
+        EXPECT_TRUE(std::ranges::equal(after.Pixels(), before.Pixels())) << loss;
+    }
+    Global<RenderWorld>().Remove(pictures);
 }
 
 }  // namespace

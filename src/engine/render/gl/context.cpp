@@ -58,18 +58,27 @@ Context::Video::~Video() {
 }
 
 Context::Context(const std::string& title, int width, int height)
-    : _video(true), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+    : _video(true), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext), _isOnScreen(true) {
     Open(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-Context::Context() : _video(false), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+Context::Context()
+    : _video(false), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext), _isOnScreen(false) {
     Open("", 1, 1, SDL_WINDOW_HIDDEN);
 }
 
 const std::shared_ptr<Context>& Context::Current() {
     std::shared_ptr<Context>& context = Global<CurrentContext>().context;
     if (!context) context = std::make_shared<Context>();
+    if (!context->_context) context->OpenContext();
     return context;
+}
+
+void Context::LoseCurrent() {
+    if (const std::shared_ptr<Context>& context = Global<CurrentContext>().context) {
+        context->_generation.reset();
+        context->_context.reset();
+    }
 }
 
 bool Context::IsSoftware() {
@@ -94,9 +103,15 @@ void Context::Open(const std::string& title, int width, int height, unsigned win
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_OPENGL | windowFlags));
     if (!_window) Fail("cannot open a window");
+    OpenContext();
+    KeepLibrariesLoaded();
+}
+
+void Context::OpenContext() {
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("OpenGL ES 3.0 is not available");
-    KeepLibrariesLoaded();
+    if (_isOnScreen) SDL_GL_SetSwapInterval(1);
+    _generation = std::make_shared<int>();
 }
 
 }  // namespace Engine::Gl

@@ -60,6 +60,11 @@ void Framebuffer::EndWorld() {
     glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+std::size_t Framebuffer::SampleBytes() const {
+    constexpr std::size_t BYTES_PER_SAMPLE = 4 + 4;  // Colour, and depth padded to a whole word.
+    return static_cast<std::size_t>(_width) * _height * SAMPLE_COUNT * BYTES_PER_SAMPLE;
+}
+
 void Framebuffer::BeginFlat() {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, _width, _height);

@@ -22,6 +22,10 @@ public:
     void BeginWorld();
     /// Averages the twin's samples into the picture.
     void EndWorld();
+    /// Lets go of the multisampled twin, until the world is next drawn.
+    void ReleaseSamples() { _samples.reset(); }
+    /// What the multisampled twin and its depth hold, made or not.
+    std::size_t SampleBytes() const;
     /// Makes the picture the target of drawing.
     void BeginFlat();
     /// Clears whichever is the target: its depth always, its colour when one is given.

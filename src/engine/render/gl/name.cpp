@@ -6,7 +6,7 @@
 
 namespace Engine::Gl {
 
-Name::Name(Kind kind) : _kind(kind), _context(Context::Current()) {
+Name::Name(Kind kind) : _kind(kind), _generation(Context::Current()->Generation()) {
     switch (kind) {
         case Kind::Buffer: glGenBuffers(1, &_id); break;
         case Kind::VertexArray: glGenVertexArrays(1, &_id); break;

@@ -4,8 +4,6 @@
 
 namespace Engine::Gl {
 
-class Context;
-
 /// Owns one object on the graphics card.
 class Name {
 public:
@@ -19,11 +17,11 @@ public:
 
     operator unsigned() const { return _id; }
     /// False once the context that held the object has gone.
-    bool Alive() const { return !_context.expired(); }
+    bool Alive() const { return !_generation.expired(); }
 
 private:
     Kind _kind;
-    std::weak_ptr<Context> _context;
+    std::weak_ptr<const void> _generation;
     unsigned _id = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 #include "engine/render/gl/context.h"
 
@@ -41,9 +42,18 @@ Bitmap Halved(const Bitmap& full) {
     return half;
 }
 
-void Copy(const Bitmap& pixels, int level, int x, int y) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.Pixels().data());
+void Copy(const Bitmap& pixels, int level, int x, int y, bool isAlphaOnly) {
+    if (!isAlphaOnly) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, x, y, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.Pixels().data());
+        return;
+    }
+    std::vector<std::uint8_t> alpha(pixels.Pixels().size());
+    std::ranges::transform(pixels.Pixels(), alpha.begin(), &Color32::a);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, pixels.Width(), pixels.Height(), GL_RED, GL_UNSIGNED_BYTE,
+                    alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 }  // namespace
@@ -51,9 +61,14 @@ void Copy(const Bitmap& pixels, int level, int x, int y) {
 Texture::Texture(int width, int height, TextureOptions options)
     : _width(width),
       _height(height),
-      _levels(std::min<int>(options.mipLevels + 1, std::bit_width(static_cast<unsigned>(std::max(width, height))))) {
+      _levels(std::min<int>(options.mipLevels + 1, std::bit_width(static_cast<unsigned>(std::max(width, height))))),
+      _isAlphaOnly(options.isAlphaOnly) {
     Bind();
-    glTexStorage2D(GL_TEXTURE_2D, _levels, GL_RGBA8, width, height);
+    glTexStorage2D(GL_TEXTURE_2D, _levels, _isAlphaOnly ? GL_R8 : GL_RGBA8, width, height);
+    if (_isAlphaOnly) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinifyingFilter(_levels));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -65,11 +80,13 @@ void Texture::Bind() const {
 
 // The mip levels are made here because the driver can only remake all of a page for one small picture.
 void Texture::Upload(Bitmap pixels, int x, int y) {
-    for (Color32& pixel : pixels.Pixels()) pixel = Premultiplied(pixel);
+    if (!_isAlphaOnly) {
+        for (Color32& pixel : pixels.Pixels()) pixel = Premultiplied(pixel);
+    }
     Bind();
     for (int level = 0; level < _levels; ++level) {
         if (level > 0) pixels = Halved(pixels);
-        Copy(pixels, level, x >> level, y >> level);
+        Copy(pixels, level, x >> level, y >> level, _isAlphaOnly);
     }
 }
 
@@ -77,7 +94,7 @@ void Texture::Clear() {
     Bind();
     for (int level = 0; level < _levels; ++level) {
         const Bitmap row(std::max(_width >> level, 1), 1);
-        for (int y = 0; y < std::max(_height >> level, 1); ++y) Copy(row, level, 0, y);
+        for (int y = 0; y < std::max(_height >> level, 1); ++y) Copy(row, level, 0, y, _isAlphaOnly);
     }
 }
 

@@ -5,7 +5,8 @@
 
 namespace Engine::Gl {
 
-/// A picture on the graphics card. It is kept with premultiplied alpha, so that filtering leaves no dark fringes.
+/// A picture on the graphics card. It is kept with premultiplied alpha, so that filtering leaves no dark fringes. One
+/// with only alpha keeps one byte a texel, and is read as premultiplied white.
 class Texture {
 public:
     Texture(int width, int height, TextureOptions options);
@@ -23,6 +24,7 @@ private:
     int _width;
     int _height;
     int _levels;
+    bool _isAlphaOnly;
 };
 
 }  // namespace Engine::Gl

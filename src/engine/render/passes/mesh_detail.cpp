@@ -15,6 +15,7 @@ constexpr std::size_t FEWEST_TRIANGLES = 48;  // Below this there is nothing wor
 constexpr float FINEST = 0.002f;
 constexpr float COARSEST = 0.04f;
 constexpr float STEP_BETWEEN_LEVELS = 1.3f;
+constexpr std::size_t FIRST_SWEEP = 64;
 
 using Triangle = std::array<std::uint32_t, 3>;
 
@@ -67,6 +68,11 @@ const Mesh& MeshDetail::Pick(const Asset<Model>& model, const Mesh& mesh, float 
     if (!(share >= FINEST) || mesh.indices.size() < 3 * FEWEST_TRIANGLES)
         return mesh;  // NOLINT(bugprone-return-const-ref-from-parameter): the mesh belongs to the model.
 
+    if (_copies.size() >= _sweepAt) {
+        // Copies of models that have been unloaded would otherwise wait for a mesh at the same address.
+        std::erase_if(_copies, [](const auto& entry) { return entry.second.model.expired(); });
+        _sweepAt = std::max<std::size_t>(2 * _copies.size(), FIRST_SWEEP);
+    }
     Copies& copies = _copies[&mesh];
     if (copies.model.expired()) copies = {model};
     const int level = Math::FloorToInt(std::log(share / FINEST) / std::log(STEP_BETWEEN_LEVELS));

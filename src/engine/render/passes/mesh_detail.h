@@ -22,6 +22,7 @@ private:
     };
 
     std::unordered_map<const Mesh*, Copies> _copies;
+    std::size_t _sweepAt = 64;
 };
 
 }  // namespace Engine

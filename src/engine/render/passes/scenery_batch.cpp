@@ -11,6 +11,7 @@ constexpr float ROOM_TO_SWAY = 0.3f;
 }  // namespace
 
 void SceneryBatch::Add(const Mesh& mesh, const Matrix4& world) {
+    _texture = mesh.texture;
     const std::size_t firstIndex = _stream.indices.size();
     _stream.Append(mesh, RelativeTo(_origin, world));
 
@@ -49,7 +50,10 @@ std::optional<MeshBatch> SceneryBatch::Cull(const Frustum& frustum, LayerMask la
     }
 
     if (hasChanged) {
-        if (!_geometry) _geometry.emplace().SetVertices(std::exchange(_stream.vertices, {}));
+        if (!_geometry) {
+            _uploadedBytes = _stream.vertices.size() * sizeof(MeshVertex);
+            _geometry.emplace().SetVertices(std::exchange(_stream.vertices, {}));
+        }
         _seenIndices.clear();
         for (const Patch& patch : _patches) {
             const auto indices = std::span(_stream.indices).subspan(patch.firstIndex, patch.indexCount);
@@ -59,6 +63,11 @@ std::optional<MeshBatch> SceneryBatch::Cull(const Frustum& frustum, LayerMask la
     }
     if (_seenIndices.empty()) return std::nullopt;
     return MeshBatch{_surface, &*_geometry, 0, static_cast<std::uint32_t>(_seenIndices.size()), _origin};
+}
+
+std::size_t SceneryBatch::HeldBytes() const {
+    const std::size_t indices = _stream.indices.size() + 2 * _seenIndices.size();  // The seen ones on both sides.
+    return _uploadedBytes + _stream.vertices.size() * sizeof(MeshVertex) + indices * sizeof(std::uint32_t);
 }
 
 }  // namespace Engine

@@ -19,6 +19,8 @@ public:
     void Add(const Mesh& mesh, const Matrix4& world);
     /// What the camera sees of it, if anything.
     std::optional<MeshBatch> Cull(const Frustum& frustum, LayerMask layers);
+    /// In memory and on the graphics card together.
+    std::size_t HeldBytes() const;
 
 private:
     /// A run of indices that lie close together.
@@ -30,11 +32,13 @@ private:
     };
 
     Surface _surface;
+    std::shared_ptr<const Texture> _texture;  ///< The surface's, which outlives the model that it came with.
     int _layer;
     Vector3 _origin;
     MeshStream _stream;
     std::vector<Patch> _patches;
     std::optional<Gl::Geometry> _geometry;
+    std::size_t _uploadedBytes = 0;
     std::vector<std::uint32_t> _seenIndices;
 };
 

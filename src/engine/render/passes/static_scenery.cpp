@@ -22,7 +22,7 @@ bool StaticScenery::Remove(MeshRenderer& renderer) {
     if (!entry) return false;
     if (Cell* cell = entry.mapped()) {
         std::erase_if(cell->members, [&](const Member& member) { return member.renderer == &renderer; });
-        cell->batches.clear();
+        cell->Release();
     } else {
         std::erase(_unplaced, &renderer);
     }
@@ -35,10 +35,22 @@ void StaticScenery::Collect(const Frustum& frustum, LayerMask layers, std::vecto
     for (auto& [place, cell] : _cells) {
         if (!frustum.Sees(cell.bounds)) continue;
         if (cell.batches.empty()) Merge(cell);
+        std::size_t bytes = 0;
         for (SceneryBatch& batch : cell.batches) {
             if (const std::optional<MeshBatch> seen = batch.Cull(frustum, layers)) batches.push_back(*seen);
+            bytes += batch.HeldBytes();
         }
+        if (!cell.batches.empty()) cell.Hold(bytes);
     }
+}
+
+void StaticScenery::Release() {
+    for (const auto& [place, cell] : _cells) cell.Release();
+}
+
+void StaticScenery::Cell::Release() const {
+    batches.clear();
+    Unlist();
 }
 
 std::vector<MeshRenderer*> StaticScenery::ReleaseMoved() {
@@ -63,7 +75,7 @@ void StaticScenery::Place(MeshRenderer& renderer) {
     cell.origin = Vector3(x, 0, z) * CELL_SIDE;
     cell.bounds.Include(box.Aligned());
     cell.members.push_back({&renderer, renderer.GetTransform().WorldVersion(), renderer.GetObject().Layer()});
-    cell.batches.clear();
+    cell.Release();
     _cellOf[&renderer] = &cell;
 }
 

@@ -5,12 +5,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/graphics_memory.h"
 #include "engine/render/passes/scenery_batch.h"
 
 namespace Engine {
 
-/// The static renderers, sorted into square cells. A cell is merged into one batch per surface when it first comes
-/// into sight, and again after one of its renderers has come or gone.
+/// The static renderers, sorted into square cells. A cell is merged into one batch per surface when it comes into
+/// sight, and again after one of its renderers has come or gone, or after it was let go to save memory.
 class StaticScenery {
 public:
     void Add(MeshRenderer& renderer);
@@ -20,6 +21,8 @@ public:
     std::vector<MeshRenderer*> ReleaseMoved();
     /// Appends the batches that a camera sees. They are valid until the next change or call.
     void Collect(const Frustum& frustum, LayerMask layers, std::vector<MeshBatch>& batches);
+    /// Lets go of every merged cell.
+    void Release();
 
 private:
     /// A renderer as it was when it was put into its cell.
@@ -29,11 +32,13 @@ private:
         int layer = 0;
     };
 
-    struct Cell {
+    struct Cell : GraphicsResource {
         Vector3 origin{};
         Bounds bounds;
         std::vector<Member> members;
-        std::list<SceneryBatch> batches;  ///< None until it is merged.
+        mutable std::list<SceneryBatch> batches;  ///< None until it is merged.
+
+        void Release() const override;
     };
 
     void Place(MeshRenderer& renderer);

@@ -98,7 +98,7 @@ Font::Glyph Font::Paint(char32_t code) {
         bottomUp.insert(bottomUp.end(), pixels.begin(), pixels.end());
     }
     const Vector2Int corner = Reserve(size);
-    _atlas->UpdateAlpha(corner.x, corner.y, size.x, size.y, bottomUp);
+    _atlas->UpdateAlpha(corner.x, corner.y, size.x, size.y, std::move(bottomUp));
 
     const auto scaled = [&](Vector2Int min, Vector2 unit) {
         return Rect::FromCorners(Vector2(min) / unit, Vector2(min + size) / unit);
@@ -110,7 +110,7 @@ Vector2Int Font::Reserve(Vector2Int size) {
     constexpr int GAP = 1;
     if (_cursor.x + size.x > ATLAS_SIZE.x) _cursor = {0, _cursor.y + std::exchange(_rowHeight, 0) + GAP};
     if (!_atlas || _cursor.y + size.y > ATLAS_SIZE.y) {
-        _atlas = std::make_shared<Texture>(ATLAS_SIZE.x, ATLAS_SIZE.y);
+        _atlas = std::make_shared<Texture>(ATLAS_SIZE.x, ATLAS_SIZE.y, TextureOptions{.isAlphaOnly = true});
         _glyphs.clear();
         _cursor = {0, 0};
         _rowHeight = 0;

@@ -60,6 +60,12 @@ TEST_F(DeviceTest, ADamagedSessionFileKeepsWhatIsStillGood) {
     Engine::Files::Replace(PathOf("session_data.json"), "{\"totalPl");
     EXPECT_FALSE(files.LoadSessionData());
     EXPECT_EQ(CountLogLines("Failed to load session data: "), 1);
+
+    // Too large to be a record, whatever it holds.
+    Engine::Files::Replace(PathOf("session_data.json"),
+                           R"({"sessionId": "a"})" + std::string(Engine::Files::MAX_RECORD_BYTES, ' '));
+    EXPECT_FALSE(files.LoadSessionData());
+    EXPECT_EQ(CountLogLines("Failed to load session data: File too large"), 1);
 }
 
 TEST_F(DeviceTest, ASaveNeverWritesIntoTheFileThatItReplaces) {

@@ -150,7 +150,17 @@ TEST_F(Subscription, DamagedRecordsGiveDefaults) {
         EXPECT_THAT(ClaimAll(), ElementsAre(NORMAL_DAILY)) << damaged;
     }
 
-    ASSERT_TRUE(Files::Replace(options.dataDir / "services" / "subscriptions.json", "[\"fnamnormal\""));
+    const auto record = options.dataDir / "services" / "subscriptions.json";
+    ASSERT_TRUE(Files::Replace(record, "[\"fnamnormal\""));
+    Reboot();
+    EXPECT_FALSE(GemSubscriptionManager::HasSubscribedAnyProduct());
+
+    // A record too large to be one is read as none, even when what it holds is sound.
+    Subscribe("Normal");
+    Files::Flush();
+    const std::string sound = Files::Read(record).value_or("");
+    ASSERT_FALSE(sound.empty());
+    ASSERT_TRUE(Files::Replace(record, sound + std::string(Files::MAX_RECORD_BYTES, ' ')));
     Reboot();
     EXPECT_FALSE(GemSubscriptionManager::HasSubscribedAnyProduct());
 }

@@ -15,7 +15,7 @@ Json JsonFile::Load() const {
     if (!Files::Exists(_path)) return {};
 
     std::string error;
-    const std::optional<std::string> text = Files::Read(_path, &error);
+    const std::optional<std::string> text = Files::Read(_path, &error, Files::MAX_RECORD_BYTES);
     Json record = text ? Json::Parse(*text, &error) : Json();
     if (record.IsObject()) return record;
     ReportLoadFailure(record ? "The file holds no JSON object." : error);

@@ -17,8 +17,8 @@ using Engine::Text::Format;
 namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-/// Far more than any save holds; a file above it is damaged, and reading it could take all the phone has.
-constexpr std::size_t MAX_SAVE_BYTES = std::size_t{4} << 20;
+/// A save above it is damaged, and reading it could take all the phone has.
+constexpr std::size_t MAX_SAVE_BYTES = Engine::Files::MAX_RECORD_BYTES;
 
 struct FailedSaves {
     std::map<std::filesystem::path, std::string> bytesByPath;

@@ -20,6 +20,10 @@ using WriteReport = std::function<void(const std::optional<std::string>& failure
 /// More than any file that the game reads, and little enough for a phone to hold.
 inline constexpr std::size_t MAX_READ_BYTES = std::size_t{64} << 20;
 
+/// Far more than any record that the game keeps for itself (saves, preferences) holds. One is parsed into a tree many
+/// times its size, so a larger one is damaged.
+inline constexpr std::size_t MAX_RECORD_BYTES = std::size_t{4} << 20;
+
 /// The bytes of a regular file, or none, also when it holds more than `limit` bytes. A write still to be made counts
 /// as made.
 std::optional<std::string> Read(const std::filesystem::path& path, std::string* error = nullptr,

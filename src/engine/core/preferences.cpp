@@ -19,7 +19,7 @@ public:
             return;
         }
         std::string reason = "it is not a JSON object";
-        const std::optional<std::string> text = Files::Read(_file, &reason);
+        const std::optional<std::string> text = Files::Read(_file, &reason, Files::MAX_RECORD_BYTES);
         if (Json stored = text ? Json::Parse(*text, &reason) : Json(); stored.IsObject()) {
             _values = std::move(stored);
         } else {

@@ -51,7 +51,7 @@ std::string ResourceFile::ReadBytes(std::size_t limit) const {
 }
 
 ContentNode ResourceFile::ReadContent() const {
-    return ContentNode::Parse(ReadBytes(), resourcePath + std::string(extension));
+    return ContentNode::Parse(ReadBytes(MAX_CONTENT_BYTES), resourcePath + std::string(extension));
 }
 
 std::optional<ResourceFile> Resources::Locate(std::string_view path, std::span<const std::string_view> extensions) {

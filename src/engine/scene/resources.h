@@ -15,6 +15,9 @@
 
 namespace Engine {
 
+/// Far more than any content file holds (the largest is 16 KB). Content is parsed into a tree many times its size.
+inline constexpr std::size_t MAX_CONTENT_BYTES = std::size_t{4} << 20;
+
 /// A file that a resource path led to.
 struct ResourceFile {
     std::string resourcePath;
@@ -23,6 +26,7 @@ struct ResourceFile {
 
     /// Both throw a `ContentError` on failure, also for a file of more than `limit` bytes.
     std::string ReadBytes(std::size_t limit = Files::MAX_READ_BYTES) const;
+    /// Refuses a file of more than `MAX_CONTENT_BYTES`.
     ContentNode ReadContent() const;
 };
 

@@ -53,7 +53,7 @@ private:
     }
 
     Asset<PriceList> _priceList = Resources::Load<PriceList>(PRICE_LIST_PATH);
-    Json _purchaseTimes = Json::Parse(Files::Read(RecordPath()).value_or(""));
+    Json _purchaseTimes = Json::Parse(Files::Read(RecordPath(), nullptr, Files::MAX_RECORD_BYTES).value_or(""));
 };
 
 }  // namespace

@@ -218,11 +218,17 @@ TEST_F(PreferencesTest, ADamagedFileStartsEmpty) {
     EXPECT_EQ(Preferences::GetInt("count", -1), -1);
     EXPECT_EQ(CountLogLines("is damaged"), 1);
 
-    Shutdown();
-    std::filesystem::resize_file(options.dataDir / "preferences.json", std::uintmax_t{64} << 30);
-    Launch();
-    EXPECT_EQ(Preferences::GetInt("count", -1), -1);
-    EXPECT_EQ(CountLogLines("is damaged, so the preferences start empty: File too large"), 1);
+    // Sound content does not save a file too large to be preferences.
+    const std::string padded = R"({"count": 3})" + std::string(Files::MAX_RECORD_BYTES, ' ');
+    int tooLarge = 0;
+    for (const std::uintmax_t size : {std::uintmax_t{64} << 30, std::uintmax_t{padded.size()}}) {
+        Shutdown();
+        ASSERT_TRUE(Files::Replace(options.dataDir / "preferences.json", padded));
+        std::filesystem::resize_file(options.dataDir / "preferences.json", size);
+        Launch();
+        EXPECT_EQ(Preferences::GetInt("count", -1), -1) << size;
+        EXPECT_EQ(CountLogLines("is damaged, so the preferences start empty: File too large"), ++tooLarge) << size;
+    }
 }
 
 }  // namespace

@@ -92,10 +92,14 @@ TEST_F(TemplateTest, FaultsNameTheFileAndTheLine) {
         EXPECT_EQ(Resources::LoadTemplate(path), nullptr) << yaml;
     }
 
-    WriteAsset("Huge.yaml", "name: a\n");
-    std::filesystem::resize_file(options.assetDirs[0] / "Huge.yaml", Files::MAX_READ_BYTES + 1);
-    ExpectError("Huge.yaml: cannot be read: File too large");
-    EXPECT_EQ(Resources::LoadTemplate("Huge"), nullptr);
+    // Far smaller than the general read limit, a flat template already takes hundreds of megabytes to parse.
+    for (const std::size_t size : {Files::MAX_READ_BYTES + 1, MAX_CONTENT_BYTES + 1}) {
+        const std::string path = "Huge" + std::to_string(size);
+        WriteAsset(path + ".yaml", "name: a\n");
+        std::filesystem::resize_file(options.assetDirs[0] / (path + ".yaml"), size);
+        ExpectError(path + ".yaml: cannot be read: File too large");
+        EXPECT_EQ(Resources::LoadTemplate(path), nullptr) << size;
+    }
 }
 
 TEST_F(TemplateTest, PathsCannotLeaveTheAssetFolders) {

@@ -77,6 +77,10 @@ bool CanEarn(const IShopProduct& product, const IShopProductItem& item) {
             if (Engine::EnumFromNumber<ECurrencyType>(item.ItemId())) return true;
             LOG.Error("지원하지 않는 재화 타입 입니다. itemId: {0},  currencyType: {1}", item.Id(), item.ItemId());
             return false;
+        case EShopProductItemType::DynamicCurrency:
+            if (ShopCatalogue::GetDynamicAmountData(item.ItemId())) return true;
+            LOG.Error("수량 데이터가 없는 동적 재화 입니다. itemId: {0},  group: {1}", item.Id(), item.ItemId());
+            return false;
         case EShopProductItemType::Unknown:
             LOG.Error("지원하지 않는 아이템 타입 입니다. productId: {0},  itemId: {1},  itemType: {2}",
                       product.ProductId(), item.Id(), item.ItemTypeEnum());

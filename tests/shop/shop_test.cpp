@@ -318,6 +318,9 @@ TEST_F(Shop, AProductWithADamagedRowIsReportedAndNotPaidFor) {
         {"ShopProductItem", R"("id": 2411, "group_id": 241, "item_type": 2, "item_id": 4,)",
          R"("id": 2411, "group_id": 241, "item_type": 1, "item_id": 7,)",
          "지원하지 않는 재화 타입 입니다. itemId: 2411,  currencyType: 7"},
+        {"ShopProductItem", R"("id": 2411, "group_id": 241, "item_type": 2, "item_id": 4,)",
+         R"("id": 2411, "group_id": 241, "item_type": 10, "item_id": 99,)",
+         "수량 데이터가 없는 동적 재화 입니다. itemId: 2411,  group: 99"},
     };
     AllowError("ParseJson");  // The rows' own lines, as the tables are read.
     for (const auto& [table, from, to, error] : cases) {

@@ -57,7 +57,7 @@ children:
     EXPECT_EQ(object.GetTransform().Children().size(), 3u);
 }
 
-/// Ten lines of aliases of aliases that would make a million nodes.
+/// Aliases of aliases, seven levels of ten, that would make ten million nodes.
 std::string Laughs() {
     std::string yaml = "name: a\nlaughs:\n  - &l0 [ha, ha, ha, ha, ha, ha, ha, ha, ha, ha]\n";
     for (int level = 1; level < 7; ++level) {

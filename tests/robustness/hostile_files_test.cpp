@@ -20,6 +20,7 @@
 #include "robustness/effort.h"
 #include "robustness/mutation.h"
 #include "robustness/program.h"
+#include "support/alias_laughs.h"
 #include "support/engine_fixture.h"
 
 namespace Testing {
@@ -254,17 +255,6 @@ std::string WithGlbJson(const std::string& glb, std::string_view from, std::stri
     return glb.substr(0, 8) + bytesOf(12 + chunks.size()) + chunks;
 }
 
-/// Aliases of aliases that would make a billion nodes.
-std::string Laughs() {
-    std::string yaml = "laughs:\n  - &l0 [ha, ha, ha, ha, ha, ha, ha, ha, ha, ha]\n";
-    for (int level = 1; level < 9; ++level) {
-        yaml += fmt::format("  - &l{} [", level);
-        for (int copy = 0; copy < 10; ++copy) yaml += fmt::format("{}*l{}", copy ? ", " : "", level - 1);
-        yaml += "]\n";
-    }
-    return yaml;
-}
-
 /// The attacks that found the faults which these tests guard against, each on the real program.
 TEST_F(HostileFilesTest, TheProgramWithstandsFilesMadeToHarmIt) {
     const std::string model = Shipped("Models/Creatures/PlayerTier1", ".glb");
@@ -299,7 +289,7 @@ TEST_F(HostileFilesTest, TheProgramWithstandsFilesMadeToHarmIt) {
          }},
         {"a table of 50,000 faulty rows",
          [&](std::string&) { WriteAsset("text/statics/EnemyUnitData_1.json", rows + "]"); }},
-        {"a template of a billion nodes", [&](std::string&) { WriteAsset("Boot/Title.yaml", Laughs()); }},
+        {"a template of a billion nodes", [&](std::string&) { WriteAsset("Boot/Title.yaml", AliasLaughs(9)); }},
         {"a template nested a million deep",
          [&](std::string&) { WriteAsset("Boot/Title.yaml", "a: " + std::string(1'000'000, '[')); }},
         {"a model whose buffer is empty",

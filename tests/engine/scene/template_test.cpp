@@ -1,7 +1,6 @@
-#include <fmt/format.h>
-
 #include "engine/core/files.h"
 #include "probe.h"
+#include "support/alias_laughs.h"
 #include "support/engine_fixture.h"
 
 namespace Testing {
@@ -57,20 +56,10 @@ children:
     EXPECT_EQ(object.GetTransform().Children().size(), 3u);
 }
 
-/// Aliases of aliases, seven levels of ten, that would make ten million nodes.
-std::string Laughs() {
-    std::string yaml = "name: a\nlaughs:\n  - &l0 [ha, ha, ha, ha, ha, ha, ha, ha, ha, ha]\n";
-    for (int level = 1; level < 7; ++level) {
-        yaml += fmt::format("  - &l{} [", level);
-        for (int copy = 0; copy < 10; ++copy) yaml += fmt::format("{}*l{}", copy ? ", " : "", level - 1);
-        yaml += "]\n";
-    }
-    return yaml;
-}
-
 TEST_F(TemplateTest, FaultsNameTheFileAndTheLine) {
     const std::pair<std::string, std::string> CASES[] = {
-        {Laughs(), ":7: the aliases would make more than 100000 nodes"},
+        // Seven levels of ten would make ten million nodes.
+        {"name: a\n" + AliasLaughs(7), ":7: the aliases would make more than 100000 nodes"},
         {"name: a\nchildren: " + std::string(200, '[') + std::string(200, ']'),
          ":2: the content is nested more than 100 levels deep"},
         {"name: a\ndeep: &deep " + std::string(60, '[') + std::string(60, ']') + "\ndeeper: " + std::string(60, '[') +

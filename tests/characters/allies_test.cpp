@@ -39,12 +39,7 @@ protected:
 };
 
 TEST_F(AlliesTest, AnAllyFromADamagedRowStillTakesTheFieldAndSaysWhatIsWrong) {
-    const struct {
-        const char* table;
-        const char* from;
-        const char* to;
-        const char* error;
-    } cases[] = {
+    const Testing::TableFault cases[] = {
         {"SkillEffectInfo", R"("id": 1, "group": 101, "effect_type": 101, "target_type": 2,)",
          R"("id": 1, "group": 101, "effect_type": 101, "target_type": 77,)",
          "해당 값은 스킬 타겟 타입으로 정의되어 있지 않습니다. value : 77"},

@@ -304,12 +304,7 @@ TEST_F(Shop, TheLegendaryPackLeavesAfterItsWindowAndReturnsAfterItsCooldown) {
 
 TEST_F(Shop, AProductWithADamagedRowIsReportedAndNotPaidFor) {
     constexpr int BRONZE_EGG = 241;
-    const struct {
-        const char* table;
-        const char* from;
-        const char* to;
-        const char* error;
-    } cases[] = {
+    const TableFault cases[] = {
         {"ShopCostData", R"("id": 2411, "group_id": 241, "order": 1, "cost_type": 3,)",
          R"("id": 2411, "group_id": 241, "order": 1, "cost_type": 7,)", "지원하지 않는 비용 타입 입니다. costId: 2411"},
         {"ShopProductItem", R"("id": 2411, "group_id": 241, "item_type": 2,)",

@@ -16,6 +16,14 @@
 
 namespace Testing {
 
+/// A fault brought into a shipped table by replacing `from` with `to`, and the line the game must write for it.
+struct TableFault {
+    const char* table;
+    const char* from;
+    const char* to;
+    const char* error;
+};
+
 /// A real, headless runtime on an empty data folder, with a fixed seed and date.
 ///
 /// A test fails on any error line that it did not announce with `ExpectError`. Set the environment variable

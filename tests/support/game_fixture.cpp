@@ -2,14 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "app/loader.h"
 #include "characters/player/playable_character.h"
 #include "data/save/file_save_util.h"
 #include "engine/core/json.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "session/progress/user_data.h"
 #include "session/progress/user_save_data.h"
 #include "support/overlaps.h"
@@ -152,6 +158,7 @@ void GameFixture::Shot(std::string_view name) {
 }
 
 void GameFixture::ExpectNothingOverlaps(std::string_view where) {
+    const bool wasChecking = std::exchange(_isChecking, true);
     const Vector2Int size = Screen::Size();
     std::vector<Vector2Int> shapes = {size};
     for (const int tall : {16, 21}) {
@@ -162,8 +169,11 @@ void GameFixture::ExpectNothingOverlaps(std::string_view where) {
             Screen::SetSize(shape);
             Step();  // for what fits itself to the screen as it updates
         }
-        const std::vector<std::string> overlaps = UnmeantOverlaps();
-        for (const std::string& overlap : overlaps) {
+        for (const std::string& overlap : UnmeantOverlaps()) {
+            // The same two pieces are told of once, wherever they meet again.
+            std::string pair = overlap;
+            std::erase_if(pair, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+            if (!_toldOverlaps.insert(fmt::format("{}x{}: {}", shape.x, shape.y, pair)).second) continue;
             ADD_FAILURE() << where << " at " << shape.x << "x" << shape.y << ": " << overlap;
         }
         if (shape != size && std::getenv("TARNWICK_SCREENSHOTS"))
@@ -173,6 +183,61 @@ void GameFixture::ExpectNothingOverlaps(std::string_view where) {
         Screen::SetSize(size);
         Step();
     }
+    _isChecking = wasChecking;
+}
+
+GameFixture::Screens GameFixture::ScreensUp() const {
+    Screens screens;
+    for (const Canvas* canvas : Scene::FindAll<Canvas>()) {
+        if (!canvas->IsOverlayRoot() || !canvas->IsActiveAndEnabled()) continue;
+        screens.shown.push_back(&canvas->GetObject());
+        screens.names += fmt::format("{}{}", screens.names.empty() ? "" : ", ", canvas->GetObject().Name());
+        // A screen that lives on one canvas shows and hides its parts, such as the tutorial's dim and hand, by fading.
+        for (const Transform* child : canvas->GetTransform().Children()) {
+            const auto* group = child->GetObject().GetComponent<CanvasGroup>();
+            if (child->GetObject().IsActiveInScene() && (!group || group->Alpha() > 0.5f))
+                screens.shown.push_back(&child->GetObject());
+        }
+    }
+    std::ranges::sort(screens.shown);
+    return screens;
+}
+
+void GameFixture::AfterStep() {
+    // How long what has just opened takes to settle, after which it is read as the player reads it.
+    constexpr int SETTLING_FRAMES = 45;
+    // Looking every few frames is enough to see what opens, and cheap.
+    constexpr int FRAMES_BETWEEN_LOOKS = 3;
+    if (!checksEveryScreen || _isChecking || ++_frame % FRAMES_BETWEEN_LOOKS) return;
+    if (!Camera::Main() || !FindGame()) return;
+    Screens screens = ScreensUp();
+    if (screens != _screens) {
+        _screens = std::move(screens);
+        _framesSinceScreensChanged = 0;
+        _isScreenChecked = false;
+        return;
+    }
+    _framesSinceScreensChanged += FRAMES_BETWEEN_LOOKS;
+    // Under a held finger a change of the screen's shape would move what it holds.
+    if (_isScreenChecked || _framesSinceScreensChanged < SETTLING_FRAMES || Input::IsPointerHeld()) return;
+    // Currency that flies to its counter makes the counter swell as it lands: the screen settles a little after.
+    constexpr int SWELLING_FRAMES = 18;
+    const auto isFlying = [](const DrawnPiece& piece) {
+        return piece.path.find("Burst/FlyingIcon") != std::string::npos;
+    };
+    if (std::ranges::any_of(DrawnTextsAndIcons(), isFlying)) {
+        _framesSinceScreensChanged = SETTLING_FRAMES - SWELLING_FRAMES;
+        return;
+    }
+    _isScreenChecked = true;
+    _isChecking = true;
+    const int failures = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    ExpectNothingOverlaps(fmt::format("the screens up ({})", _screens.names));
+    // What was found can be looked at.
+    if (std::getenv("TARNWICK_SCREENSHOTS") &&
+        ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() != failures)
+        Screenshot(fmt::format("{}_screen{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), _frame));
+    _isChecking = false;
 }
 
 void GameFixture::PushStick(Vector3 direction) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/render/bitmap.h"
 #include "session/game_manager.h"
 #include "support/engine_fixture.h"
@@ -54,8 +58,27 @@ protected:
     /// 9:16 and 9:21 of the same width; `where` says which screen it was.
     void ExpectNothingOverlaps(std::string_view where);
 
+    /// Whether every screen that opens is checked, once it has settled, as `Shot` checks it. On by default.
+    bool checksEveryScreen = true;
+
 private:
+    void AfterStep() override;
     void PushStick(Engine::Vector3 direction);
+
+    /// The screens up now: each overlay canvas, and which parts of it are shown.
+    struct Screens {
+        std::vector<const Engine::SceneObject*> shown;
+        std::string names;
+        bool operator==(const Screens& other) const { return shown == other.shown; }
+    };
+    Screens ScreensUp() const;
+
+    Screens _screens;
+    int _framesSinceScreensChanged = 0;
+    bool _isScreenChecked = true;
+    bool _isChecking = false;
+    int _frame = 0;
+    std::set<std::string> _toldOverlaps;
 
     Steering _steering{[this] { Step(); }};
 };

@@ -85,7 +85,9 @@ TEST_F(Quests, AGiversQuestIsTakenSurvivesARestartAndPaysOnce) {
     Advance(Quest(ID), 50);
     Shot("quest_giver");
 
-    ASSERT_TRUE(WalkTo(Spot(1, "QuestGiver"), 2.0f));
+    // The giver's popup takes the stick as it opens, at the edge of the giver's circle.
+    (void)WalkTo(Spot(1, "QuestGiver"), 2.0f, 20);
+    ASSERT_TRUE(StepUntil([] { return Testing::Finger::CanPress("QuestPopupView/BTN_Complete"); }));
     StepSeconds(0.6);
     Shot("quest_popup");
     EXPECT_EQ(Count(EGlobalEventType::FindNPC, 10), 1);

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -16,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "foundation/ui/widgets/modal_dim.h"
 #include "session/progress/user_data.h"
 #include "session/progress/user_save_data.h"
 #include "support/overlaps.h"
@@ -157,8 +160,14 @@ void GameFixture::Shot(std::string_view name) {
     ExpectNothingOverlaps(name);
 }
 
-void GameFixture::ExpectNothingOverlaps(std::string_view where) {
+void GameFixture::ExpectNothingOverlaps(std::string_view where, bool whileStill) {
     const bool wasChecking = std::exchange(_isChecking, true);
+    const auto drawn = [] {
+        std::set<const SceneObject*> objects;
+        for (const DrawnPiece& piece : DrawnTextsAndIcons()) objects.insert(piece.object);
+        return objects;
+    };
+    const std::set<const SceneObject*> before = whileStill ? drawn() : std::set<const SceneObject*>{};
     const Vector2Int size = Screen::Size();
     std::vector<Vector2Int> shapes = {size};
     for (const int tall : {16, 21}) {
@@ -168,6 +177,7 @@ void GameFixture::ExpectNothingOverlaps(std::string_view where) {
         if (shape != Screen::Size()) {
             Screen::SetSize(shape);
             Step();  // for what fits itself to the screen as it updates
+            if (whileStill && drawn() != before) continue;
         }
         for (const std::string& overlap : UnmeantOverlaps()) {
             // The same two pieces are told of once, wherever they meet again.
@@ -199,6 +209,9 @@ GameFixture::Screens GameFixture::ScreensUp() const {
                 screens.shown.push_back(&child->GetObject());
         }
     }
+    // A popup within a screen brings its dim.
+    for (const Quillane::ModalDim* dim : Scene::FindAll<Quillane::ModalDim>())
+        screens.shown.push_back(&dim->GetObject());
     std::ranges::sort(screens.shown);
     return screens;
 }
@@ -215,24 +228,49 @@ void GameFixture::AfterStep() {
         _screens = std::move(screens);
         _framesSinceScreensChanged = 0;
         _isScreenChecked = false;
+        _lastPieces.clear();
         return;
     }
     _framesSinceScreensChanged += FRAMES_BETWEEN_LOOKS;
     // Under a held finger a change of the screen's shape would move what it holds.
     if (_isScreenChecked || _framesSinceScreensChanged < SETTLING_FRAMES || Input::IsPointerHeld()) return;
-    // Currency that flies to its counter makes the counter swell as it lands: the screen settles a little after.
+    // Settled, the screen's pieces stand still, but for a hand that taps or a picture that breathes. Currency that
+    // flies to its counter makes the counter swell as it lands: the screen settles a little after.
     constexpr int SWELLING_FRAMES = 18;
-    const auto isFlying = [](const DrawnPiece& piece) {
-        return piece.path.find("Burst/FlyingIcon") != std::string::npos;
-    };
-    if (std::ranges::any_of(DrawnTextsAndIcons(), isFlying)) {
-        _framesSinceScreensChanged = SETTLING_FRAMES - SWELLING_FRAMES;
+    constexpr int MOST_MOVING = 2;
+    constexpr float STILL = 1.5f;
+    // What never rests while the field plays on: numbers that float up, the chest's pointer, the stick.
+    constexpr std::string_view RESTLESS[] = {"RootUI/TextView", "TreasureBoxIndicatorView", "RootUI/Joystick"};
+    // A screen that does not settle in this time, under a fight say, is left to the shots.
+    constexpr int LONGEST_SETTLING = 240;
+    if (_framesSinceScreensChanged > LONGEST_SETTLING) {
+        _isScreenChecked = true;
         return;
     }
+    std::map<const SceneObject*, Rect> pieces;
+    bool isFlying = false;
+    for (const DrawnPiece& piece : DrawnTextsAndIcons()) {
+        isFlying |= piece.path.find("Burst/FlyingIcon") != std::string::npos;
+        const bool isRestless = std::ranges::any_of(
+            RESTLESS, [&](std::string_view part) { return piece.path.find(part) != std::string::npos; });
+        if (!piece.inWorld && !isRestless) pieces.emplace(piece.object, piece.rect);
+    }
+    int moving = 0;
+    for (const auto& [object, rect] : pieces) {
+        const auto before = _lastPieces.find(object);
+        if (before == _lastPieces.end() || glm::distance(before->second.Min(), rect.Min()) > STILL ||
+            glm::distance(before->second.Max(), rect.Max()) > STILL)
+            ++moving;
+    }
+    moving += static_cast<int>(
+        std::ranges::count_if(_lastPieces, [&](const auto& entry) { return !pieces.contains(entry.first); }));
+    _lastPieces = std::move(pieces);
+    if (isFlying) _framesSinceScreensChanged = SETTLING_FRAMES - SWELLING_FRAMES;
+    if (isFlying || moving > MOST_MOVING) return;
     _isScreenChecked = true;
     _isChecking = true;
     const int failures = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-    ExpectNothingOverlaps(fmt::format("the screens up ({})", _screens.names));
+    ExpectNothingOverlaps(fmt::format("the screens up ({})", _screens.names), true);
     // What was found can be looked at.
     if (std::getenv("TARNWICK_SCREENSHOTS") &&
         ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() != failures)

@@ -246,8 +246,9 @@ std::string Describe(const Rect& rect) {
 }  // namespace
 
 const std::vector<MeantOverlap> MEANT_OVERLAPS = {
-    {"Burst/FlyingIcon", "*"},  // Bought and won currency flies over everything to its counter.
-    {"RootUI/TextView", "*"},   // Numbers float up from the creatures, beneath every other layer.
+    {"Burst/FlyingIcon", "*"},            // Bought and won currency flies over everything to its counter.
+    {"GO_MoveIconCinematic/Flyer", "*"},  // So does a new side button, to its place.
+    {"RootUI/TextView", "*"},             // Numbers float up from the creatures, beneath every other layer.
     // The tutorial's hand rests on what it points at, on its picture but not on what it says, and its ring passes over
     // the pictures beside the hole. What lies under the dim round the hole is read past, as under a popup's.
     {"GuideHands/Hand", "*", {}, true},

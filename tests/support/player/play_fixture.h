@@ -15,6 +15,10 @@ namespace Testing {
 /// Set the environment variable TARNWICK_PLAY_TRACE to see what the player is about, every ten seconds of play.
 class PlayFixture : public GameFixture {
 protected:
+    // Long play measures its pace in frames, and a screen checked at other shapes takes frames of its own; the screens
+    // it passes through are checked by the suites that open them.
+    PlayFixture() { checksEveryScreen = false; }
+
     /// Plays on from whatever is saved or running, with the finger lifted at the end. It throws, saying what the
     /// player was about, if `isDone` does not hold within `seconds` of play or if play has come to a standstill.
     void PlayUntil(const std::function<bool()>& isDone, double seconds);

@@ -56,6 +56,19 @@ bool Meet(const Rect& a, const Rect& b) {
 ENGINE_REGISTER(FieldLabelCover)
 ENGINE_REGISTER(FieldLabel)
 
+bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
+    // The overlay's positions are pixels already.
+    const auto onOverlay = [](Vector3 world) -> std::optional<Vector2> { return Vector2(world); };
+    return std::ranges::any_of(Global<State>().covers, [&](const Ref<FieldLabelCover>& cover) {
+        if (!cover || !IsSeen(cover->GetObject())) return false;
+        for (const SceneObject* node = &cover->GetObject(); apart && node; node = node->Parent()) {
+            if (node == apart) return false;
+        }
+        const auto box = ScreenBox(cover->GetRectTransform(), onOverlay);
+        return box && Meet(*box, pixels);
+    });
+}
+
 void FieldLabelCover::OnEnable() {
     Global<State>().covers.emplace_back(this);
 }
@@ -72,15 +85,7 @@ void FieldLabel::LateUpdate() {
         if (pixel.z <= 0) return std::nullopt;
         return Vector2(pixel);
     });
-    if (!label) return SetCovered(false);
-    // The overlay's positions are pixels already.
-    const auto onOverlay = [](Vector3 world) -> std::optional<Vector2> { return Vector2(world); };
-    const auto& covers = Global<State>().covers;
-    SetCovered(std::ranges::any_of(covers, [&](const Ref<FieldLabelCover>& cover) {
-        if (!cover || !IsSeen(cover->GetObject())) return false;
-        const auto box = ScreenBox(cover->GetRectTransform(), onOverlay);
-        return box && Meet(*box, *label);
-    }));
+    SetCovered(label && FieldLabelCover::IsAnyOver(*label));
 }
 
 void FieldLabel::OnDisable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -8,9 +9,14 @@ class Canvas;
 
 namespace Quillane {
 
-/// A piece of the HUD that frames the field, such as a counter or a corner button: the labels that float over the field
-/// are not drawn under it.
+/// A piece of the HUD that frames the field, such as a counter or a corner button: the labels that float over the
+/// field, and the pointers that run round its edge, are not drawn under it.
 class FieldLabelCover : public Engine::Component {
+public:
+    /// Whether a piece that can be seen, other than those in `apart`, meets this rectangle, in pixels from the lower
+    /// left.
+    static bool IsAnyOver(const Engine::Rect& pixels, const Engine::SceneObject* apart = nullptr);
+
 private:
     void OnEnable() override;
     void OnDisable() override;

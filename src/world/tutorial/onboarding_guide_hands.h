@@ -60,7 +60,9 @@ public:
     void HideHand();
 
 private:
-    static constexpr float HAND_WIDTH = 180;
+    /// Within this of the right edge of the screen the hand is mirrored: too little of the glove would be seen there.
+    /// The wrist may be cut by the edge.
+    static constexpr float HAND_WIDTH = 100;
     /// How far out from its target the fingertip rests, touching it.
     static constexpr float CORNER_OFFSET = 12;
     /// Degrees that turn the mirrored glove, which would hang down to the left, to lie level.

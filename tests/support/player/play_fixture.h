@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,8 +17,8 @@ namespace Testing {
 class PlayFixture : public GameFixture {
 protected:
     // Long play measures its pace in frames, and a screen checked at other shapes takes frames of its own; the screens
-    // it passes through are checked by the suites that open them.
-    PlayFixture() { checksEveryScreen = false; }
+    // it passes through are checked by the suites that open them, and here too with TARNWICK_CHECK_PLAY set.
+    PlayFixture() { checksEveryScreen = std::getenv("TARNWICK_CHECK_PLAY") != nullptr; }
 
     /// Plays on from whatever is saved or running, with the finger lifted at the end. It throws, saying what the
     /// player was about, if `isDone` does not hold within `seconds` of play or if play has come to a standstill.

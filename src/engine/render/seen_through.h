@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-/// Keeps the mesh renderers on and below its object in sight: while it is enabled, wherever something solid stands
+/// Keeps the mesh renderers on and below its object in sight, those that are carried there later too: while it is
+/// enabled, wherever something solid stands
 /// between them and the camera, their silhouette is drawn over it. For what the player must never lose: the dinosaur,
 /// and the arrow that leads it.
 class SeenThrough : public Component {

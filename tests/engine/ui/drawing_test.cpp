@@ -10,6 +10,7 @@
 #include "engine/ui/gradient.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rays.h"
 #include "engine/ui/rect_mask.h"
 #include "ui_fixture.h"
 
@@ -174,6 +175,32 @@ TEST_F(UIDrawingTest, AGradientBlendsItsStopsFromTopToBottomAndIsASheetWhenOpaqu
 
     At<Gradient>("Sky").SetStops({{0, Color::White()}, {1, Color::Black().WithAlpha(0.5f)}});
     EXPECT_EQ(DrawOverlay().Batches().size(), 2u) << "a translucent gradient is no sheet";
+}
+
+TEST_F(UIDrawingTest, RaysAreWedgesThatFadeTowardsTheRimAndTurnWithTheirObject) {
+    SpawnScreen(R"({name: Back, rect: fill, components: {Image: {color: "#000000"}}},
+        {name: Fan, rect: {size: 800}, components: {Rays: {count: 4, sweep: 15, color: "#ff0000",
+            stops: [{at: 0, color: "#ffffff"}, {at: 1, color: "#ffffff00"}]}}})");
+    // The red of the pixel at `degrees` counter-clockwise from the right and `share` of the radius (200 pixels) out.
+    const auto redAt = [](const Bitmap& shot, float degrees, float share) {
+        const Vector2 offset = Vector2(std::cos(degrees * Math::DEG_TO_RAD), std::sin(degrees * Math::DEG_TO_RAD));
+        const Vector2 pixel = Vector2(270, 480) + offset * (200 * share);
+        return shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).r;
+    };
+    const Bitmap shot = Global<RenderWorld>().Screenshot();
+    // The first wedge runs clockwise from the right.
+    EXPECT_NEAR(redAt(shot, -7.5f, 0.25f), 191, 4);
+    EXPECT_NEAR(redAt(shot, -7.5f, 0.75f), 62, 4);
+    EXPECT_NEAR(redAt(shot, -97.5f, 0.5f), 126, 4);
+    EXPECT_EQ(redAt(shot, 7.5f, 0.5f), 0) << "between two wedges";
+    EXPECT_EQ(redAt(shot, -7.5f, 1.1f), 0) << "beyond the rim";
+    EXPECT_EQ(shot.At(270, 480 - 100).g, 0) << "tinted";
+
+    At<RectTransform>("Fan").SetLocalEulerAngles({0, 0, 45});
+    Step();
+    const Bitmap turned = Global<RenderWorld>().Screenshot();
+    EXPECT_NEAR(redAt(turned, 37.5f, 0.5f), 126, 4);
+    EXPECT_EQ(redAt(turned, -7.5f, 0.5f), 0);
 }
 
 // Rasterising a drawing costs far more than anything else in showing it for the first time.

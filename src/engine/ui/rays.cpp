@@ -31,8 +31,12 @@ void Rays::BuildMesh(UIMesh& mesh) {
         const Vector2 early(std::cos(from), std::sin(from));
         const Vector2 late(std::cos(to), std::sin(to));
         // Outwards from each edge, away from the wedge.
-        const Vector2 beforeEarly = Vector2(-early.y, early.x) * feather;
-        const Vector2 afterLate = Vector2(late.y, -late.x) * feather;
+        const Vector2 awayFromEarly(-early.y, early.x);
+        const Vector2 awayFromLate(late.y, -late.x);
+        // The fade straddles each edge, as a picture's filtering would; nearer the middle than half a fade, where the
+        // wedge is too narrow for that, it starts on the edge's line.
+        const float halfWedge = std::sin(_sweep * Math::DEG_TO_RAD / 2);
+        const auto inset = [&](float distance) { return std::min(feather / 2, distance * halfWedge); };
 
         for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
             const float inner = Math::Clamp01(stops[i]._at) * radius;
@@ -40,16 +44,19 @@ void Rays::BuildMesh(UIMesh& mesh) {
             const Color inside = stops[i]._color * GetColor();
             const Color outside = stops[i + 1]._color * GetColor();
             if (outer <= inner || (inside.a <= 0 && outside.a <= 0)) continue;
-            const Vector2 a = middle + early * inner;
-            const Vector2 b = middle + early * outer;
-            const Vector2 c = middle + late * outer;
-            const Vector2 d = middle + late * inner;
+            const Vector2 a = middle + early * inner - awayFromEarly * inset(inner);
+            const Vector2 b = middle + early * outer - awayFromEarly * inset(outer);
+            const Vector2 c = middle + late * outer - awayFromLate * inset(outer);
+            const Vector2 d = middle + late * inner - awayFromLate * inset(inner);
             mesh.AddQuad(vertex(a, inside), vertex(b, outside), vertex(c, outside), vertex(d, inside));
-            // The soft edges, which a picture's filtering would give.
-            mesh.AddQuad(vertex(a + beforeEarly, inside.WithAlpha(0)), vertex(b + beforeEarly, outside.WithAlpha(0)),
-                         vertex(b, outside), vertex(a, inside));
-            mesh.AddQuad(vertex(d, inside), vertex(c, outside), vertex(c + afterLate, outside.WithAlpha(0)),
-                         vertex(d + afterLate, inside.WithAlpha(0)));
+            const Vector2 softA = middle + early * inner + awayFromEarly * (feather / 2);
+            const Vector2 softB = middle + early * outer + awayFromEarly * (feather / 2);
+            const Vector2 softC = middle + late * outer + awayFromLate * (feather / 2);
+            const Vector2 softD = middle + late * inner + awayFromLate * (feather / 2);
+            mesh.AddQuad(vertex(softA, inside.WithAlpha(0)), vertex(softB, outside.WithAlpha(0)), vertex(b, outside),
+                         vertex(a, inside));
+            mesh.AddQuad(vertex(d, inside), vertex(c, outside), vertex(softC, outside.WithAlpha(0)),
+                         vertex(softD, inside.WithAlpha(0)));
         }
     }
 }

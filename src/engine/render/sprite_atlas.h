@@ -6,11 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
 
 namespace Engine {
-
-class Bitmap;
 
 /// Packs small pictures into shared pages, so that drawing many of them takes few batches.
 class SpriteAtlas {
@@ -22,7 +21,9 @@ public:
 
     /// Gives the picture a place in a page, whose copy on the graphics card paints it from `picture` whenever the page
     /// is sent there; nothing of it is kept in memory. Gives nothing when a side is longer than LARGEST_SIDE.
-    std::optional<Sprite::Region> Pack(std::shared_ptr<const Texture> picture);
+    /// `painted`, the picture's pixels when the caller has them already, serve the first sending instead, and are
+    /// then let go: rasterising a drawing costs far more than the copy.
+    std::optional<Sprite::Region> Pack(std::shared_ptr<const Texture> picture, std::optional<Bitmap> painted = {});
     /// The same for pixels that nothing could paint again, and that the page therefore keeps.
     std::optional<Sprite::Region> Pack(const Bitmap& picture);
     /// Notes a sprite that has been loaded, and so is likely to be drawn one day.

@@ -41,7 +41,10 @@ EngineFixture::~EngineFixture() {
 }
 
 void EngineFixture::Step(int frames) {
-    for (int i = 0; i < frames; ++i) _runtime->Step();
+    for (int i = 0; i < frames; ++i) {
+        _runtime->Step();
+        trace.Record();
+    }
 }
 
 void EngineFixture::StepSeconds(double seconds) {

@@ -22,6 +22,10 @@ struct Pair {
     bool overlaps;
 };
 
+void PrintTo(const Pair& pair, std::ostream* out) {
+    *out << pair.what;
+}
+
 // Each pair just touching, or short of it by a hundredth, so that an approximate measure would be caught.
 class ConvexOverlap : public testing::TestWithParam<Pair> {};
 
@@ -97,6 +101,10 @@ struct Ray {
     float distance;  ///< Negative for a miss.
     Vector3 normal;
 };
+
+void PrintTo(const Ray& ray, std::ostream* out) {
+    *out << ray.what;
+}
 
 class ConvexRaycast : public testing::TestWithParam<Ray> {};
 

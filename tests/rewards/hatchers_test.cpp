@@ -86,7 +86,13 @@ TEST_F(Hatchers, AnEggFromTheNestCountsDownAcrossARestartAndOpensIntoTheDraw) {
     Boot();
     Teleport(Spot(1, "Nest1"));
     ASSERT_TRUE(StepUntil([&] { return Player().IsCarry(); }));
-    ASSERT_TRUE(WalkTo(Spot(1, "Hatcher1"), 2.0f));
+    // The quest giver on the way stops the dinosaur with its popup.
+    if (!WalkTo(Spot(1, "Hatcher1"), 2.0f, 20)) {
+        ASSERT_TRUE(StepUntil([] { return Testing::Finger::CanPress("QuestPopupView/BTN_Complete"); }));
+        finger.Press("QuestPopupView/BTN_Complete");
+        StepSeconds(0.5);
+        ASSERT_TRUE(WalkTo(Spot(1, "Hatcher1"), 2.0f));
+    }
     ASSERT_TRUE(StepUntil([] { return Home().IsCountingDown(); }));
     EXPECT_TRUE(Field().EggHatcherManager->CheckIsHatchingAll());
     StepSeconds(5);

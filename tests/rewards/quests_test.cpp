@@ -85,7 +85,9 @@ TEST_F(Quests, AGiversQuestIsTakenSurvivesARestartAndPaysOnce) {
     Advance(Quest(ID), 50);
     Shot("quest_giver");
 
-    ASSERT_TRUE(WalkTo(Spot(1, "QuestGiver"), 2.0f));
+    // The giver's popup takes the stick as it opens, at the edge of the giver's circle.
+    (void)WalkTo(Spot(1, "QuestGiver"), 2.0f, 20);
+    ASSERT_TRUE(StepUntil([] { return Testing::Finger::CanPress("QuestPopupView/BTN_Complete"); }));
     StepSeconds(0.6);
     Shot("quest_popup");
     EXPECT_EQ(Count(EGlobalEventType::FindNPC, 10), 1);
@@ -207,6 +209,12 @@ TEST_F(Quests, TheMainLineLeadsThroughAllEightStones) {
     for (const RenewalQuestData* row : DataBase::GetValues<RenewalQuestData>()) {
         if (row->id <= LAST_TUTORIAL_QUEST || row->id >= FIRST_SIDE_QUEST) continue;
         const QuestInst& quest = Quest(row->id);
+        // A level to reach pays itself with the level-up, so that it does not ask for a press beside the banner.
+        if (row->completion_cond_type == static_cast<int>(EGlobalEventType::LevelUp)) {
+            EXPECT_TRUE(row->auto_complete) << row->id;
+            ASSERT_TRUE(quest.IsCompleted()) << row->id;
+            continue;
+        }
         ASSERT_EQ(quest.State(), EQuestState::Activated) << row->id;
         QuestManager::DEV_ForcedCompleteQuest(true);
         PressWhenReady("QuestPanelView/BTN_Complete");

@@ -44,6 +44,7 @@ void EngineFixture::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         _runtime->Step();
         trace.Record();
+        AfterStep();
     }
 }
 

@@ -48,6 +48,8 @@ protected:
     void Shutdown();
     void Launch();
     Engine::Runtime& GetRuntime() { return *_runtime; }
+    /// Runs after each frame that `Step` runs, for a fixture that watches the game as it goes.
+    virtual void AfterStep() {}
 
     /// Puts a file (path with extension) ahead of the shipped assets.
     void WriteAsset(std::string_view file, std::string_view content);

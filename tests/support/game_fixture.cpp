@@ -2,14 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "app/loader.h"
 #include "characters/player/playable_character.h"
 #include "data/save/file_save_util.h"
 #include "engine/core/json.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "foundation/ui/widgets/modal_dim.h"
 #include "session/progress/user_data.h"
 #include "session/progress/user_save_data.h"
 #include "support/overlaps.h"
@@ -158,7 +167,14 @@ void GameFixture::Shot(std::string_view name) {
     ExpectNothingOverlaps(name);
 }
 
-void GameFixture::ExpectNothingOverlaps(std::string_view where) {
+void GameFixture::ExpectNothingOverlaps(std::string_view where, bool whileStill) {
+    const bool wasChecking = std::exchange(_isChecking, true);
+    const auto drawn = [] {
+        std::set<const SceneObject*> objects;
+        for (const DrawnPiece& piece : DrawnTextsAndIcons()) objects.insert(piece.object);
+        return objects;
+    };
+    const std::set<const SceneObject*> before = whileStill ? drawn() : std::set<const SceneObject*>{};
     const Vector2Int size = Screen::Size();
     std::vector<Vector2Int> shapes = {size};
     for (const int tall : {16, 21}) {
@@ -168,9 +184,13 @@ void GameFixture::ExpectNothingOverlaps(std::string_view where) {
         if (shape != Screen::Size()) {
             Screen::SetSize(shape);
             Step();  // for what fits itself to the screen as it updates
+            if (whileStill && drawn() != before) continue;
         }
-        const std::vector<std::string> overlaps = UnmeantOverlaps();
-        for (const std::string& overlap : overlaps) {
+        for (const std::string& overlap : UnmeantOverlaps()) {
+            // The same two pieces are told of once, wherever they meet again.
+            std::string pair = overlap;
+            std::erase_if(pair, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+            if (!_toldOverlaps.insert(fmt::format("{}x{}: {}", shape.x, shape.y, pair)).second) continue;
             ADD_FAILURE() << where << " at " << shape.x << "x" << shape.y << ": " << overlap;
         }
         if (shape != size && std::getenv("TARNWICK_SCREENSHOTS"))
@@ -180,6 +200,89 @@ void GameFixture::ExpectNothingOverlaps(std::string_view where) {
         Screen::SetSize(size);
         Step();
     }
+    _isChecking = wasChecking;
+}
+
+GameFixture::Screens GameFixture::ScreensUp() const {
+    Screens screens;
+    for (const Canvas* canvas : Scene::FindAll<Canvas>()) {
+        if (!canvas->IsOverlayRoot() || !canvas->IsActiveAndEnabled()) continue;
+        screens.shown.push_back(&canvas->GetObject());
+        screens.names += fmt::format("{}{}", screens.names.empty() ? "" : ", ", canvas->GetObject().Name());
+        // A screen that lives on one canvas shows and hides its parts, such as the tutorial's dim and hand, by fading.
+        for (const Transform* child : canvas->GetTransform().Children()) {
+            const auto* group = child->GetObject().GetComponent<CanvasGroup>();
+            if (child->GetObject().IsActiveInScene() && (!group || group->Alpha() > 0.5f))
+                screens.shown.push_back(&child->GetObject());
+        }
+    }
+    // A popup within a screen brings its dim.
+    for (const Quillane::ModalDim* dim : Scene::FindAll<Quillane::ModalDim>())
+        screens.shown.push_back(&dim->GetObject());
+    std::ranges::sort(screens.shown);
+    return screens;
+}
+
+void GameFixture::AfterStep() {
+    // How long what has just opened takes to settle, after which it is read as the player reads it.
+    constexpr int SETTLING_FRAMES = 45;
+    // Looking every few frames is enough to see what opens, and cheap.
+    constexpr int FRAMES_BETWEEN_LOOKS = 3;
+    if (!checksEveryScreen || _isChecking || ++_frame % FRAMES_BETWEEN_LOOKS) return;
+    if (!Camera::Main() || !FindGame()) return;
+    Screens screens = ScreensUp();
+    if (screens != _screens) {
+        _screens = std::move(screens);
+        _framesSinceScreensChanged = 0;
+        _isScreenChecked = false;
+        _lastPieces.clear();
+        return;
+    }
+    _framesSinceScreensChanged += FRAMES_BETWEEN_LOOKS;
+    // Under a held finger a change of the screen's shape would move what it holds.
+    if (_isScreenChecked || _framesSinceScreensChanged < SETTLING_FRAMES || Input::IsPointerHeld()) return;
+    // Settled, the screen's pieces stand still, but for a hand that taps or a picture that breathes. Currency that
+    // flies to its counter makes the counter swell as it lands: the screen settles a little after.
+    constexpr int SWELLING_FRAMES = 18;
+    constexpr int MOST_MOVING = 2;
+    constexpr float STILL = 1.5f;
+    // What never rests while the field plays on: numbers that float up, the chest's pointer, the stick.
+    constexpr std::string_view RESTLESS[] = {"RootUI/TextView", "TreasureBoxIndicatorView", "RootUI/Joystick"};
+    // A screen that does not settle in this time, under a fight say, is left to the shots.
+    constexpr int LONGEST_SETTLING = 240;
+    if (_framesSinceScreensChanged > LONGEST_SETTLING) {
+        _isScreenChecked = true;
+        return;
+    }
+    std::map<const SceneObject*, Rect> pieces;
+    bool isFlying = false;
+    for (const DrawnPiece& piece : DrawnTextsAndIcons()) {
+        isFlying |= piece.path.find("Burst/FlyingIcon") != std::string::npos;
+        const bool isRestless = std::ranges::any_of(
+            RESTLESS, [&](std::string_view part) { return piece.path.find(part) != std::string::npos; });
+        if (!piece.inWorld && !isRestless) pieces.emplace(piece.object, piece.rect);
+    }
+    int moving = 0;
+    for (const auto& [object, rect] : pieces) {
+        const auto before = _lastPieces.find(object);
+        if (before == _lastPieces.end() || glm::distance(before->second.Min(), rect.Min()) > STILL ||
+            glm::distance(before->second.Max(), rect.Max()) > STILL)
+            ++moving;
+    }
+    moving += static_cast<int>(
+        std::ranges::count_if(_lastPieces, [&](const auto& entry) { return !pieces.contains(entry.first); }));
+    _lastPieces = std::move(pieces);
+    if (isFlying) _framesSinceScreensChanged = SETTLING_FRAMES - SWELLING_FRAMES;
+    if (isFlying || moving > MOST_MOVING) return;
+    _isScreenChecked = true;
+    _isChecking = true;
+    const int failures = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    ExpectNothingOverlaps(fmt::format("the screens up ({})", _screens.names), true);
+    // What was found can be looked at.
+    if (std::getenv("TARNWICK_SCREENSHOTS") &&
+        ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() != failures)
+        Screenshot(fmt::format("{}_screen{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), _frame));
+    _isChecking = false;
 }
 
 void GameFixture::PushStick(Vector3 direction) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/render/bitmap.h"
 #include "session/game_manager.h"
 #include "support/engine_fixture.h"
@@ -54,10 +59,33 @@ protected:
     void Shot(std::string_view name);
     /// Fails the test for each pair of texts or icons that overlap and are not meant to, at the present size and at
     /// 9:16 and 9:21 of the same width; `where` says which screen it was.
-    void ExpectNothingOverlaps(std::string_view where);
+    /// `whileStill`: a shape is passed over where the frame it took to lay out changed which pieces are drawn, as when
+    /// a presentation moved on to its next beat.
+    void ExpectNothingOverlaps(std::string_view where, bool whileStill = false);
+
+    /// Whether every screen that opens is checked, once it has settled, as `Shot` checks it. On by default.
+    bool checksEveryScreen = true;
 
 private:
+    void AfterStep() override;
     void PushStick(Engine::Vector3 direction);
+
+    /// The screens up now: each overlay canvas, and which parts of it are shown.
+    struct Screens {
+        std::vector<const Engine::SceneObject*> shown;
+        std::string names;
+        bool operator==(const Screens& other) const { return shown == other.shown; }
+    };
+    Screens ScreensUp() const;
+
+    Screens _screens;
+    int _framesSinceScreensChanged = 0;
+    bool _isScreenChecked = true;
+    bool _isChecking = false;
+    int _frame = 0;
+    std::set<std::string> _toldOverlaps;
+    /// Where the overlay's pieces were at the last look, while a screen settles.
+    std::map<const Engine::SceneObject*, Engine::Rect> _lastPieces;
 
     Steering _steering{[this] { Step(); }};
 };

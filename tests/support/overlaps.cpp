@@ -12,6 +12,7 @@
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -198,6 +199,45 @@ bool IsWithin(const SceneObject& object, std::string_view path) {
     return false;
 }
 
+/// The tutorial's highlight: a sliced dim whose ring, not its box, is drawn around what it points at.
+bool IsHighlight(const Graphic& graphic) {
+    static const std::shared_ptr<Sprite> frame = Resources::Load<Sprite>("Tutorial/HoleFrame");
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    return image && image->GetSprite() == frame;
+}
+
+/// The highlight's ring as four bands, which cover what they cross; what lies inside the ring is left to be read. The
+/// hole's mask may cut them.
+void AddRing(std::vector<DrawnPiece>& pieces, const CanvasSurvey::Item& item, const Rect& seen) {
+    // Its picture's ring, in the picture's pixels in from its edge, scaled with the slicing.
+    constexpr float RING_OUTER = 69, RING_INNER = 85;
+    const auto& image = static_cast<const Image&>(*item.element->AsGraphic());
+    const Rect local = image.GetRectTransform().LocalRect();
+    const Matrix4 toScreen = item.state.Displace(image.GetTransform().WorldMatrix());
+    Bounds whole;
+    for (const Vector2 corner : {local.Min(), local.Max()}) whole.Add(Vector2(toScreen * Vector4(corner, 0, 1)));
+    if (whole.IsEmpty() || local.width <= 0) return;
+    const float pixelsPerUnit = (whole.high.x - whole.low.x) / local.width;
+    const float outer = RING_OUTER * image.BorderScale() * pixelsPerUnit;
+    const float band = (RING_INNER - RING_OUTER) * image.BorderScale() * pixelsPerUnit;
+    const Vector2 low = whole.low + outer, high = whole.high - outer;
+    if (high.x - low.x <= 2 * band || high.y - low.y <= 2 * band) return;
+    const Rect bands[] = {
+        Rect::FromCorners(low, {high.x, low.y + band}),
+        Rect::FromCorners({low.x, high.y - band}, high),
+        Rect::FromCorners({low.x, low.y + band}, {low.x + band, high.y - band}),
+        Rect::FromCorners({high.x - band, low.y + band}, {high.x, high.y - band}),
+    };
+    for (const Rect& part : bands) {
+        const Vector2 from = glm::max(part.Min(), seen.Min()), to = glm::min(part.Max(), seen.Max());
+        if (!(from.x < to.x && from.y < to.y)) continue;
+        pieces.push_back({&image.GetObject(),
+                          image.GetObject().Path() + " (ring)",
+                          Rect::FromCorners(from, to),
+                          {from, Vector2(to.x, from.y), to, Vector2(from.x, to.y)}});
+    }
+}
+
 std::string Describe(const Rect& rect) {
     return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", rect.x, rect.y, rect.x + rect.width,
                        rect.y + rect.height);
@@ -206,11 +246,14 @@ std::string Describe(const Rect& rect) {
 }  // namespace
 
 const std::vector<MeantOverlap> MEANT_OVERLAPS = {
-    {"Burst/FlyingIcon", "*"},  // Bought and won currency flies over everything to its counter.
-    {"RootUI/TextView", "*"},   // Numbers float up from the creatures, beneath every other layer.
-    {"GuideHands/Hand", "*"},   // The tutorial's hand rests on what it points at.
+    {"Burst/FlyingIcon", "*"},            // Bought and won currency flies over everything to its counter.
+    {"GO_MoveIconCinematic/Flyer", "*"},  // So does a new side button, to its place.
+    {"RootUI/TextView", "*"},             // Numbers float up from the creatures, beneath every other layer.
+    // The tutorial's hand rests on what it points at, on its picture but not on what it says, and its ring passes over
+    // the pictures beside the hole. What lies under the dim round the hole is read past, as under a popup's.
+    {"GuideHands/Hand", "*", {}, true},
+    {"Blind/RTF_Target/Frame", "*", {}, true},
     {"BTN_Shop/Hand", "BTN_Shop/Icon"},
-    {"BTN_Shop/Hand", "BTN_Shop/Label"},
     {"BTN_Shop/Hand", "GO_ShopRedDot"},
     {"GO_ShopRedDot", "BTN_Shop/Icon"},  // Badges on their buttons.
     {"IMG_UpgradeRedDot", "BTN_Upgrade/Icon"},
@@ -225,6 +268,7 @@ const std::vector<MeantOverlap> MEANT_OVERLAPS = {
     {"Stage/Charge/Spark", "CVG_Egg"},
     {"Stage/Roar", "*"},  // Effects that sweep over an opening's stage.
     {"Stage/Wave", "*"},
+    {"LevelUp/Claws", "*"},         // A slash that flashes over an ally's new level.
     {"BTN_Lock/Lock", "BTN_Lock"},  // A talent's lock and upgrade marks on its button.
     {"RTF_Content/GO_Arrow", "RTF_Content/BTN_Buy"},
     {"BTN_RVBuff/First/Picture", "BTN_RVBuff/Second/Picture"},  // The boosts' pictures fan out on their button.
@@ -290,6 +334,7 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
         const auto* image = dynamic_cast<const Image*>(items[i].item->element);
         if (!image || image->Alpha() * items[i].item->state.tint.a < 1 || image->FillAmount() < 1) continue;
         if (image->GetSprite() && image->GetSprite()->Border() == SpriteBorder{}) continue;
+        if (IsHighlight(*image)) continue;  // a ring, with a window in it
         if (const auto shape = ShapeOf(*items[i].item, *items[i].survey, items[i].camera))
             covers.emplace_back(i, shape->box);
     }
@@ -307,31 +352,53 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
         const CanvasSurvey::Item& item = *items[index].item;
         const Graphic& graphic = *item.element->AsGraphic();
         if (graphic.Alpha() * item.state.tint.a < FAINTEST) continue;
+        if (IsHighlight(graphic)) {
+            if (const auto shape = ShapeOf(item, *items[index].survey, items[index].camera))
+                AddRing(pieces, item, shape->box);
+            continue;
+        }
         const auto* label = dynamic_cast<const Label*>(&graphic);
         if (label ? Text::Trim(label->GetText()).empty() : !IsIcon(graphic)) continue;
         const auto shape = ShapeOf(item, *items[index].survey, items[index].camera);
         if (!shape || isCovered(index, shape->box)) continue;
         pieces.push_back({&graphic.GetObject(), graphic.GetObject().Path(), shape->box, shape->corners,
-                          items[index].camera != nullptr});
+                          items[index].camera != nullptr, label != nullptr});
     }
     return pieces;
 }
 
-/// The bars at the top and the foot of the screen frame the field: the labels that float over it pass under them.
+/// The bars at the top and the foot of the screen frame the field: no label that floats over it may be drawn under
+/// them.
 constexpr std::string_view FRAME[] = {"RootUI/TopUIView", "RootUI/MiddleUIView", "RootUI/BottomUIView"};
-/// What a creature carries over its head roams with it, under whatever the overlay shows; the signs of the places
-/// stand still, and are what the overlay must keep clear of.
+/// What a creature carries over its head roams with it, under whatever else the overlay shows for a moment; the signs
+/// of the places stand still, and are what the overlay must keep clear of.
 constexpr std::string_view ROAMING = "Overhead/Info";
+/// The tutorial's ring round the hole in its dim, and its hand.
+constexpr std::string_view HIGHLIGHT = "Blind/RTF_Target/Frame";
+constexpr std::string_view HAND = "GuideHands/Hand";
 
 std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
     const std::vector<DrawnPiece> pieces = DrawnTextsAndIcons();
     const auto isMeant = [&](const DrawnPiece& a, const DrawnPiece& b) {
         const auto matches = [](const MeantOverlap& pair, const DrawnPiece& first, const DrawnPiece& second) {
             return IsWithin(*first.object, pair.a) && IsWithin(*second.object, pair.b) &&
-                   !(pair.unless.size() && IsWithin(*second.object, pair.unless));
+                   !(pair.unless.size() && IsWithin(*second.object, pair.unless)) && !(pair.iconsOnly && second.isText);
         };
         return std::ranges::any_of(
             meant, [&](const MeantOverlap& pair) { return matches(pair, a, b) || matches(pair, b, a); });
+    };
+    // While the tutorial's dim is up, all but its hole is the background, darkened: the hand may rest on that.
+    Bounds hole;
+    for (const DrawnPiece& piece : pieces) {
+        if (!IsWithin(*piece.object, HIGHLIGHT)) continue;
+        hole.Add(piece.rect.Min());
+        hole.Add(piece.rect.Max());
+    }
+    const auto isDimmedUnderHand = [&](const DrawnPiece& hand, const DrawnPiece& other) {
+        if (hole.IsEmpty() || !IsWithin(*hand.object, HAND)) return false;
+        const Rect& rect = other.rect;
+        return rect.Max().x <= hole.low.x || rect.x >= hole.high.x || rect.Max().y <= hole.low.y ||
+               rect.y >= hole.high.y;
     };
     std::vector<std::string> found;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -340,13 +407,13 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
             const Rect& b = pieces[j].rect;
             // Labels over the field stand at their places in it, one behind another as the camera sees them.
             if (pieces[i].inWorld && pieces[j].inWorld) continue;
-            const auto isUnderFrame = [](const DrawnPiece& field, const DrawnPiece& overlay) {
-                return field.inWorld &&
-                       (IsWithin(*field.object, ROAMING) || std::ranges::any_of(FRAME, [&](std::string_view bar) {
-                            return IsWithin(*overlay.object, bar);
-                        }));
+            const auto roamsUnder = [](const DrawnPiece& field, const DrawnPiece& overlay) {
+                return field.inWorld && IsWithin(*field.object, ROAMING) &&
+                       std::ranges::none_of(FRAME,
+                                            [&](std::string_view bar) { return IsWithin(*overlay.object, bar); });
             };
-            if (isUnderFrame(pieces[i], pieces[j]) || isUnderFrame(pieces[j], pieces[i])) continue;
+            if (roamsUnder(pieces[i], pieces[j]) || roamsUnder(pieces[j], pieces[i])) continue;
+            if (isDimmedUnderHand(pieces[i], pieces[j]) || isDimmedUnderHand(pieces[j], pieces[i])) continue;
             if (Depth(pieces[i].corners, pieces[j].corners) < LEAST_OVERLAP || isMeant(pieces[i], pieces[j])) continue;
             found.push_back(
                 fmt::format("{} at {} and {} at {}", pieces[i].path, Describe(a), pieces[j].path, Describe(b)));

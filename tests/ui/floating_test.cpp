@@ -1,6 +1,7 @@
 #include "characters/attack_data.h"
 #include "data/kinds/drop_item_info.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -148,6 +149,39 @@ TEST_F(FloatingTest, TheCompassPointsToADistantTargetOnly) {
     target.SetPosition({14.9f, 0, 0});
     Step();
     EXPECT_EQ(view.GetComponent<CanvasGroup>()->Alpha(), 0);
+}
+
+TEST_F(FloatingTest, ALabelOverTheFieldIsNotDrawnUnderTheHud) {
+    SceneObject& bar = *Spawn(R"(
+        components: {Canvas: {}}
+        children:
+          - name: Bar
+            rect: {anchor: fillTop, size: [0, 300]}
+            components: {Image: {color: "#2b2140"}, FieldLabelCover: {}})")
+                            .Find("Bar");
+    Canvas& sign = Spawn<Canvas>(R"(
+        scale: 0.01
+        rect: {size: [300, 100]}
+        components: {Canvas: {mode: World, depthTest: false}, FieldLabel: {}, Text: {text: "FREE"}})");
+    const auto signAt = [&](float z) {
+        sign.GetTransform().SetPosition({0, 0, z});
+        Step();
+        return camera.WorldToScreenPoint(sign.GetTransform().Position()).y;
+    };
+    const float barBottom = static_cast<float>(Screen::Size().y) * (1 - 300 / Canvas::REFERENCE_SIZE.y);
+    EXPECT_LT(signAt(0), barBottom);
+    EXPECT_TRUE(sign.IsEnabled()) << "in the open field";
+    float z = 0;
+    while (signAt(z) < barBottom + 20 && z < 200) ++z;
+    ASSERT_LT(z, 200);
+    EXPECT_FALSE(sign.IsEnabled()) << "under the bar at the top";
+
+    bar.SetActive(false);
+    Step();
+    EXPECT_TRUE(sign.IsEnabled()) << "with the bar hidden";
+    bar.SetActive(true);
+    signAt(0);
+    EXPECT_TRUE(sign.IsEnabled()) << "back in the open field";
 }
 
 }  // namespace

@@ -255,7 +255,8 @@ TEST_F(HudPlayTest, GrowthOpensTheShopsOffers) {
 
 TEST_F(HudPlayTest, BothSideButtonsCanBePresentedAtOneVisitHome) {
     Boot(5);
-    ASSERT_TRUE(WalkTo(Spot(1, "Hatcher1"), 3));
+    // The first card takes the stick as it opens, short of the hatcher.
+    (void)WalkTo(Spot(1, "Hatcher1"), 3, 20);
     for (const char* title : {"Boosts", "Gem Pass"}) {
         ASSERT_TRUE(StepUntil([] { return Finger::CanPress("Cinematic/BTN_TapToContinue"); })) << title;
         EXPECT_THAT(TextAt("Cinematic/TMP_Description"), ::testing::HasSubstr(title));

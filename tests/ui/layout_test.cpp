@@ -136,12 +136,13 @@ TEST_F(TheLayout, AFullScreenCardHidesTheTutorialsMessageWhileItIsUp) {
     ASSERT_TRUE(IsDrawn("Gather the Ancient Stone"));
     Shot("message_and_quests");
 
-    ASSERT_TRUE(WalkTo(Spot(1, "Hatcher1"), 3));
-    ASSERT_TRUE(StepUntil([] { return Testing::Finger::CanPress("Cinematic/BTN_TapToContinue"); }));
+    const auto canContinue = [] { return Testing::Finger::CanPress("Cinematic/BTN_TapToContinue"); };
+    // The card takes the stick as it opens, short of the hatcher.
+    const bool isThere = WalkTo(Spot(1, "Hatcher1"), 3, 20);
+    ASSERT_TRUE(StepUntil(canContinue)) << (isThere ? "at" : "short of") << " the hatcher";
     Shot("message_under_card");
     EXPECT_FALSE(IsDrawn("Gather the Ancient Stone"));
 
-    const auto canContinue = [] { return Testing::Finger::CanPress("Cinematic/BTN_TapToContinue"); };
     do {
         finger.Press("Cinematic/BTN_TapToContinue");
         StepSeconds(1);

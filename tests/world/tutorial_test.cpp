@@ -193,7 +193,17 @@ protected:
         const auto corners = rect.WorldCorners();
         return Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
     }
-
+    /// Whether the hand's fingertip touches the button from outside, at its lower right corner or, near the right edge
+    /// of the screen, the middle of its left side, leaving what it says clear.
+    static bool PointsAtItsEdge(const Button* button) {
+        constexpr float REACH = 12;
+        const Vector2 tip = UITarget("GuideHands/Hand").Center();
+        const Rect rect = OnScreen(button->GetRectTransform());
+        const bool isOutside = tip.y < rect.y || tip.x < rect.x || tip.x > rect.Max().x;
+        const float nearest =
+            std::min(glm::distance(tip, {rect.Max().x, rect.y}), glm::distance(tip, {rect.x, rect.Center().y}));
+        return isOutside && nearest < REACH;
+    }
     Button* corner;
     Button* wide;
     Ref<OnboardingBlind> blind;
@@ -247,8 +257,7 @@ TEST_F(TutorialOverlay, TheHoleAndTheHandFollowATargetThatMovesAndATapThereStill
         Step(2);
         EXPECT_LT(glm::distance(UITarget(Part("RTF_Target")).Center(), UITarget(wide).Center()), 0.5f)
             << screen.x << "x" << screen.y;
-        EXPECT_LT(glm::distance(UITarget("GuideHands/Hand").Center(), UITarget(wide).Center()), 0.5f)
-            << screen.x << "x" << screen.y;
+        EXPECT_TRUE(PointsAtItsEdge(wide)) << screen.x << "x" << screen.y;
     }
     Tap(wide);
     EXPECT_EQ(clicks, "hole");
@@ -305,7 +314,7 @@ TEST_F(TutorialOverlay, TheHighlightIsARingAroundTheElementNotABoxBehindIt) {
 TEST_F(TutorialOverlay, TheBlockerStopsTapsAndTheHandDoesNot) {
     OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Normal, wide->GetRectTransform());
     StepSeconds(0.5);
-    EXPECT_LT(glm::distance(UITarget("GuideHands/Hand").Center(), UITarget(wide).Center()), 0.1f);
+    EXPECT_TRUE(PointsAtItsEdge(wide));
     Tap(wide);
     OnboardingManager::RayBlocker()->SetBlock(true);
     Tap(wide);

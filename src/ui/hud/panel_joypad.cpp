@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/platform/input.h"
 #include "engine/ui/canvas_group.h"
+#include "foundation/ui/widgets/modal_dim.h"
 
 namespace Tarnwick {
 
@@ -64,7 +65,8 @@ void PanelJoypad::OnPointerUp(const PointerData&) {
 
 void PanelJoypad::Update() {
     if (!_beginInput) return;
-    if (!_interactable) {
+    // A popup that opens under the thumb takes the press: the stick lets go rather than stay pushed under its dim.
+    if (!_interactable || Quillane::ModalDim::IsAnyUp()) {
         FinishInput();
     } else if (Input::IsPointerHeld()) {
         DragInput();

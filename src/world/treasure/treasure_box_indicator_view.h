@@ -38,8 +38,14 @@ public:
     void SetVisibility(bool isVisible);
 
 private:
+    void LateUpdate() override;
+
+    /// How far the arrow reaches from the middle, in the badge's sizes.
+    static constexpr float ARROW_REACH = 0.67f;
+
     Engine::Ref<Engine::CanvasGroup> _CVG_Self;
     Engine::Ref<Engine::RectTransform> _canvas;
+    bool _isVisible = true;
 
     ENGINE_COMPONENT(TreasureBoxIndicatorView, TreasureBoxIndicatorView_Base, _CVG_Self)
 };

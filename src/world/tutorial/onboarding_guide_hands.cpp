@@ -45,6 +45,10 @@ Routine GuideHand::Co_Fade(Curve curve, float duration, float from, float to) {
 }
 
 void OnboardingGuideHands::ShowHand(EGuideHandType type, Vector3 position) {
+    ShowHand(type, Pose{position, IsNearTheRightEdge(position)});
+}
+
+void OnboardingGuideHands::ShowHand(EGuideHandType type, Pose pose) {
     const auto info = std::ranges::find(_handInfos, type, &HandInfo::HandType);
     if (info == _handInfos.end()) {
         Log::Error(Text::Format("[OnboardingGuideHands - ShowHand] {0}에 대응되는 가이드 핸드가 바인딩되지 않았습니다.",
@@ -54,30 +58,45 @@ void OnboardingGuideHands::ShowHand(EGuideHandType type, Vector3 position) {
     _target = nullptr;
     _currentHand = info->Hand;
     _currentHand->Show();
-    Place(position);
+    Place(pose);
 }
 
-void OnboardingGuideHands::Place(Vector3 position) {
+void OnboardingGuideHands::Place(Pose pose) {
     Transform& hand = _currentHand->GetTransform();
-    hand.SetPosition(position);
-
-    // The wrist lies to the right of the fingertip, so near that edge of the screen the hand is mirrored.
-    const bool isMirrored = GetRectTransform().LocalRect().Max().x - hand.LocalPosition().x < HAND_WIDTH;
-    hand.SetLocalScale({isMirrored ? -1.0f : 1.0f, 1, 1});
+    hand.SetPosition(pose.fingertip);
+    // The wrist lies to the right of the fingertip, so near that edge of the screen the hand is mirrored, and there it
+    // is turned to point along the level.
+    hand.SetLocalScale({pose.isMirrored ? -1.0f : 1.0f, 1, 1});
+    hand.SetLocalEulerAngles({0, 0, pose.isMirrored ? MIRRORED_TURN : 0});
 }
 
 void OnboardingGuideHands::ShowHand(EGuideHandType type, const RectTransform& target) {
-    ShowHand(type, target.TransformPoint(Vector3(target.LocalRect().Center(), 0)));
+    ShowHand(type, PoseFor(target));
     if (!_currentHand) return;
     _target = &target;
     _targetVersion = target.WorldVersion();
+}
+
+OnboardingGuideHands::Pose OnboardingGuideHands::PoseFor(const RectTransform& target) const {
+    // The fingertip touches the lower right corner, so that the glove lies outside the target and leaves its picture,
+    // label and price to be read. Near the right edge of the screen, where the hand is mirrored and lies level, it
+    // touches the middle of the left side.
+    const Rect rect = target.LocalRect();
+    const Vector3 corner = target.TransformPoint(Vector3(rect.Max().x + CORNER_OFFSET, rect.y - CORNER_OFFSET, 0));
+    if (!IsNearTheRightEdge(corner)) return {corner, false};
+    return {target.TransformPoint(Vector3(rect.x - CORNER_OFFSET, rect.Center().y, 0)), true};
+}
+
+bool OnboardingGuideHands::IsNearTheRightEdge(Vector3 position) const {
+    const float x = GetRectTransform().InverseTransformPoint(position).x;
+    return GetRectTransform().LocalRect().Max().x - x < HAND_WIDTH;
 }
 
 void OnboardingGuideHands::LateUpdate() {
     // A button that slides in, or a screen laid out anew, takes the hand along.
     if (!_target || !_currentHand || _target->WorldVersion() == _targetVersion) return;
     _targetVersion = _target->WorldVersion();
-    Place(_target->TransformPoint(Vector3(_target->LocalRect().Center(), 0)));
+    Place(PoseFor(*_target));
 }
 
 void OnboardingGuideHands::HideHand() {

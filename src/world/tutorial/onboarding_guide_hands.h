@@ -54,15 +54,30 @@ public:
 
     /// Puts the fingertip at a world position.
     void ShowHand(EGuideHandType type, Engine::Vector3 position);
-    /// Puts it on the middle of a rectangle, wherever its pivot is, and keeps it there while the rectangle moves.
+    /// Puts it on a rectangle, wherever its pivot is, with the glove outside, and keeps it there while the rectangle
+    /// moves.
     void ShowHand(EGuideHandType type, const Engine::RectTransform& target);
     void HideHand();
 
 private:
-    static constexpr float HAND_WIDTH = 180;
+    /// Within this of the right edge of the screen the hand is mirrored: too little of the glove would be seen there.
+    /// The wrist may be cut by the edge.
+    static constexpr float HAND_WIDTH = 100;
+    /// How far out from its target the fingertip rests, touching it.
+    static constexpr float CORNER_OFFSET = 12;
+    /// Degrees that turn the mirrored glove, which would hang down to the left, to lie level.
+    static constexpr float MIRRORED_TURN = -65;
+
+    struct Pose {
+        Engine::Vector3 fingertip;
+        bool isMirrored = false;
+    };
 
     void LateUpdate() override;
-    void Place(Engine::Vector3 position);
+    void ShowHand(EGuideHandType type, Pose pose);
+    void Place(Pose pose);
+    Pose PoseFor(const Engine::RectTransform& target) const;
+    bool IsNearTheRightEdge(Engine::Vector3 position) const;
 
     std::vector<HandInfo> _handInfos;
     Engine::Ref<GuideHand> _currentHand;

@@ -1,0 +1,101 @@
+#include "foundation/ui/widgets/field_label.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+
+namespace Quillane {
+namespace {
+
+using namespace Engine;
+
+struct State {
+    std::vector<Ref<FieldLabelCover>> covers;
+};
+
+/// The upright box round a rectangle's corners, each taken to screen pixels.
+template <class ToScreen>
+std::optional<Rect> ScreenBox(const RectTransform& rect, ToScreen toScreen) {
+    const Rect local = rect.LocalRect();
+    const std::array<Vector2, 4> corners = {local.Min(), Vector2(local.Max().x, local.y), local.Max(),
+                                            Vector2(local.x, local.Max().y)};
+    Vector2 low(std::numeric_limits<float>::infinity()), high(-std::numeric_limits<float>::infinity());
+    for (const Vector2 corner : corners) {
+        const std::optional<Vector2> pixel = toScreen(rect.TransformPoint(Vector3(corner, 0)));
+        if (!pixel) return std::nullopt;
+        low = glm::min(low, *pixel);
+        high = glm::max(high, *pixel);
+    }
+    return Rect::FromCorners(low, high);
+}
+
+/// Whether the fades that it is under let it be seen.
+bool IsSeen(const SceneObject& object) {
+    constexpr float FAINTEST = 0.1f;
+    float alpha = 1;
+    for (const SceneObject* node = &object; node; node = node->Parent()) {
+        if (const auto* group = node->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
+        if (const auto* canvas = node->GetComponent<Canvas>(); canvas && !canvas->IsEnabled()) return false;
+    }
+    return alpha >= FAINTEST;
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+}  // namespace
+
+ENGINE_REGISTER(FieldLabelCover)
+ENGINE_REGISTER(FieldLabel)
+
+bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
+    // The overlay's positions are pixels already.
+    const auto onOverlay = [](Vector3 world) -> std::optional<Vector2> { return Vector2(world); };
+    return std::ranges::any_of(Global<State>().covers, [&](const Ref<FieldLabelCover>& cover) {
+        if (!cover || !IsSeen(cover->GetObject())) return false;
+        for (const SceneObject* node = &cover->GetObject(); apart && node; node = node->Parent()) {
+            if (node == apart) return false;
+        }
+        const auto box = ScreenBox(cover->GetRectTransform(), onOverlay);
+        return box && Meet(*box, pixels);
+    });
+}
+
+void FieldLabelCover::OnEnable() {
+    Global<State>().covers.emplace_back(this);
+}
+
+void FieldLabelCover::OnDisable() {
+    std::erase(Global<State>().covers, Ref<FieldLabelCover>(this));
+}
+
+void FieldLabel::LateUpdate() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return SetCovered(false);
+    const auto label = ScreenBox(GetRectTransform(), [&](Vector3 world) -> std::optional<Vector2> {
+        const Vector3 pixel = camera->WorldToScreenPoint(world);
+        if (pixel.z <= 0) return std::nullopt;
+        return Vector2(pixel);
+    });
+    SetCovered(label && FieldLabelCover::IsAnyOver(*label));
+}
+
+void FieldLabel::OnDisable() {
+    SetCovered(false);
+}
+
+void FieldLabel::SetCovered(bool isCovered) {
+    if (_isCovered == isCovered) return;
+    _isCovered = isCovered;
+    if (auto* canvas = GetComponent<Canvas>()) canvas->SetEnabled(!isCovered);
+}
+
+}  // namespace Quillane

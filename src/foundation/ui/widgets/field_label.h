@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+class Canvas;
+}
+
+namespace Quillane {
+
+/// A piece of the HUD that frames the field, such as a counter or a corner button: the labels that float over the
+/// field, and the pointers that run round its edge, are not drawn under it.
+class FieldLabelCover : public Engine::Component {
+public:
+    /// Whether a piece that can be seen, other than those in `apart`, meets this rectangle, in pixels from the lower
+    /// left.
+    static bool IsAnyOver(const Engine::Rect& pixels, const Engine::SceneObject* apart = nullptr);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    ENGINE_COMPONENT(FieldLabelCover, Engine::Component)
+};
+
+/// A world canvas drawn over whatever stands before it, such as a sign, a countdown or a health bar. Where the camera
+/// would show it under a piece of the HUD, it is not drawn, so that the two are never read over each other.
+class FieldLabel : public Engine::Component {
+public:
+    bool IsCovered() const { return _isCovered; }
+
+private:
+    void LateUpdate() override;
+    void OnDisable() override;
+    void SetCovered(bool isCovered);
+
+    bool _isCovered = false;
+
+    ENGINE_COMPONENT(FieldLabel, Engine::Component)
+};
+
+}  // namespace Quillane

@@ -1,22 +1,37 @@
-// Solid surfaces: two tones with a soft edge, a tinted shade and a slight rim.
+// Solid surfaces: two tones with a soft edge, a tinted shade and a slight rim. RIM is defined when the material has
+// a rim, and DRAINED when its _BaseColor darkens it, so that no pixel pays for what would change nothing.
 
 uniform float _Rim;
 
 VARYING vec3 vColor;
-VARYING vec2 vFacing;  // x: towards the light; y: away from the camera.
+VARYING float vToLight;
+#ifdef RIM
+VARYING float vAway;  // From the camera.
+#endif
 
 #ifdef VERTEX
 void main() {
     vec3 position = SwayedPosition();
     vColor = aColor.rgb;
-    vFacing = vec2(dot(aNormal, uToLight), 1.0 + dot(aNormal, normalize(position)));
+    vToLight = dot(aNormal, uToLight);
+#ifdef RIM
+    vAway = 1.0 + dot(aNormal, normalize(position));
+#endif
     Emit(position);
 }
 #else
 void main() {
+#ifdef DRAINED
     vec3 albedo = Drain(vColor * Texel().rgb) * (_BaseColor.rgb * _Color.rgb);
-    vec3 light = mix(_SColor.rgb, vec3(1.0), LightBand(vFacing.x)) * (0.87 + 0.17 * max(vFacing.x, 0.2));
-    float rim = smoothstep(0.66, 0.78, vFacing.y) * _Rim;
+#else
+    vec3 albedo = vColor * Texel().rgb * (_BaseColor.rgb * _Color.rgb);
+#endif
+    vec3 light = mix(_SColor.rgb, vec3(1.0), LightBand(vToLight)) * (0.87 + 0.17 * max(vToLight, 0.2));
+#ifdef RIM
+    float rim = smoothstep(0.66, 0.78, vAway) * _Rim;
     oColor = vec4(albedo * light + (albedo * 0.6 + 0.4) * rim + _EmissionColor.rgb, 1.0);
+#else
+    oColor = vec4(albedo * light + _EmissionColor.rgb, 1.0);
+#endif
 }
 #endif

@@ -30,17 +30,19 @@ std::string ReadShader(std::string_view name) {
 }
 
 /// The toon shader leaves out what would add nothing to this material: its rim when it has none, and the draining
-/// of its colours unless it is darkened. On a processor's rasteriser every step of a pixel counts.
-std::string_view ToonOptions(const Material& material) {
+/// of its colours unless it is darkened. A flat surface without either is shaded once for each triangle. On a
+/// processor's rasteriser every step of a pixel counts.
+std::string_view ToonOptions(const Material& material, bool isFlat) {
     const Color base = material.GetColor("_BaseColor");
     const bool isDrained = std::max({base.r, base.g, base.b}) < 1.0f;
     const bool hasRim = material.GetFloat("_Rim") != 0.0f;
     if (isDrained) return hasRim ? "DRAINED RIM" : "DRAINED";
-    return hasRim ? "RIM" : "";
+    if (hasRim) return "RIM";
+    return isFlat ? "FLAT" : "";
 }
 
 /// The file that holds a material's shader, and the names to define in it.
-std::pair<std::string_view, std::string_view> SourceOf(const Material& material) {
+std::pair<std::string_view, std::string_view> SourceOf(const Material& material, bool isFlat) {
     switch (material.Shader()) {
         case EShader::Unlit: return {"Unlit", "SOLID"};
         case EShader::Transparent:
@@ -50,7 +52,7 @@ std::pair<std::string_view, std::string_view> SourceOf(const Material& material)
         case EShader::Fog: return {"Fog", ""};
         case EShader::Toon: break;
     }
-    return {"Toon", ToonOptions(material)};
+    return {"Toon", ToonOptions(material, isFlat)};
 }
 
 void Switch(GLenum capability, bool isOn) {
@@ -90,7 +92,7 @@ void Painter::BeginOverlay(Vector2Int screenSize) {
 void Painter::DrawMesh(const MeshBatch& batch) {
     const Material& material = *batch.surface.material;
     const Texture* texture = material.MainTexture() ? material.MainTexture().get() : batch.surface.modelTexture;
-    const auto [file, options] = SourceOf(material);
+    const auto [file, options] = SourceOf(material, batch.surface.flat);
     const Gl::Program* program = Use(file, options, texture, batch.origin);
     if (!program) return;
 

@@ -7,7 +7,7 @@ uniform float _Rim;
 #ifdef FLAT
 flat VARYING vec3 vShade;
 #else
-VARYING vec3 vColor;
+VARYING vec3 vColor;  // Tinted already, unless DRAINED.
 VARYING float vToLight;
 #endif
 #ifdef RIM
@@ -21,8 +21,11 @@ void main() {
     vec3 position = SwayedPosition();
 #ifdef FLAT
     vShade = aColor.rgb * (_BaseColor.rgb * _Color.rgb) * Light(dot(aNormal, uToLight));
-#else
+#elif defined(DRAINED)
     vColor = aColor.rgb;
+    vToLight = dot(aNormal, uToLight);
+#else
+    vColor = aColor.rgb * (_BaseColor.rgb * _Color.rgb);
     vToLight = dot(aNormal, uToLight);
 #endif
 #ifdef RIM
@@ -38,7 +41,7 @@ void main() {
 #ifdef DRAINED
     vec3 albedo = Drain(vColor * Texel().rgb) * (_BaseColor.rgb * _Color.rgb);
 #else
-    vec3 albedo = vColor * Texel().rgb * (_BaseColor.rgb * _Color.rgb);
+    vec3 albedo = vColor * Texel().rgb;
 #endif
     vec3 light = Light(vToLight);
 #ifdef RIM

@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +13,7 @@
 #include "characters/player/playable_character.h"
 #include "engine/render/graphics_memory.h"
 #include "engine/render/render_world.h"
+#include "engine/scene/transform.h"
 #include "frame_times.h"
 #include "session/progress/user_data.h"
 #include "support/player/scripted_player.h"
@@ -46,6 +50,21 @@ void Playthrough(benchmark::State& state) {
 }
 BENCHMARK(Playthrough)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// The most that was ever resident, though the kernel's count may have been started again since.
+double highestPeak = 0;
+
+double PeakMegabytes() {
+    return std::max(highestPeak, Bench::Game::PeakMegabytes());
+}
+
+/// Reads the kernel's high-water mark since it was last started again, and starts it again from what is resident now.
+double TakePeakMegabytes() {
+    const double peak = Bench::Game::PeakMegabytes();
+    highestPeak = std::max(highestPeak, peak);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return peak;
+}
+
 /// The most that is drawn, the memory that drawing takes and the least share of the dinosaur that could be seen in a
 /// look, looking at the same game every fifteen seconds (or as often as the first argument says, in frames), and then
 /// minimising it. The share is measured only when the second argument is 1: its extra pictures would count in the
@@ -55,23 +74,39 @@ void ViewsOfAPlaythrough(benchmark::State& state) {
     RenderStats most;
     Testing::Sight least;
     int looks = 0;
-    int hiddenLooks = 0;  // Less than 70 % seen among the meshes.
+    int hiddenLooks = 0;     // Less than 70 % seen among the meshes.
+    int illegibleLooks = 0;  // Less than 70 % made out among the meshes.
     const auto framesBetweenViews = state.range(0);
     const bool measuresSight = state.range(1) == 1;
     // Another budget for drawing, in megabytes, to see what the peak owes to it.
     std::optional<std::size_t> budget;
     if (const char* megabytes = std::getenv("TARNWICK_DRAWING_BUDGET_MB")) budget = std::stoul(megabytes) << 20;
+    // Where each look's rise of resident memory goes, a line a look (frame, level, resident before, peak between looks,
+    // peak in the look, resident after, heap before and after, drawing held after).
+    std::FILE* lookLog = nullptr;
+    if (const char* path = std::getenv("TARNWICK_LOOK_LOG")) lookLog = std::fopen(path, "w");
     int lastLevel = 0;
     Play(state, game, [&] {
         game.Step();
         if (Time::Frame() % framesBetweenViews != 0) return;
         if (budget) GraphicsMemory::Current()->SetBudget(*budget);
+        const double residentBefore = Bench::Game::ResidentMegabytes();
+        const double heapBefore = Bench::Game::HeapMegabytes();
+        const double peakBetween = lookLog ? TakePeakMegabytes() : 0;
         game.Draw();
+        if (lookLog) {
+            const double peakInLook = TakePeakMegabytes();
+            std::fprintf(lookLog, "%lld %d %.1f %.1f %.1f %.1f %.1f %.1f %.1f\n", static_cast<long long>(Time::Frame()),
+                         Tarnwick::UserData::Level(), residentBefore, peakBetween, peakInLook,
+                         Bench::Game::ResidentMegabytes(), heapBefore, Bench::Game::HeapMegabytes(),
+                         static_cast<double>(GraphicsMemory::Current()->Held()) / (1 << 20));
+            std::fflush(lookLog);
+        }
         most.triangles = std::max(most.triangles, Global<RenderWorld>().Stats().triangles);
         most.batches = std::max(most.batches, Global<RenderWorld>().Stats().batches);
         const int level = Tarnwick::UserData::Level();
         if (std::exchange(lastLevel, level) != level && (level == 1 || level == 5 || level == 10))
-            state.counters[fmt::format("peak_MB_{}", level)] = Bench::Game::PeakMegabytes();
+            state.counters[fmt::format("peak_MB_{}", level)] = PeakMegabytes();
         const Tarnwick::GameManagerField& field = game.Field();
         if (!field.Player || !measuresSight) return;
         const auto sight = Testing::LookAt(field.Player->GetObject());
@@ -79,20 +114,34 @@ void ViewsOfAPlaythrough(benchmark::State& state) {
         ++looks;
         least.amongMeshes = std::min(least.amongMeshes, sight->amongMeshes);
         least.amongAll = std::min(least.amongAll, sight->amongAll);
+        least.legibleAmongMeshes = std::min(least.legibleAmongMeshes, sight->legibleAmongMeshes);
+        const char* folder = std::getenv("TARNWICK_SCREENSHOTS");
         if (sight->amongMeshes < 0.7) {
             ++hiddenLooks;
-            if (const char* folder = std::getenv("TARNWICK_SCREENSHOTS")) {
+            if (folder) {
                 Global<RenderWorld>().Screenshot().SavePng(fmt::format("{}/hidden_look_{}.png", folder, hiddenLooks));
             }
         }
+        if (sight->legibleAmongMeshes < 0.7) {
+            ++illegibleLooks;
+            if (folder) {
+                const Vector3 at = field.Player->GetObject().GetTransform().Position();
+                Global<RenderWorld>().Screenshot().SavePng(
+                    fmt::format("{}/illegible_look_{}_{:.0f}_{:.0f}_{:.0f}_{:.2f}.png", folder, illegibleLooks, at.x,
+                                at.y, at.z, sight->legibleAmongMeshes));
+            }
+        }
     });
+    if (lookLog) std::fclose(lookLog);
     state.counters["triangles"] = most.triangles;
     state.counters["batches"] = most.batches;
     state.counters["looks"] = looks;
     state.counters["least_seen"] = least.amongMeshes;
     state.counters["least_seen_with_effects"] = least.amongAll;
     state.counters["looks_under_70"] = hiddenLooks;
-    state.counters["peak_MB"] = Bench::Game::PeakMegabytes();
+    state.counters["least_legible"] = least.legibleAmongMeshes;
+    state.counters["looks_illegible_under_70"] = illegibleLooks;
+    state.counters["peak_MB"] = PeakMegabytes();
     state.counters["resident_MB"] = Bench::Game::ResidentMegabytes();
     state.counters["heap_MB"] = Bench::Game::HeapMegabytes();
     state.counters["drawing_MB"] = static_cast<double>(GraphicsMemory::Current()->Held()) / (1 << 20);

@@ -15,6 +15,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_world.h"
 #include "engine/render/seen_through.h"
 #include "foundation/collections/collection_extensions.h"
@@ -22,6 +23,7 @@
 #include "session/counters/event_collector.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
+#include "session/props/egg.h"
 #include "session/triggers/trigger_receiver.h"
 #include "session/units/ally_unit_manager.h"
 #include "support/game_fixture.h"
@@ -30,6 +32,7 @@
 #include "world/buildings/building_base.h"
 #include "world/field/lava_ground.h"
 #include "world/field/obstacle.h"
+#include "world/nests/egg_generator.h"
 #include "world/nests/nest.h"
 #include "world/places/ancient_stone.h"
 #include "world/places/zone_places.h"
@@ -207,6 +210,24 @@ TEST_F(TheField, TheDinosaurIsSeenUnderArchesBeyondCrownsAndBehindBigCreatures) 
         {"behind_sauropod", beast + away * 2.0f},
     };
     for (const auto& [name, place] : spots) ExpectInSight(name, place);
+}
+
+// Under the great tree's crown, which hides both the dinosaur and the egg on its back: what it carries is seen through
+// with it, and no longer once it is put down.
+TEST_F(TheField, TheDinosaurIsSeenWithTheEggItCarries) {
+    BootInPeace(1);
+    Player().CarryEgg(EggGenerator::Onboarding_Generate(&Player().GetTransform()));
+    StepSeconds(2);
+    // Measured before `ExpectInSight`, which switches the silhouettes off and on again.
+    Teleport({23, 0, 4});
+    Shot("egg_under_crown");
+    const std::optional<Testing::Sight> sight = Testing::LookAt(Player().GetObject());
+    ASSERT_TRUE(sight);
+    EXPECT_GE(sight->legibleAmongMeshes, 0.7);
+    Egg* egg = Player().PullEgg();
+    ASSERT_TRUE(egg);
+    for (const MeshRenderer* renderer : egg->GetObject().GetComponentsInChildren<MeshRenderer>(true))
+        EXPECT_FALSE(renderer->IsSeenThrough());
 }
 
 TEST_F(TheField, TheDinosaurCannotLeaveTheMap) {

@@ -44,7 +44,7 @@ private:
 class GraphicsMemory {
 public:
     /// Pictures, models, merged scenery and buffers, beside what the program and the driver need anyway.
-    static constexpr std::size_t DEFAULT_BUDGET = 64u << 20;
+    static constexpr std::size_t DEFAULT_BUDGET = 48u << 20;
 
     /// The list of this runtime. A resource keeps the list it joined alive, so either may go first.
     static const std::shared_ptr<GraphicsMemory>& Current();

@@ -2,6 +2,7 @@
 
 #include "engine/core/global.h"
 #include "engine/render/render_world.h"
+#include "engine/render/seen_through.h"
 #include "engine/scene/register.h"
 
 namespace Engine {
@@ -41,6 +42,11 @@ void MeshRenderer::OnFieldsChanged() {
     if (!IsActiveAndEnabled()) return;
     Global<RenderWorld>().Remove(*this);
     Global<RenderWorld>().Add(*this);
+}
+
+void MeshRenderer::OnParentChanged() {
+    const SeenThrough* keeper = GetObject().GetComponentInParent<SeenThrough>();
+    _seenThrough = keeper && keeper->IsEnabled();
 }
 
 void MeshRenderer::OnEnable() {

@@ -43,6 +43,8 @@ public:
     virtual std::span<const Matrix4> PoseBones() { return {}; }
 
     void OnFieldsChanged() override;
+    /// What carries it decides whether it is seen through: an egg on the dinosaur's back is, one in a nest is not.
+    void OnParentChanged() override;
 
 protected:
     void OnEnable() override;

@@ -95,12 +95,20 @@ Vector2 Sprite::Size() const {
 
 const Sprite::Region& Sprite::GetRegion() const {
     if (!_region) {
-        // Painted here only to learn its shape: neither the atlas nor the picture keeps these pixels.
-        const Bitmap pixels = _picture->Paint();
-        _region = Global<SpriteAtlas>().Pack(_picture).value_or(Region{_picture, {0, 0, 1, 1}});
-        _region->shownParts = ShownParts(pixels);
-        _region->isOpaque = !pixels.Pixels().empty() &&
-                            std::ranges::all_of(pixels.Pixels(), [](Color32 pixel) { return pixel.a == 255; });
+        // Painted here to learn its shape, and sent to the graphics card the first time instead of being painted
+        // again; neither the atlas nor the picture keeps these pixels after that.
+        Bitmap pixels = _picture->Paint();
+        std::vector<Rect> shownParts = ShownParts(pixels);
+        const bool isOpaque = !pixels.Pixels().empty() &&
+                              std::ranges::all_of(pixels.Pixels(), [](Color32 pixel) { return pixel.a == 255; });
+        if (std::max(pixels.Width(), pixels.Height()) <= SpriteAtlas::LARGEST_SIDE) {
+            _region = Global<SpriteAtlas>().Pack(_picture, std::move(pixels)).value_or(Region{_picture, {0, 0, 1, 1}});
+        } else {
+            _picture->Offer(std::move(pixels));
+            _region = Region{_picture, {0, 0, 1, 1}};
+        }
+        _region->shownParts = std::move(shownParts);
+        _region->isOpaque = isOpaque;
     }
     return *_region;
 }

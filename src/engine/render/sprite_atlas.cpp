@@ -30,10 +30,17 @@ Bitmap WithMargin(const Bitmap& picture) {
 
 }  // namespace
 
-std::optional<Sprite::Region> SpriteAtlas::Pack(std::shared_ptr<const Texture> picture) {
+std::optional<Sprite::Region> SpriteAtlas::Pack(std::shared_ptr<const Texture> picture, std::optional<Bitmap> painted) {
     const int width = picture->Width();
     const int height = picture->Height();
-    return Place(width, height, [picture = std::move(picture)] { return WithMargin(picture->Paint()); });
+    // Shared, since a function that paints must be copyable; whichever copy paints first takes the pixels.
+    auto first = std::make_shared<std::optional<Bitmap>>(std::move(painted));
+    return Place(width, height, [picture = std::move(picture), first] {
+        if (!*first) return WithMargin(picture->Paint());
+        const Bitmap pixels = std::move(**first);
+        first->reset();
+        return WithMargin(pixels);
+    });
 }
 
 std::optional<Sprite::Region> SpriteAtlas::Pack(const Bitmap& picture) {

@@ -32,6 +32,11 @@ Bitmap Texture::Paint() const {
     return pixels;
 }
 
+void Texture::Offer(Bitmap painted) const {
+    const bool isSent = _uploaded && _uploaded->Alive();
+    if (_paint && !isSent && painted.Width() == _width && painted.Height() == _height) _offered = std::move(painted);
+}
+
 void Texture::SetPixels(Bitmap pixels) {
     Release();
     _width = std::max(pixels.Width(), 1);
@@ -78,7 +83,9 @@ void Texture::Bind() const {
     if (!_uploaded || !_uploaded->Alive()) {
         _uploaded = std::make_unique<Gl::Texture>(_width, _height, _options);
         _uploadedPatches = 0;
-        if (_paint || !_pixels.Pixels().empty()) {
+        if (!_offered.Pixels().empty()) {
+            _uploaded->Upload(std::exchange(_offered, {}), 0, 0);
+        } else if (_paint || !_pixels.Pixels().empty()) {
             _uploaded->Upload(Paint(), 0, 0);
         } else {
             _uploaded->Clear();
@@ -96,6 +103,7 @@ void Texture::Release() const {
     _uploaded.reset();
     _uploadedPatches = 0;
     _read = {};
+    _offered = {};
     Unlist();
 }
 

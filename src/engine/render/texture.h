@@ -54,6 +54,9 @@ public:
     virtual const Bitmap& Pixels() const;
     /// The picture without its patches, painted afresh or copied; nothing is kept.
     Bitmap Paint() const;
+    /// Pixels that a caller has just had from `Paint`, for the next sending to the graphics card to take instead of
+    /// painting them again. They are let go then, or on `Release`.
+    void Offer(Bitmap painted) const;
     /// Replaces the whole picture, size included.
     void SetPixels(Bitmap pixels);
     /// Replaces the rectangle whose lower left corner is (x, y). In a texture with mip levels, its corner and its
@@ -91,6 +94,7 @@ private:
     std::function<Bitmap()> _paint;
     Bitmap _pixels;        ///< Kept only when nothing can paint them.
     mutable Bitmap _read;  ///< What Pixels gave, until the picture changes or is released.
+    mutable Bitmap _offered;
     std::vector<Patch> _patches;
     mutable std::size_t _uploadedPatches = 0;
     mutable std::unique_ptr<Gl::Texture> _uploaded;

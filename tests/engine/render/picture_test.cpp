@@ -52,7 +52,9 @@ TEST_F(PictureTest, TheAtlasKeepsPicturesApartAndOpensPagesAsItFills) {
     std::vector<Sprite::Region> regions;
     std::set<const Texture*> pages;
     for (int index = 0; index < 80; ++index) {
-        const Bitmap picture(100 + index * 37 % 400, 60 + index * 91 % 400, {static_cast<std::uint8_t>(index), 0, 0});
+        constexpr int SIDES = SpriteAtlas::LARGEST_SIDE - 40;
+        const Bitmap picture(40 + index * 37 % SIDES, 24 + index * 91 % SIDES,
+                             {static_cast<std::uint8_t>(index), 0, 0});
         regions.push_back(atlas.Pack(picture).value());
         pages.insert(regions.back().texture.get());
     }

@@ -1,11 +1,16 @@
 #include "engine/render/debug_labels.h"
+#include "engine/render/graphics_memory.h"
 #include "engine/render/render_world.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/gradient.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rays.h"
 #include "engine/ui/rect_mask.h"
 #include "ui_fixture.h"
 
@@ -150,6 +155,78 @@ TEST_F(UIDrawingTest, AnOpaquePictureIsASheetToo) {
     At<RectTransform>("Sheet").SetAnchoredPosition({0, 0});
     At<Image>("Sheet").SetSprite(Resources::Load<Sprite>("Panel"));  // Its corners are clear.
     EXPECT_EQ(drawn(), std::pair(72uz, false));
+}
+
+TEST_F(UIDrawingTest, AGradientBlendsItsStopsFromTopToBottomAndIsASheetWhenOpaque) {
+    SpawnScreen(R"({name: Behind, rect: {size: 200}, components: {Image: {sprite: Panel}}},
+        {name: Sky, rect: fill, components: {Gradient: {stops: [
+            {at: 0.25, color: "#ff0000"}, {at: 0.75, color: "#0000ff"}]}}})");
+    EXPECT_EQ(DrawOverlay().Batches().size(), 1u) << "the panel is hidden";
+    const Bitmap shot = Global<RenderWorld>().Screenshot();
+    const auto at = [&](float fromTop) {
+        return shot.At(270, static_cast<int>(static_cast<float>(shot.Height() - 1) * (1 - fromTop)));
+    };
+    EXPECT_EQ(at(0), Color32(255, 0, 0)) << "the first colour goes on above its stop";
+    EXPECT_EQ(at(1), Color32(0, 0, 255)) << "the last below its stop";
+    const Color32 middle = at(0.5f);
+    EXPECT_NEAR(middle.r, 128, 3);
+    EXPECT_NEAR(middle.b, 128, 3);
+    EXPECT_EQ(middle.g, 0);
+
+    At<Gradient>("Sky").SetStops({{0, Color::White()}, {1, Color::Black().WithAlpha(0.5f)}});
+    EXPECT_EQ(DrawOverlay().Batches().size(), 2u) << "a translucent gradient is no sheet";
+}
+
+TEST_F(UIDrawingTest, RaysAreWedgesThatFadeTowardsTheRimAndTurnWithTheirObject) {
+    SpawnScreen(R"({name: Back, rect: fill, components: {Image: {color: "#000000"}}},
+        {name: Fan, rect: {size: 800}, components: {Rays: {count: 4, sweep: 15, color: "#ff0000",
+            stops: [{at: 0, color: "#ffffff"}, {at: 1, color: "#ffffff00"}]}}})");
+    // The red of the pixel at `degrees` counter-clockwise from the right and `share` of the radius (200 pixels) out.
+    const auto redAt = [](const Bitmap& shot, float degrees, float share) {
+        const Vector2 offset = Vector2(std::cos(degrees * Math::DEG_TO_RAD), std::sin(degrees * Math::DEG_TO_RAD));
+        const Vector2 pixel = Vector2(270, 480) + offset * (200 * share);
+        return shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).r;
+    };
+    const Bitmap shot = Global<RenderWorld>().Screenshot();
+    // The first wedge runs clockwise from the right.
+    EXPECT_NEAR(redAt(shot, -7.5f, 0.25f), 191, 4);
+    EXPECT_NEAR(redAt(shot, -7.5f, 0.75f), 62, 4);
+    EXPECT_NEAR(redAt(shot, -97.5f, 0.5f), 126, 4);
+    EXPECT_EQ(redAt(shot, 7.5f, 0.5f), 0) << "between two wedges";
+    EXPECT_EQ(redAt(shot, -7.5f, 1.1f), 0) << "beyond the rim";
+    EXPECT_EQ(shot.At(270, 480 - 100).g, 0) << "tinted";
+
+    At<RectTransform>("Fan").SetLocalEulerAngles({0, 0, 45});
+    Step();
+    const Bitmap turned = Global<RenderWorld>().Screenshot();
+    EXPECT_NEAR(redAt(turned, 37.5f, 0.5f), 126, 4);
+    EXPECT_EQ(redAt(turned, -7.5f, 0.5f), 0);
+}
+
+// Rasterising a drawing costs far more than anything else in showing it for the first time.
+TEST_F(UIDrawingTest, APictureIsPaintedOnceWhenFirstDrawnAndAgainOnlyAfterTheGraphicsAreLetGo) {
+    static constexpr Color32 GREEN{0, 200, 0};
+    for (const int side : {64, SpriteAtlas::LARGEST_SIDE + 8}) {
+        // The atlas may outlive the test, and with it the painter.
+        const auto paints = std::make_shared<int>(0);
+        const auto paint = [paints, side] {
+            ++*paints;
+            return Bitmap(side, side, GREEN);
+        };
+        const auto picture = std::make_shared<Texture>(side, side, paint, TextureOptions{.mipLevels = 3});
+        SpawnScreen(R"({name: Picture, rect: {size: 400}, components: {Image: {}}})");
+        At<Image>("Picture").SetSprite(std::make_shared<Sprite>(picture));
+        const auto drawnColor = [] { return Global<RenderWorld>().Screenshot().At(270, 480); };
+        EXPECT_EQ(drawnColor(), GREEN) << side;
+        EXPECT_EQ(drawnColor(), GREEN) << side;
+        EXPECT_EQ(*paints, 1) << side;
+
+        GraphicsMemory::Current()->ReleaseAll();
+        EXPECT_EQ(drawnColor(), GREEN) << side;
+        EXPECT_EQ(*paints, 2) << side;
+        Destroy(&At("Screen"));
+        Step();
+    }
 }
 
 // Clear rectangles are left out of the triangles, and what is left draws every pixel that the whole would have.

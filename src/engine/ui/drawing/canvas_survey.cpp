@@ -7,6 +7,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/gradient.h"
 #include "engine/ui/image.h"
 
 namespace Engine {
@@ -21,17 +22,25 @@ bool IsUIElement(const Component& component) {
     return false;
 }
 
-/// Whether it is a plain, opaque sheet over the whole screen.
-bool IsOpaqueSheet(const CanvasSurvey::Item& item) {
-    if (&item.element->GetType() != &Image::StaticType()) return false;
-    auto& image = static_cast<Image&>(*item.element);
-    if (image.Alpha() < 1 || image.FillAmount() < 1) return false;
+/// Whether the rectangle of an element, as the survey found it, holds every pixel of the screen.
+bool CoversScreen(const CanvasSurvey::Item& item) {
     if (item.state.tint.a < 1 || item.state.clip != ClipBox::NONE) return false;
-
-    const ClipBox box = ClipBox::Around(image.LocalRect(), item.state.Displace(image.GetTransform().WorldMatrix()));
+    const UIElement& element = *item.element;
+    const ClipBox box = ClipBox::Around(element.LocalRect(), item.state.Displace(element.GetTransform().WorldMatrix()));
     const Vector2 last = Vector2(Screen::Size()) - 0.5f;
     const Vector2 cornerPixels[] = {{0.5f, 0.5f}, {last.x, 0.5f}, {0.5f, last.y}, last};
-    if (!std::ranges::all_of(cornerPixels, [&](Vector2 pixel) { return box.Contains({pixel, 0}); })) return false;
+    return std::ranges::all_of(cornerPixels, [&](Vector2 pixel) { return box.Contains({pixel, 0}); });
+}
+
+/// Whether it is a plain, opaque sheet over the whole screen.
+bool IsOpaqueSheet(const CanvasSurvey::Item& item) {
+    const ComponentType* type = &item.element->GetType();
+    if (type == &Gradient::StaticType()) {
+        return static_cast<const Gradient&>(*item.element).IsOpaque() && CoversScreen(item);
+    }
+    if (type != &Image::StaticType()) return false;
+    auto& image = static_cast<Image&>(*item.element);
+    if (image.Alpha() < 1 || image.FillAmount() < 1 || !CoversScreen(item)) return false;
 
     const bool wasStale = image.IsMeshStale();
     const UIMesh& mesh = image.GetMesh();

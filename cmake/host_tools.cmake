@@ -5,7 +5,9 @@ if(NOT EXISTS ${TARNWICK_HOST_BUILD}/build.ninja)
     if(NOT TARNWICK_HOST_BUILD STREQUAL ${PROJECT_SOURCE_DIR}/build/release)
         message(FATAL_ERROR "${TARNWICK_HOST_BUILD} is not configured: configure it for this machine first.")
     endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} --preset release --log-level=WARNING
+    # Without the toolchain's pkg-config path, or it would find the other processor's libraries.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PKG_CONFIG_PATH
+                            ${CMAKE_COMMAND} --preset release --log-level=WARNING
                     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} COMMAND_ERROR_IS_FATAL ANY)
 endif()
 

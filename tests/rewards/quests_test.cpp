@@ -209,6 +209,12 @@ TEST_F(Quests, TheMainLineLeadsThroughAllEightStones) {
     for (const RenewalQuestData* row : DataBase::GetValues<RenewalQuestData>()) {
         if (row->id <= LAST_TUTORIAL_QUEST || row->id >= FIRST_SIDE_QUEST) continue;
         const QuestInst& quest = Quest(row->id);
+        // A level to reach pays itself with the level-up, so that it does not ask for a press beside the banner.
+        if (row->completion_cond_type == static_cast<int>(EGlobalEventType::LevelUp)) {
+            EXPECT_TRUE(row->auto_complete) << row->id;
+            ASSERT_TRUE(quest.IsCompleted()) << row->id;
+            continue;
+        }
         ASSERT_EQ(quest.State(), EQuestState::Activated) << row->id;
         QuestManager::DEV_ForcedCompleteQuest(true);
         PressWhenReady("QuestPanelView/BTN_Complete");

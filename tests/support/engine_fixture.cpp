@@ -43,6 +43,7 @@ EngineFixture::~EngineFixture() {
 void EngineFixture::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         _runtime->Step();
+        trace.Record();
         AfterStep();
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/scene/runtime.h"
 #include "support/finger.h"
+#include "support/state_trace.h"
 #include "support/temporary_folder.h"
 
 namespace Testing {
@@ -69,6 +70,8 @@ protected:
 
     /// Applied at the next launch.
     Engine::RuntimeOptions options;
+    /// Follows the game frame by frame, if asked to by the environment.
+    StateTrace trace;
     /// Presses, drags and scrolls the UI through real input.
     Finger finger{[this] { Step(); }};
 

@@ -52,6 +52,13 @@ GameManager* FindGame() {
 
 }  // namespace
 
+GameFixture::GameFixture() {
+    trace.describe = [](const SceneObject& object) {
+        const auto* character = object.GetComponent<CharacterBase>();
+        return character ? fmt::format(" hp {}", character->HP()) : std::string();
+    };
+}
+
 void GameFixture::Boot(int level) {
     UserSaveData{.CurrLevel = level}.Save();
     Save("GameManagerState_Opening", R"({"opening_is_played":"true"})");

@@ -18,6 +18,8 @@ namespace Testing {
 /// What cannot be done in the time allowed throws, and so fails the test.
 class GameFixture : public EngineFixture {
 protected:
+    GameFixture();
+
     /// Boots a player who is past the opening and the tutorial, at a level, with the zones of that level open.
     void Boot(int level = 1);
     /// Boots whatever is saved (on an empty data folder, a new player) until the dinosaur can be steered.

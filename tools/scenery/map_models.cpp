@@ -16,23 +16,19 @@ constexpr float FINE_DENSITY = 11;
 constexpr float COARSE_DENSITY = 6;
 /// Texels painted beyond the floor, so that filtering finds the right colours at its rim.
 constexpr int MARGIN = 3;
-/// Rows at the top of a texture that stay white, for what is coloured by its vertices alone.
-constexpr int WHITE_ROWS = 2;
-
-/// Paints the texture for a floor and maps the floor and the rest on to it.
-Modelling::Texture PaintFloor(const Terrain& terrain, const GroundPainter& painter, const ZonePlan& zone, Mesh& floor,
-                              Mesh& rest) {
+/// Paints the texture for a floor and maps the floor on to it.
+Modelling::Texture PaintFloor(const Terrain& terrain, const GroundPainter& painter, const ZonePlan& zone, Mesh& floor) {
     if (floor.vertices.empty()) return {};
     float density = COARSE_DENSITY;
     for (const Vertex& vertex : floor.vertices) {
         if (terrain.Land()({vertex.position.x, vertex.position.z}) < 3) density = FINE_DENSITY;
     }
     const Modelling::Bounds bounds = floor.GetBounds();
-    const glm::vec2 origin = glm::vec2(bounds.min.x, bounds.min.z) - glm::vec2(MARGIN, MARGIN + WHITE_ROWS) / density;
+    const glm::vec2 origin = glm::vec2(bounds.min.x, bounds.min.z) - glm::vec2(MARGIN) / density;
     const glm::ivec2 size = glm::ivec2(glm::ceil((glm::vec2(bounds.max.x, bounds.max.z) - origin) * density)) + MARGIN;
 
     Modelling::Texture texture{size.x, size.y, std::vector(size.x * size.y, glm::vec3(1))};
-    for (int y = WHITE_ROWS; y < size.y; y++) {
+    for (int y = 0; y < size.y; y++) {
         for (int x = 0; x < size.x; x++) {
             const glm::vec2 point = origin + (glm::vec2(x, y) + 0.5f) / density;
             if (terrain.Liquid()(point) > -1) texture.pixels[y * size.x + x] = painter.ColorAt(zone, point);
@@ -41,7 +37,6 @@ Modelling::Texture PaintFloor(const Terrain& terrain, const GroundPainter& paint
     for (Vertex& vertex : floor.vertices) {
         vertex.uv = (glm::vec2(vertex.position.x, vertex.position.z) - origin) * density / glm::vec2(size);
     }
-    for (Vertex& vertex : rest.vertices) vertex.uv = {0.5f, 0.5f / static_cast<float>(size.y)};
     return texture;
 }
 
@@ -78,8 +73,11 @@ std::string WriteCell(const Terrain& terrain, const GroundPainter& painter, cons
                 AppendVisible(standing, PlacedMesh(placement, terrain));
             }
         }
-        Modelling::Texture texture = PaintFloor(terrain, painter, plan, land.floor, standing);
-        write(fmt::format("Zone{}", plan.id), standing.Append(land.floor), MaterialOf(plan), std::move(texture));
+        // What stands on the floor comes first, so that the floor it hides is not shaded, and by itself, so that its
+        // pixels read no texture: its colours are its vertices'.
+        Modelling::Texture texture = PaintFloor(terrain, painter, plan, land.floor);
+        write(fmt::format("Zone{}Standing", plan.id), standing, MaterialOf(plan), {});
+        write(fmt::format("Zone{}", plan.id), land.floor, MaterialOf(plan), std::move(texture));
     }
     write("Water", ground.water, "Map/Materials/Water", {});
     write("Lava", ground.lava, "Map/Materials/Lava", {});

@@ -214,6 +214,7 @@ private:
         } else {
             AttachToBone(mesh, BoneOf(node));
         }
+        mesh.isFlat = IsFlat(mesh);
         return mesh;
     }
 

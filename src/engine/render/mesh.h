@@ -35,6 +35,23 @@ struct Mesh {
     std::vector<std::uint32_t> indices;
     std::shared_ptr<const Texture> texture;
     std::string materialName;  ///< What the file calls the material; a renderer may give such meshes their own.
+    bool isFlat = false;       ///< Whether it can be shaded once for each triangle: see `IsFlat`.
 };
+
+/// Whether every triangle's corners share one normal and one colour, as on a faceted floor, and it has no bones that
+/// could bend its faces apart.
+inline bool IsFlat(const Mesh& mesh) {
+    if (!mesh.skin.empty()) return false;
+    for (std::size_t at = 0; at + 2 < mesh.indices.size(); at += 3) {
+        const MeshVertex& first = mesh.vertices[mesh.indices[at]];
+        for (std::size_t corner = at + 1; corner < at + 3; ++corner) {
+            const MeshVertex& other = mesh.vertices[mesh.indices[corner]];
+            const bool isSameColor =
+                other.color.r == first.color.r && other.color.g == first.color.g && other.color.b == first.color.b;
+            if (other.normal != first.normal || !isSameColor) return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace Engine

@@ -24,7 +24,8 @@ Surface MeshRenderer::SurfaceOf(const Mesh& mesh) const {
     for (const auto& [name, exception] : _materials) {
         if (exception && name == mesh.materialName) material = exception.get();
     }
-    return {material, mesh.texture.get(), _outline && material->IsSolid(), _seenThrough && material->IsSolid()};
+    return {material, mesh.texture.get(), _outline && material->IsSolid(), _seenThrough && material->IsSolid(),
+            mesh.isFlat};
 }
 
 OrientedBox MeshRenderer::WorldBox() const {

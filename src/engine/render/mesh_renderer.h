@@ -14,6 +14,7 @@ struct Surface {
     const Texture* modelTexture = nullptr;
     bool outlined = false;
     bool seenThrough = false;  ///< Where something solid hides it, its silhouette is drawn over that.
+    bool flat = false;         ///< The mesh `IsFlat`.
 
     bool operator==(const Surface&) const = default;
 };

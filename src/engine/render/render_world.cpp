@@ -1,6 +1,7 @@
 #include "engine/render/render_world.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/application.h"
 #include "engine/render/camera.h"
@@ -89,7 +90,7 @@ void RenderWorld::DrawFrame() {
     }
 
     GetPainter().BeginOverlay(size);
-    GetPainter().DrawFlat(_overlayList);
+    if (!std::getenv("TRIAL_NOHUD")) GetPainter().DrawFlat(_overlayList);
     GraphicsMemory::Current()->EndFrame();
 }
 

@@ -111,6 +111,46 @@ TEST_F(DrawingTest, EveryShaderCompilesAndDrawsWithAndWithoutATexture) {
     }
 }
 
+// The toon shader leaves out the steps that would change nothing, and shades a flat mesh once for each triangle. A
+// flag without bones is flat; the same flag with bones is not, and is shaded pixel by pixel.
+TEST_F(DrawingTest, AToonSurfaceLooksTheSameShadedOnceForEachTriangleOrPixelByPixel) {
+    WriteAsset("StillFlag.glb", Testing::FlagGlb({{R"(,"skin":0)", ""}, {R"("animations")", R"("unused")"}}));
+    MeshRenderer& flat =
+        Spawn<MeshRenderer>(R"({position: [-4, 0, 0], components: {MeshRenderer: {model: StillFlag, static: true}}})");
+    MeshRenderer& bent = Flag({2, 0, 0}, "static: true");
+    ASSERT_TRUE(flat.GetModel()->meshes.at(0).isFlat);
+    ASSERT_FALSE(bent.GetModel()->meshes.at(0).isFlat);
+
+    struct Look {
+        float rim;
+        Color base, color, emission;
+    };
+    const Color white = Color::White();
+    const Look looks[] = {
+        {0.0f, white, {1.0f, 0.75f, 0.5f, 1.0f}, Color::Black()},
+        {0.0f, {0.5f, 0.5f, 0.5f, 1.0f}, white, Color::Black()},
+        {0.5f, white, {0.5f, 1.0f, 0.5f, 1.0f}, Color::Black()},
+        {0.0f, white, {0.5f, 0.5f, 1.0f, 1.0f}, {0.25f, 0.125f, 0.0f, 1.0f}},
+    };
+    for (const Look& look : looks) {
+        for (const bool isTextured : {false, true}) {
+            auto material = std::make_shared<Material>();
+            material->SetFloat("_Rim", look.rim);
+            material->SetColor("_BaseColor", look.base);
+            material->SetMainColor(look.color);
+            material->SetColor("_EmissionColor", look.emission);
+            material->SetColor("_SColor", {0.25f, 0.375f, 0.625f, 1.0f});
+            if (isTextured) material->SetMainTexture(std::make_shared<Texture>(Bitmap(1, 1, {200, 150, 100})));
+            flat.SetSharedMaterial(material);
+            bent.SetSharedMaterial(material);
+            const Color32 byPixel = SeenAt({3, 1, 0});
+            const std::string what = fmt::format("rim {}, base {}, textured {}", look.rim, look.base.r, isTextured);
+            EXPECT_THAT(SeenAt({-3, 1, 0}), IsAbout(byPixel)) << what;
+            EXPECT_THAT(byPixel, ::testing::Not(IsAbout(SKY))) << what;
+        }
+    }
+}
+
 TEST_F(DrawingTest, SceneryIsMergedCulledAndStillFollowsItsObjects) {
     std::vector<MeshRenderer*> row;
     for (int index = 0; index < 200; ++index) row.push_back(&Flag({index * 3, 0, 0}, "material: Red, static: true"));

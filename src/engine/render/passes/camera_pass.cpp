@@ -48,11 +48,12 @@ void CameraPass::GatherMoving(std::span<MeshRenderer* const> moving, const Frust
         const std::span<const Matrix4> bones = renderer->PoseBones();
         const float tolerance = ToleranceOf(*renderer, box.center);
         for (const Mesh& mesh : renderer->GetModel()->meshes) {
-            const Surface surface = renderer->SurfaceOf(mesh);
+            const Mesh& picked = _detail.Pick(renderer->GetModel(), mesh, tolerance);
+            const Surface surface = renderer->SurfaceOf(picked);
             auto group =
                 surface.material->IsSolid() ? std::ranges::find(_groups, surface, &Group::surface) : _groups.end();
             if (group == _groups.end()) group = _groups.insert(group, {surface, DepthOf(box.center)});
-            group->instances.push_back({renderer, &_detail.Pick(renderer->GetModel(), mesh, tolerance), bones});
+            group->instances.push_back({renderer, &picked, bones});
         }
     }
 }

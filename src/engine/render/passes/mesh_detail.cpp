@@ -57,6 +57,7 @@ Mesh Simplified(const Mesh& mesh, float share) {
         }
         index = newIndexOf[index];
     }
+    coarse.isFlat = mesh.isFlat && IsFlat(coarse);  // Collapsing an edge may join the corners of two faces.
     return coarse;
 }
 

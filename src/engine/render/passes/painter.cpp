@@ -3,6 +3,9 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <ranges>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/log.h"
@@ -26,9 +29,21 @@ std::string ReadShader(std::string_view name) {
     return "#line 1\n" + file->ReadBytes();
 }
 
-/// The file that holds a material's shader, and the name to define in it.
-std::pair<std::string_view, std::string_view> SourceOf(EShader shader) {
-    switch (shader) {
+/// The toon shader leaves out what would add nothing to this material: its rim when it has none, and the draining
+/// of its colours unless it is darkened. A flat surface without either is shaded once for each triangle. On a
+/// processor's rasteriser every step of a pixel counts.
+std::string_view ToonOptions(const Material& material, bool isFlat) {
+    const Color base = material.GetColor("_BaseColor");
+    const bool isDrained = std::max({base.r, base.g, base.b}) < 1.0f;
+    const bool hasRim = material.GetFloat("_Rim") != 0.0f;
+    if (isDrained) return hasRim ? "DRAINED RIM" : "DRAINED";
+    if (hasRim) return "RIM";
+    return isFlat ? "FLAT" : "";
+}
+
+/// The file that holds a material's shader, and the names to define in it.
+std::pair<std::string_view, std::string_view> SourceOf(const Material& material, bool isFlat) {
+    switch (material.Shader()) {
         case EShader::Unlit: return {"Unlit", "SOLID"};
         case EShader::Transparent:
         case EShader::Additive: return {"Unlit", ""};
@@ -37,7 +52,7 @@ std::pair<std::string_view, std::string_view> SourceOf(EShader shader) {
         case EShader::Fog: return {"Fog", ""};
         case EShader::Toon: break;
     }
-    return {"Toon", ""};
+    return {"Toon", ToonOptions(material, isFlat)};
 }
 
 void Switch(GLenum capability, bool isOn) {
@@ -77,8 +92,8 @@ void Painter::BeginOverlay(Vector2Int screenSize) {
 void Painter::DrawMesh(const MeshBatch& batch) {
     const Material& material = *batch.surface.material;
     const Texture* texture = material.MainTexture() ? material.MainTexture().get() : batch.surface.modelTexture;
-    const auto [file, option] = SourceOf(material.Shader());
-    const Gl::Program* program = Use(file, option, texture, batch.origin);
+    const auto [file, options] = SourceOf(material, batch.surface.flat);
+    const Gl::Program* program = Use(file, options, texture, batch.origin);
     if (!program) return;
 
     SetProperties(*program, material);
@@ -147,14 +162,16 @@ void Painter::DrawFlat(const DrawList& list) {
     }
 }
 
-const Gl::Program* Painter::Use(std::string_view file, std::string_view option, const Texture* texture,
+const Gl::Program* Painter::Use(std::string_view file, std::string_view options, const Texture* texture,
                                 const Vector3& origin) {
-    const auto [entry, isNew] = _programs.try_emplace({file, option, texture != nullptr});
+    const auto [entry, isNew] = _programs.try_emplace({file, options, texture != nullptr});
     std::optional<Gl::Program>& program = entry->second;
     if (isNew) {
         try {
             std::string defines = texture ? "#define TEXTURED\n" : "";
-            if (!option.empty()) defines += fmt::format("#define {}\n", option);
+            for (const auto name : std::views::split(options, ' ')) {
+                if (!name.empty()) defines += fmt::format("#define {}\n", std::string_view(name.begin(), name.end()));
+            }
             program.emplace(defines + ReadShader("Common") + ReadShader(file));
         } catch (const std::exception& error) {
             Log::Error(fmt::format("Shaders/{}.glsl: {}", file, error.what()));

@@ -39,12 +39,12 @@ public:
     void DrawFlat(const DrawList& list);
 
 private:
-    /// A file under Shaders/, a name to define (or none), and whether there is a texture.
+    /// A file under Shaders/, the names to define (none, or several apart by spaces), and whether there is a texture.
     using Variant = std::tuple<std::string_view, std::string_view, bool>;
 
     /// Selects the shader and gives it the view and the texture. Null when it does not compile, which is logged once.
     void DrawHidden(const MeshBatch& batch, bool isEdge);
-    const Gl::Program* Use(std::string_view file, std::string_view option, const Texture* texture,
+    const Gl::Program* Use(std::string_view file, std::string_view options, const Texture* texture,
                            const Vector3& origin);
 
     RenderStats& _stats;

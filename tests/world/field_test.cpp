@@ -212,6 +212,32 @@ TEST_F(TheField, TheDinosaurIsSeenUnderArchesBeyondCrownsAndBehindBigCreatures) 
     for (const auto& [name, place] : spots) ExpectInSight(name, place);
 }
 
+// In a fight, an enemy of its own size that stands between it and the camera: without the silhouette the dinosaur is
+// mostly hidden at each of these spots, so they show whether creatures count among what hides it.
+TEST_F(TheField, TheDinosaurIsSeenBehindTheEnemyItFights) {
+    const Vector3 foe = Spot(1, "Arena") + Vector3(7, 0, 0);
+    BootInPeace(1, fmt::format(R"(
+        components: {{PathHelper: {{_paths: [{{_pathID: 1, _points: [Guard]}}]}}}}
+        children:
+          - {{name: Guard, position: [{0}, 0, {1}]}}
+          - {{from: Enemies/Baryonyx, position: [{0}, 0, {1}], components: {{EnemyCharacter: {{_pathID: 1}}}}}})",
+                               foe.x, foe.z));
+    StepSeconds(1);
+    const Vector3 away = Math::Normalize(Math::Flat(Camera::Main()->GetTransform().Forward()));
+    const auto silhouettes = Player().GetObject().GetComponentsInChildren<SeenThrough>();
+    for (const float behind : {0.8f, 2.2f}) {
+        const std::string name = fmt::format("behind_foe_{}", behind);
+        Teleport(foe + away * behind);
+        for (SeenThrough* silhouette : silhouettes) silhouette->SetEnabled(false);
+        const std::optional<Testing::Sight> hidden = Testing::LookAt(Player().GetObject());
+        for (SeenThrough* silhouette : silhouettes) silhouette->SetEnabled(true);
+        ASSERT_TRUE(hidden) << name;
+        EXPECT_LT(hidden->amongMeshes, 0.6)
+            << name << ": the enemy must stand in front for this spot to tell anything.";
+        ExpectInSight(name, foe + away * behind);
+    }
+}
+
 // Under the great tree's crown, which hides both the dinosaur and the egg on its back: what it carries is seen through
 // with it, and no longer once it is put down.
 TEST_F(TheField, TheDinosaurIsSeenWithTheEggItCarries) {

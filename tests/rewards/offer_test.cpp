@@ -1,5 +1,8 @@
 #include "data/records/reward_records.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "rewards/offer/ingame_rv_canvas.h"
 #include "rewards/offer/ingame_rv_manager.h"
 #include "rewards/offer/reward_inst.h"
 #include "rewards_fixture.h"
@@ -27,6 +30,8 @@ protected:
     }
 
     static int Offered() { return std::stoi(TextOf("BTN_Offer/Amount")); }
+    /// Whether its canvas is drawn: one that a screen covers would still show beside it.
+    static bool IsDrawn() { return Scene::FindFirst<IngameRVCanvas>()->GetComponent<Canvas>()->IsEnabled(); }
 };
 
 TEST_F(Offer, PaysWhatWasPressedOnceAndOnlyForAWholeVideo) {
@@ -54,6 +59,34 @@ TEST_F(Offer, PaysWhatWasPressedOnceAndOnlyForAWholeVideo) {
     StepSeconds(1);
     IngameRVManager::DEV_GetRVReward(5);
     EXPECT_FALSE(IsShown(BUTTON));
+    EXPECT_EQ(Balance(ECurrencyType::Meat), meat + amount);
+}
+
+TEST_F(Offer, GivesWayWhileAScreenOrPopupIsUpAndComesBackAsItWas) {
+    BootWithQuickOffers();
+    ASSERT_TRUE(StepUntil([] { return IsShown(BUTTON) && Finger::CanPress(BUTTON); }, 40));
+    StepSeconds(0.5);
+    const int amount = Offered();
+
+    EXPECT_TRUE(IsDrawn());
+    finger.Press("BottomUIView/BTN_Shop");
+    StepSeconds(1);
+    EXPECT_FALSE(IsDrawn());
+    Shot("offer_under_shop");
+    finger.Press("ShopView/BTN_Close");
+    StepSeconds(1);
+    EXPECT_EQ(Finger::Obstacle(BUTTON), "");
+    EXPECT_EQ(Offered(), amount) << "The offer went on as it was.";
+
+    EXPECT_TRUE(IsDrawn());
+    finger.Press("BTN_Option");
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsDrawn());
+    finger.Press("OptionPopupView/BTN_Close");
+    StepSeconds(0.5);
+    ASSERT_TRUE(Finger::CanPress(BUTTON));
+    const int meat = Balance(ECurrencyType::Meat);
+    WatchVideo(BUTTON);
     EXPECT_EQ(Balance(ECurrencyType::Meat), meat + amount);
 }
 

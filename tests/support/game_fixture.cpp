@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -25,6 +26,7 @@
 #include "support/screenshot.h"
 #include "ui/hud/panel_joypad.h"
 #include "ui/ui_manager.h"
+#include "world/tutorial/onboarding_blind.h"
 
 namespace Testing {
 
@@ -236,6 +238,7 @@ void GameFixture::AfterStep() {
         _framesSinceScreensChanged = 0;
         _isScreenChecked = false;
         _lastPieces.clear();
+        _lastHighlights.clear();
         return;
     }
     _framesSinceScreensChanged += FRAMES_BETWEEN_LOOKS;
@@ -262,6 +265,18 @@ void GameFixture::AfterStep() {
             RESTLESS, [&](std::string_view part) { return piece.path.find(part) != std::string::npos; });
         if (!piece.inWorld && !isRestless) pieces.emplace(piece.object, piece.rect);
     }
+    // A tutorial's highlight on its way to the next target has not settled, however little else moves.
+    std::vector<Vector3> highlights;
+    for (const Tarnwick::OnboardingBlind* blind : Scene::FindAll<Tarnwick::OnboardingBlind>()) {
+        const SceneObject* target = blind->GetObject().Find("RTF_Target");
+        if (target && target->IsActiveInScene())
+            std::ranges::copy(target->GetRectTransform().WorldCorners(), std::back_inserter(highlights));
+    }
+    const bool isHighlightMoving = highlights.size() != _lastHighlights.size() ||
+                                   !std::ranges::equal(highlights, _lastHighlights, [&](Vector3 now, Vector3 before) {
+                                       return glm::distance(now, before) <= STILL;
+                                   });
+    _lastHighlights = std::move(highlights);
     int moving = 0;
     for (const auto& [object, rect] : pieces) {
         const auto before = _lastPieces.find(object);
@@ -273,7 +288,7 @@ void GameFixture::AfterStep() {
         std::ranges::count_if(_lastPieces, [&](const auto& entry) { return !pieces.contains(entry.first); }));
     _lastPieces = std::move(pieces);
     if (isFlying) _framesSinceScreensChanged = SETTLING_FRAMES - SWELLING_FRAMES;
-    if (isFlying || moving > MOST_MOVING) return;
+    if (isFlying || isHighlightMoving || moving > MOST_MOVING) return;
     _isScreenChecked = true;
     _isChecking = true;
     const int failures = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();

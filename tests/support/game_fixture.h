@@ -86,6 +86,8 @@ private:
     std::set<std::string> _toldOverlaps;
     /// Where the overlay's pieces were at the last look, while a screen settles.
     std::map<const Engine::SceneObject*, Engine::Rect> _lastPieces;
+    /// The corners of the tutorials' highlights at the last look.
+    std::vector<Engine::Vector3> _lastHighlights;
 
     Steering _steering{[this] { Step(); }};
 };

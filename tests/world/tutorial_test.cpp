@@ -174,7 +174,9 @@ protected:
             components: {Canvas: {order: 7}}
             children:
               - {name: Corner, rect: {anchor: bottomLeft, size: 100}, components: {Button: {}}}
-              - {name: Wide, rect: {anchor: top, pos: [0, -400], size: [600, 300]}, components: {Button: {}}})");
+              - {name: Wide, rect: {anchor: top, pos: [0, -400], size: [600, 300]}, components: {Button: {}}}
+              - {name: Foot, rect: {anchor: bottom, pos: [0, 110], size: [600, 170]}, components: {Button: {}}}
+              - {name: Edge, rect: {anchor: right, pos: [-80, 0], size: 140}, components: {Button: {}}})");
         corner = screen.Find("Corner")->GetComponent<Button>();
         wide = screen.Find("Wide")->GetComponent<Button>();
         corner->OnClick.Add(this, [this] { clicks += 'c'; });
@@ -262,6 +264,31 @@ TEST_F(TutorialOverlay, TheHoleAndTheHandFollowATargetThatMovesAndATapThereStill
     Tap(wide);
     EXPECT_EQ(clicks, "hole");
     Screen::SetSize(size);
+}
+
+TEST_F(TutorialOverlay, TheWholeGloveStaysOnTheScreenAndOffItsTargetAsItTaps) {
+    // The glove is turned: what must fit is the upright box round its corners, through the whole tap.
+    const SceneObject& screen = *wide->GetObject().Parent();
+    const Vector2 size(Screen::Size());
+    for (const char* name : {"Wide", "Foot", "Edge"}) {
+        const Button* target = screen.Find(name)->GetComponent<Button>();
+        OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Normal, target->GetRectTransform());
+        StepSeconds(0.5);
+        EXPECT_TRUE(PointsAtItsEdge(target)) << name;
+        const Rect button = OnScreen(target->GetRectTransform());
+        for (int frame = 0; frame < 60; frame += 3) {
+            const auto corners = UITarget("GuideHands/Hand/Glove").GetObject().GetRectTransform().WorldCorners();
+            Vector2 low(size), high(0);
+            for (const Vector3 corner : corners) {
+                low = glm::min(low, Vector2(corner));
+                high = glm::max(high, Vector2(corner));
+            }
+            EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= size.x && high.y <= size.y)
+                << name << ": the glove spans " << low.x << "," << low.y << " to " << high.x << "," << high.y;
+            EXPECT_FALSE(button.Contains((low + high) / 2.0f)) << name << ": the glove lies on its target";
+            Step(3);
+        }
+    }
 }
 
 TEST_F(TutorialOverlay, TheDimNeverOutstaysItsPointing) {

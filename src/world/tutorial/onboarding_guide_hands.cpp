@@ -79,17 +79,21 @@ void OnboardingGuideHands::ShowHand(EGuideHandType type, const RectTransform& ta
 
 OnboardingGuideHands::Pose OnboardingGuideHands::PoseFor(const RectTransform& target) const {
     // The fingertip touches the lower right corner, so that the glove lies outside the target and leaves its picture,
-    // label and price to be read. Near the right edge of the screen, where the hand is mirrored and lies level, it
-    // touches the middle of the left side.
+    // label and price to be read. Near the right edge or the foot of the screen, where the glove would hang off it,
+    // the hand is mirrored and lies level, and touches the middle of the left side.
     const Rect rect = target.LocalRect();
     const Vector3 corner = target.TransformPoint(Vector3(rect.Max().x + CORNER_OFFSET, rect.y - CORNER_OFFSET, 0));
-    if (!IsNearTheRightEdge(corner)) return {corner, false};
+    if (!IsNearTheRightEdge(corner) && !IsNearTheFoot(corner)) return {corner, false};
     return {target.TransformPoint(Vector3(rect.x - CORNER_OFFSET, rect.Center().y, 0)), true};
 }
 
 bool OnboardingGuideHands::IsNearTheRightEdge(Vector3 position) const {
     const float x = GetRectTransform().InverseTransformPoint(position).x;
     return GetRectTransform().LocalRect().Max().x - x < HAND_WIDTH;
+}
+
+bool OnboardingGuideHands::IsNearTheFoot(Vector3 position) const {
+    return GetRectTransform().InverseTransformPoint(position).y - GLOVE_REACH < GetRectTransform().LocalRect().y;
 }
 
 void OnboardingGuideHands::LateUpdate() {

@@ -65,6 +65,9 @@ private:
     static constexpr float HAND_WIDTH = 100;
     /// How far out from its target the fingertip rests, touching it.
     static constexpr float CORNER_OFFSET = 12;
+    /// How far below its fingertip the glove reaches as it taps. Closer than this to the foot of the screen the hand is
+    /// mirrored too, and lies level.
+    static constexpr float GLOVE_REACH = 230;
     /// Degrees that turn the mirrored glove, which would hang down to the left, to lie level.
     static constexpr float MIRRORED_TURN = -65;
 
@@ -78,6 +81,7 @@ private:
     void Place(Pose pose);
     Pose PoseFor(const Engine::RectTransform& target) const;
     bool IsNearTheRightEdge(Engine::Vector3 position) const;
+    bool IsNearTheFoot(Engine::Vector3 position) const;
 
     std::vector<HandInfo> _handInfos;
     Engine::Ref<GuideHand> _currentHand;

@@ -18,6 +18,7 @@ using namespace Engine;
 
 struct State {
     std::vector<Ref<FieldLabelCover>> covers;
+    std::vector<Ref<FieldScreen>> screens;
 };
 
 /// The upright box round a rectangle's corners, each taken to screen pixels.
@@ -55,6 +56,8 @@ bool Meet(const Rect& a, const Rect& b) {
 
 ENGINE_REGISTER(FieldLabelCover)
 ENGINE_REGISTER(FieldLabel)
+ENGINE_REGISTER(FieldScreen)
+ENGINE_REGISTER(GivesWayToScreens)
 
 bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
     // The overlay's positions are pixels already.
@@ -96,6 +99,33 @@ void FieldLabel::SetCovered(bool isCovered) {
     if (_isCovered == isCovered) return;
     _isCovered = isCovered;
     if (auto* canvas = GetComponent<Canvas>()) canvas->SetEnabled(!isCovered);
+}
+
+bool FieldScreen::IsAnyUp() {
+    return std::ranges::any_of(Global<State>().screens,
+                               [](const Ref<FieldScreen>& screen) { return screen && IsSeen(screen->GetObject()); });
+}
+
+void FieldScreen::OnEnable() {
+    Global<State>().screens.emplace_back(this);
+}
+
+void FieldScreen::OnDisable() {
+    std::erase(Global<State>().screens, Ref<FieldScreen>(this));
+}
+
+void GivesWayToScreens::LateUpdate() {
+    SetHidden(FieldScreen::IsAnyUp());
+}
+
+void GivesWayToScreens::OnDisable() {
+    SetHidden(false);
+}
+
+void GivesWayToScreens::SetHidden(bool isHidden) {
+    if (_isHidden == isHidden) return;
+    _isHidden = isHidden;
+    if (auto* canvas = GetComponent<Canvas>()) canvas->SetEnabled(!isHidden);
 }
 
 }  // namespace Quillane

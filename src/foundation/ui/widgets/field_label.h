@@ -40,4 +40,30 @@ private:
     ENGINE_COMPONENT(FieldLabel, Engine::Component)
 };
 
+/// A screen or popup that stands over the field. While one can be seen, the pieces of the HUD that give way to screens
+/// are not drawn, so that none of them shows through or beside it.
+class FieldScreen : public Engine::Component {
+public:
+    static bool IsAnyUp();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    ENGINE_COMPONENT(FieldScreen, Engine::Component)
+};
+
+/// An overlay canvas of the field, such as an offer at its edge, that is not drawn while a screen is up. What it runs
+/// goes on meanwhile; it comes back as it was when the screen closes.
+class GivesWayToScreens : public Engine::Component {
+private:
+    void LateUpdate() override;
+    void OnDisable() override;
+    void SetHidden(bool isHidden);
+
+    bool _isHidden = false;
+
+    ENGINE_COMPONENT(GivesWayToScreens, Engine::Component)
+};
+
 }  // namespace Quillane

@@ -7,6 +7,9 @@ namespace Bench {
 /// The tests' way of playing the whole game, opened up for use outside a test.
 class Game : public Testing::GameFixture {
 public:
+    // The check of every opened screen reports through the running test, and a benchmark runs outside any test.
+    Game() { checksEveryScreen = false; }
+
     using GameFixture::Boot;
     using GameFixture::Field;
     using GameFixture::finger;

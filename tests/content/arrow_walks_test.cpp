@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "characters/player/playable_character.h"
 #include "engine/core/json.h"
@@ -197,6 +198,9 @@ TEST_P(ArrowWalks, EveryPartOfTheZoneCanBeReachedFromTheStart) {
 
 TEST_P(ArrowWalks, HoldingTheStickTowardsTheArrowLeadsToItsTarget) {
     const int zone = GetParam();
+    const bool isGuidedThere =
+        std::ranges::any_of(GUIDED_STEPS, [&](const GuidedStep& step) { return UnlockLevel(zone) <= step.level; });
+    if (!isGuidedThere) GTEST_SKIP() << "every step that shows the arrow is over before zone " << zone << " opens";
     const std::vector<Place> starts = StartsIn(zone);
     ASSERT_FALSE(starts.empty());
     float longest = 0;

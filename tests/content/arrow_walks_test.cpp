@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "rewards/quests/npc.h"
 #include "support/game_fixture.h"
+#include "support/steering.h"
 #include "world/buildings/building_manager.h"
 #include "world/nests/nest_manager.h"
 #include "world/zones/zone_manager.h"
@@ -140,15 +141,6 @@ std::string Blocker(Vector3 from, Vector3 target) {
     return hit ? hit->collider->GetObject().Path() : "nothing";
 }
 
-/// Whoever steps within the largest trigger of the target has arrived.
-float ReachOf(const Transform& target) {
-    float reach = 1.5f;
-    for (const SphereCollider* trigger : target.GetObject().GetComponentsInChildren<SphereCollider>(true)) {
-        if (trigger->IsTrigger()) reach = std::max(reach, trigger->Radius() * trigger->GetTransform().WorldScale().x);
-    }
-    return reach;
-}
-
 class ArrowWalks : public GameFixture, public testing::WithParamInterface<int> {
 protected:
     Transform& TargetOf(ETarget target) const {
@@ -214,7 +206,7 @@ TEST_P(ArrowWalks, HoldingTheStickTowardsTheArrowLeadsToItsTarget) {
         ASSERT_NEAR(Time::Delta(), 1.0f / 60, 1e-4f);
         const ArrowFollower follower(Player());
         const Transform& target = TargetOf(step.target);
-        const float reach = ReachOf(target);
+        const float reach = ArrivalReach(target);
         for (const Place& start : starts) {
             const ArrowFollower::Walk walk = follower.Follow(OnFoot(start.position), target.Position(), reach);
             ++walks;

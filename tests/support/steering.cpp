@@ -1,8 +1,11 @@
 #include "support/steering.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/navigation/nav_path.h"
 #include "engine/navigation/nav_world.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 
 namespace Testing {
@@ -26,6 +29,14 @@ bool TryPlan(NavPath& path, const NavMesh& mesh, Vector3 from, Vector3 goal) {
 }
 
 }  // namespace
+
+float ArrivalReach(const Transform& target) {
+    float reach = 1.5f;
+    for (const SphereCollider* trigger : target.GetObject().GetComponentsInChildren<SphereCollider>(true)) {
+        if (trigger->IsTrigger()) reach = std::max(reach, trigger->Radius() * trigger->GetTransform().WorldScale().x);
+    }
+    return reach;
+}
 
 Vector2 Steering::Rest() {
     return STICK_REST * Vector2(Screen::Size());

@@ -6,7 +6,14 @@
 #include "engine/core/math.h"
 #include "support/finger.h"
 
+namespace Engine {
+class Transform;
+}
+
 namespace Testing {
+
+/// Whoever steps into the target's largest circle, or at least next to it, has arrived.
+float ArrivalReach(const Engine::Transform& target);
 
 /// Works the floating joystick through real pointer input, and knows the way around whatever stands on the map.
 class Steering {

@@ -49,15 +49,6 @@ bool IsShown(const SceneObject* object) {
     return object && object->IsActiveInScene();
 }
 
-/// Whoever follows the arrow has arrived on stepping into the target's circle, or at least next to it.
-float ArrivalReach(const Transform& target) {
-    float reach = 1.5f;
-    for (const SphereCollider* trigger : target.GetObject().GetComponentsInChildren<SphereCollider>(true)) {
-        if (trigger->IsTrigger()) reach = std::max(reach, trigger->Radius() * trigger->GetTransform().WorldScale().x);
-    }
-    return reach;
-}
-
 bool IsHuntingForMainQuest() {
     return std::ranges::any_of(OpenQuests(), [](const QuestInst* quest) {
         return !quest->HasOwnerNpc() && quest->CompletionType() == EGlobalEventType::Kill_SpecificEnemy;

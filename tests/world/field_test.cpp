@@ -225,17 +225,16 @@ TEST_F(TheField, TheDinosaurIsSeenBehindTheEnemyItFights) {
     StepSeconds(1);
     const Vector3 away = Math::Normalize(Math::Flat(Camera::Main()->GetTransform().Forward()));
     const auto silhouettes = Player().GetObject().GetComponentsInChildren<SeenThrough>();
-    for (const float behind : {0.8f, 2.2f}) {
-        const std::string name = fmt::format("behind_foe_{}", behind);
-        Teleport(foe + away * behind);
-        for (SeenThrough* silhouette : silhouettes) silhouette->SetEnabled(false);
-        const std::optional<Testing::Sight> hidden = Testing::LookAt(Player().GetObject());
-        for (SeenThrough* silhouette : silhouettes) silhouette->SetEnabled(true);
-        ASSERT_TRUE(hidden) << name;
-        EXPECT_LT(hidden->amongMeshes, 0.6)
-            << name << ": the enemy must stand in front for this spot to tell anything.";
-        ExpectInSight(name, foe + away * behind);
-    }
+    // Close behind it, where the enemy hides nearly all of the dinosaur; further back what it hides depends on how it
+    // turns to fight, which is too loose a footing for a test.
+    const Vector3 spot = foe + away * 0.8f;
+    Teleport(spot);
+    for (SeenThrough* silhouette : silhouettes) silhouette->SetEnabled(false);
+    const std::optional<Testing::Sight> hidden = Testing::LookAt(Player().GetObject());
+    for (SeenThrough* silhouette : silhouettes) silhouette->SetEnabled(true);
+    ASSERT_TRUE(hidden);
+    EXPECT_LT(hidden->amongMeshes, 0.6) << "the enemy must stand in front for this spot to tell anything";
+    ExpectInSight("behind_foe", spot);
 }
 
 // Under the great tree's crown, which hides both the dinosaur and the egg on its back: what it carries is seen through

@@ -163,12 +163,17 @@ TEST(Files, AFailedWriteReportsItsReasonAndAReportMayWriteAgain) {
     const std::filesystem::path missing = folder.Path() / "missing" / "file";
     const std::filesystem::path fallback = folder.Path() / "fallback";
     std::optional<std::string> reason;
+    // A write into a missing folder fails before it syncs, so a write ahead of it holds the writer at its sync until
+    // the pending bytes have been read back.
+    ClosedGate gate;
+    Files::ReplaceLater(folder.Path() / "plug", "plug");
     Files::ReplaceLater(missing, "lost", [&](const std::optional<std::string>& failure) {
         reason = failure;
         Files::ReplaceLater(fallback, "kept");
     });
     EXPECT_EQ(Files::Read(missing), "lost");
 
+    gate.Open();
     Files::Flush();
     EXPECT_THAT(reason, testing::Optional(testing::HasSubstr("No such file")));
     EXPECT_FALSE(Files::Exists(missing));

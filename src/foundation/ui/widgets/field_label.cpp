@@ -16,6 +16,13 @@ namespace {
 
 using namespace Engine;
 
+/// Keeps an object's own canvas off while it is hidden; a change is made only when the hiding changes.
+void HideOwnCanvas(Component& owner, bool& isHiddenNow, bool isHidden) {
+    if (isHiddenNow == isHidden) return;
+    isHiddenNow = isHidden;
+    if (auto* canvas = owner.GetComponent<Canvas>()) canvas->SetEnabled(!isHidden);
+}
+
 struct State {
     std::vector<Ref<FieldLabelCover>> covers;
     std::vector<Ref<FieldScreen>> screens;
@@ -96,9 +103,7 @@ void FieldLabel::OnDisable() {
 }
 
 void FieldLabel::SetCovered(bool isCovered) {
-    if (_isCovered == isCovered) return;
-    _isCovered = isCovered;
-    if (auto* canvas = GetComponent<Canvas>()) canvas->SetEnabled(!isCovered);
+    HideOwnCanvas(*this, _isCovered, isCovered);
 }
 
 bool FieldScreen::IsAnyUp() {
@@ -123,9 +128,7 @@ void GivesWayToScreens::OnDisable() {
 }
 
 void GivesWayToScreens::SetHidden(bool isHidden) {
-    if (_isHidden == isHidden) return;
-    _isHidden = isHidden;
-    if (auto* canvas = GetComponent<Canvas>()) canvas->SetEnabled(!isHidden);
+    HideOwnCanvas(*this, _isHidden, isHidden);
 }
 
 }  // namespace Quillane

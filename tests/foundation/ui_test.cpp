@@ -104,7 +104,7 @@ TEST_F(UITest, AToastRisesStaysAndFadesWithoutCatchingThePointer) {
     SimpleToastMessage::Show("first", Note("first"));
     SimpleToastMessage::Show("second", Note("second"));
     SimpleToastMessage::Show("", Note("empty"));
-    const auto& item = At<Engine::RectTransform>("SimpleToastMessageView/Align/Item");
+    const auto& item = At<Engine::RectTransform>("SimpleToastMessageView/Place/Align/Item");
     EXPECT_EQ(At<Engine::Label>("SimpleToastMessageView").GetText(), "second");
     StepSeconds(2.2);
     EXPECT_EQ(ToastAlpha(), 1);
@@ -122,7 +122,7 @@ TEST_F(UITest, AToastRisesNoFurtherThanItsEndsWhateverItsCurve) {
     *At<SimpleToastMessageItemView>("SimpleToastMessageView").FindField<Engine::Curve>("_curve") =
         Engine::Curve::FromContent(Engine::ContentNode::Parse("[[0, -0.5], [0.5, 1.5], [1, 1]]", "overshoot"));
     SimpleToastMessage::Show("second");
-    const auto& item = At<Engine::RectTransform>("SimpleToastMessageView/Align/Item");
+    const auto& item = At<Engine::RectTransform>("SimpleToastMessageView/Place/Align/Item");
     float lowest = 0;
     float highest = 0;
     for (int frame = 0; frame < 3 * 60; ++frame) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/loader.h"
+#include "characters/player/hp_data.h"
 #include "characters/player/playable_character.h"
 #include "data/save/file_save_util.h"
 #include "engine/core/json.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "foundation/ui/widgets/modal_dim.h"
+#include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
 #include "session/progress/user_save_data.h"
 #include "support/overlaps.h"
@@ -65,6 +67,19 @@ void GameFixture::Boot(int level) {
     Save("OnboardingdData",
          Json::Object().Set("key_is_onboarding_done", true).Set("key_onboarding_type", TUTORIAL_DONE_STEP).ToString());
     BootAsSaved();
+}
+
+void GameFixture::BootWithLongNumbers() {
+    Boot(12);
+    for (const auto currency : {ECurrencyType::Meat, ECurrencyType::Amber, ECurrencyType::Gem, ECurrencyType::Key_A}) {
+        CurrencyManager::AddCurrencyAmount(currency, 888'880'000);
+    }
+    UserData::SetExp(UserData::GetLevelData().MaxExp * 2 / 3);
+    UserData::SetMeatAbsorbed(UserData::GetCargoCapacity(ECurrencyType::Meat) / 2);
+    UserData::SetAmberAbsorbed(888'880);
+    UserData::SetGemAbsorbed(888'880);
+    StepSeconds(4);
+    Field().UIManager->OnChangedHP({654'321, 888'888});
 }
 
 void GameFixture::BootAsSaved() {
@@ -169,7 +184,7 @@ void GameFixture::Shot(std::string_view name) {
     ExpectNothingOverlaps(name);
 }
 
-void GameFixture::ExpectNothingOverlaps(std::string_view where, bool whileStill) {
+void GameFixture::ExpectNothingOverlaps(std::string_view where, bool whileStill, bool atEveryShape) {
     const bool wasChecking = std::exchange(_isChecking, true);
     const auto drawn = [] {
         std::set<const SceneObject*> objects;
@@ -180,7 +195,7 @@ void GameFixture::ExpectNothingOverlaps(std::string_view where, bool whileStill)
     const Vector2Int size = Screen::Size();
     std::vector<Vector2Int> shapes = {size};
     for (const int tall : {16, 21}) {
-        if (const Vector2Int shape(size.x, size.x * tall / 9); shape != size) shapes.push_back(shape);
+        if (const Vector2Int shape(size.x, size.x * tall / 9); atEveryShape && shape != size) shapes.push_back(shape);
     }
     for (const Vector2Int shape : shapes) {
         if (shape != Screen::Size()) {
@@ -292,7 +307,7 @@ void GameFixture::AfterStep() {
     _isScreenChecked = true;
     _isChecking = true;
     const int failures = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-    ExpectNothingOverlaps(fmt::format("the screens up ({})", _screens.names), true);
+    ExpectNothingOverlaps(fmt::format("the screens up ({})", _screens.names), true, checksEveryShape);
     // What was found can be looked at.
     if (std::getenv("TARNWICK_SCREENSHOTS") &&
         ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() != failures)

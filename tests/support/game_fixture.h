@@ -22,6 +22,8 @@ protected:
 
     /// Boots a player who is past the opening and the tutorial, at a level, with the zones of that level open.
     void Boot(int level = 1);
+    /// Boots a player at level 12 whose counters, bars and cargo show the longest numbers of a late game.
+    void BootWithLongNumbers();
     /// Boots whatever is saved (on an empty data folder, a new player) until the dinosaur can be steered.
     void BootAsSaved();
     /// The same, stopping as soon as the session has started: the loading screen is still up.
@@ -60,11 +62,14 @@ protected:
     /// Fails the test for each pair of texts or icons that overlap and are not meant to, at the present size and at
     /// 9:16 and 9:21 of the same width; `where` says which screen it was.
     /// `whileStill`: a shape is passed over where the frame it took to lay out changed which pieces are drawn, as when
-    /// a presentation moved on to its next beat.
-    void ExpectNothingOverlaps(std::string_view where, bool whileStill = false);
+    /// a presentation moved on to its next beat. `atEveryShape` false: only at the present size.
+    void ExpectNothingOverlaps(std::string_view where, bool whileStill = false, bool atEveryShape = true);
 
     /// Whether every screen that opens is checked, once it has settled, as `Shot` checks it. On by default.
     bool checksEveryScreen = true;
+    /// Whether that check lays the screen out at 9:16 and 9:21 too, which takes frames of the game's own. Off, it looks
+    /// at the present shape only, and the game plays exactly as it would unwatched.
+    bool checksEveryShape = true;
 
 private:
     void AfterStep() override;

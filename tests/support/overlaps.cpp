@@ -122,6 +122,8 @@ Bounds LocalBounds(Graphic& graphic) {
 struct Shape {
     std::array<Vector2, 4> corners;
     Rect box;
+    /// How many pixels of its top a mask cuts away; the screen's own edge is not counted.
+    float cutAtTop = 0;
 };
 
 /// A graphic of a canvas that stands in the world reaches the screen through the camera: its corners, if all of them
@@ -152,6 +154,7 @@ std::optional<Shape> ShapeOf(const CanvasSurvey::Item& item, const CanvasSurvey&
     // A mask in the world is left uncut: the labels that float over the field have none.
     CutToClips(cut, survey, camera ? ClipBox::NONE : item.state.clip);
     if (cut.IsEmpty()) return std::nullopt;
+    shape.cutAtTop = std::min(whole.high.y, static_cast<float>(Screen::Size().y)) - cut.high.y;
     if (cut.low != whole.low || cut.high != whole.high) {
         shape.corners = {cut.low, Vector2(cut.high.x, cut.low.y), cut.high, Vector2(cut.low.x, cut.high.y)};
     }
@@ -245,55 +248,55 @@ std::string Describe(const Rect& rect) {
 
 }  // namespace
 
+// Each side names a piece by the end of its path. "*" stands only for a moment's effect that passes over everything.
 const std::vector<MeantOverlap> MEANT_OVERLAPS = {
     {"Burst/FlyingIcon", "*"},            // Bought and won currency flies over everything to its counter.
     {"GO_MoveIconCinematic/Flyer", "*"},  // So does a new side button, to its place.
-    {"RootUI/TextView", "*"},             // Numbers float up from the creatures, beneath every other layer.
-    // The tutorial's hand rests on what it points at, on its picture but not on what it says, and its ring passes over
-    // the pictures beside the hole. What lies under the dim round the hole is read past, as under a popup's.
+    {"CVG_Egg/Shell", "*"},               // An egg bursts open around what it held.
+    {"Stage/Roar", "*"},                  // Effects that sweep over an opening's stage.
+    {"Stage/Wave", "*"},
+    {"Stage/Charge/Spark", "CVG_Egg"},
+    {"LevelUp/Claws", "*"},  // A slash that flashes over an ally's new level.
+    // The tutorial's hand rests on the picture it points at, but not on what it says, and its ring passes over the
+    // pictures beside the hole. What lies under the dim round the hole is read past, as under a popup's.
     {"GuideHands/Hand", "*", {}, true},
     {"Blind/RTF_Target/Frame", "*", {}, true},
-    {"BTN_Shop/Hand", "BTN_Shop/Icon"},
+    // Numbers float up from the creatures through one another, and beneath the HUD and the tutorial's message, which
+    // are drawn over them.
+    {"RootUI/TextView", "RootUI/TextView"},
+    {"RootUI/TextView", "RootUI/TopUIView"},
+    {"RootUI/TextView", "RootUI/BottomUIView"},
+    {"RootUI/TextView", "IngameRVCanvas"},
+    {"RootUI/TextView", "OnboardingView/Canvas/Message"},
+    {"BTN_Shop/Hand", "BTN_Shop/Icon"},  // A hand and a badge on their buttons.
     {"BTN_Shop/Hand", "GO_ShopRedDot"},
-    {"GO_ShopRedDot", "BTN_Shop/Icon"},  // Badges on their buttons.
+    {"GO_ShopRedDot", "BTN_Shop/Icon"},
+    {"BTN_Upgrade/Hand", "BTN_Upgrade/Icon"},
     {"IMG_UpgradeRedDot", "BTN_Upgrade/Icon"},
+    {"BTN_Offer/Icon", "BTN_Offer"},  // The offer's amount and video mark on its picture.
     {"FirstPurchase/NoAds", "IMG_Icon"},
     {"GO_Badge", "CLS_ExRewardCard/IMG_icon"},
     {"Card/IMG_Lock", "Card/IMG_Thumbnail"},  // Corner marks on an ally's card.
     {"Card/IMG_Check", "Card/IMG_Thumbnail"},
     {"Card/GO_Arrow", "Card/IMG_Thumbnail"},
-    {"Badge", "Badge"},            // A level written on its badge.
-    {"IMG_Reward", "IMG_Reward"},  // A count written on its reward.
-    {"CVG_Egg/Shell", "*"},        // An egg bursts open around what it held.
-    {"Stage/Charge/Spark", "CVG_Egg"},
-    {"Stage/Roar", "*"},  // Effects that sweep over an opening's stage.
-    {"Stage/Wave", "*"},
-    {"LevelUp/Claws", "*"},         // A slash that flashes over an ally's new level.
+    {"Badge", "Badge"},             // A level written on its badge.
+    {"IMG_Reward", "IMG_Reward"},   // A count written on its reward.
     {"BTN_Lock/Lock", "BTN_Lock"},  // A talent's lock and upgrade marks on its button.
     {"RTF_Content/GO_Arrow", "RTF_Content/BTN_Buy"},
     {"BTN_RVBuff/First/Picture", "BTN_RVBuff/Second/Picture"},  // The boosts' pictures fan out on their button.
     {"BTN_RVBuff/Third/Picture", "BTN_RVBuff/Second/Picture"},
-    {"GO_Lock/Plate", "BTN_Buy"},                   // A locked ability's plate covers its buy button.
-    {"Header/IMG_Arrow", "GO_Resource_Sub_Block"},  // The price of an evolution covers the arrow it stands for.
-    {"GO_FakeOff/Sticker", "Light/Picture"},        // The discount's sticker on the pack's picture.
-    {"CVG_Middle/Heart", "CVG_Middle/TMP_Timer"},   // The seconds left to revive, on a heart.
-    {"IMG_Icon_WithNoads", "IMG_Icon"},             // What the subscription adds, on its picture.
+    {"GO_FakeOff/Sticker", "Light/Picture"},       // The discount's sticker on the pack's picture.
+    {"CVG_Middle/Heart", "CVG_Middle/TMP_Timer"},  // The seconds left to revive, on a heart.
+    {"IMG_Icon_WithNoads", "IMG_Icon"},            // What the subscription adds, on its picture.
     {"IMG_Icon_WithoutNoads", "IMG_Icon"},
     {"AMT_Root/Star", "AMT_Root/Star"},  // The new level on its star, which stands behind the ribbon.
     {"AMT_Root/Star", "AMT_Root/Ribbon"},
-    {"RTF_Background/Gift", "RTF_Background/Title"},         // The rewards' gift stands behind their title.
-    {"BTN_Offer/Icon", "BTN_Offer"},                         // The offer's amount and video mark on its picture.
-    {"Panel/Ring/Dino", "Panel/Ring"},                       // The dinosaur in its ring of stones.
-    {"Hint/Knob/Glove", "RootUI/Joystick/Hint", "Caption"},  // The finger on the stick it shows.
-    {"RootUI/Joystick/Frame", "*"},                          // The stick stands wherever the thumb comes down.
-    {"Loader/Title", "*"},  // The title is one picture in layers, with the loading bar's caption on it.
+    {"RTF_Background/Gift", "RTF_Background/Title"},                    // The rewards' gift stands behind their title.
+    {"Panel/Ring/Dino", "Panel/Ring"},                                  // The dinosaur in its ring of stones.
+    {"Hint/Knob/Glove", "RootUI/Joystick/Hint", "Caption"},             // The finger on the stick it shows.
     {"RTF_Indicator_pos/RTF_Arrow_rot", "RTF_Indicator_pos/IMG_icon"},  // The chest pointer's arrow on its rim.
-    {"BTN_Upgrade/Hand", "BTN_Upgrade/Icon"},
-    // A toast, or the sheet of what a level or an ally adds, passes over whatever is on the screen, but never over a
-    // title.
-    {"PlayerStatView", "*", "Title"},
-    {"IngameToastMessageView", "*", "Title"},
-    {"SimpleToastMessageView", "*", "Title"},
+    {"Loader/Title", "Loader/Title"},  // The title is one picture in layers, with the loading bar's caption on its
+    {"Loader/Title/Landscape", "Loader/Bar/Caption"},  // landscape.
 };
 
 std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
@@ -362,7 +365,7 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
         const auto shape = ShapeOf(item, *items[index].survey, items[index].camera);
         if (!shape || isCovered(index, shape->box)) continue;
         pieces.push_back({&graphic.GetObject(), graphic.GetObject().Path(), shape->box, shape->corners,
-                          items[index].camera != nullptr, label != nullptr});
+                          items[index].camera != nullptr, label != nullptr, shape->cutAtTop});
     }
     return pieces;
 }
@@ -401,6 +404,13 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
                rect.y >= hole.high.y;
     };
     std::vector<std::string> found;
+    // A list opens whole from its top, or from the top of the part it was opened at: a text sliced by the top of what
+    // scrolls it is a title or a price half gone. At its foot, a cut row says that there is more below.
+    for (const DrawnPiece& piece : pieces) {
+        if (piece.isText && piece.cutAtTop >= LEAST_OVERLAP)
+            found.push_back(fmt::format("{} at {} is cut {:.0f} pixels short at its top", piece.path,
+                                        Describe(piece.rect), piece.cutAtTop));
+    }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         for (std::size_t j = i + 1; j < pieces.size(); ++j) {
             const Rect& a = pieces[i].rect;

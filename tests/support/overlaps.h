@@ -22,6 +22,7 @@ struct DrawnPiece {
     std::array<Engine::Vector2, 4> corners;  ///< Of its box as drawn, which may be turned.
     bool inWorld = false;                    ///< Floats over the field, on a canvas that stands in it.
     bool isText = false;
+    float cutAtTop = 0;  ///< How many pixels of its top a mask hides.
 };
 
 /// Two pieces that are drawn over each other on purpose: a badge on its button, say. Each side names a piece, or
@@ -45,7 +46,7 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims = false);
 extern const std::vector<MeantOverlap> MEANT_OVERLAPS;
 
 /// Each pair of drawn pieces that cover some of the same pixels and are not meant to, as one line that names both
-/// and their rectangles; empty if there is none.
+/// and their rectangles, and each text whose top the mask of a scrolling list cuts away; empty if there is none.
 std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant = MEANT_OVERLAPS);
 
 }  // namespace Testing

@@ -269,16 +269,7 @@ TEST_F(HudPlayTest, BothSideButtonsCanBePresentedAtOneVisitHome) {
 }
 
 TEST_F(HudPlayTest, LongNumbersFitOnEveryScreen) {
-    Boot(12);
-    for (const auto currency : {ECurrencyType::Meat, ECurrencyType::Amber, ECurrencyType::Gem, ECurrencyType::Key_A}) {
-        CurrencyManager::AddCurrencyAmount(currency, 888'880'000);
-    }
-    UserData::SetExp(UserData::GetLevelData().MaxExp * 2 / 3);
-    UserData::SetMeatAbsorbed(UserData::GetCargoCapacity(ECurrencyType::Meat) / 2);
-    UserData::SetAmberAbsorbed(888'880);
-    UserData::SetGemAbsorbed(888'880);
-    StepSeconds(4);
-
+    BootWithLongNumbers();
     for (const Vector2Int size : {Vector2Int(540, 960), Vector2Int(540, 1260), Vector2Int(1080, 1920)}) {
         Screen::SetSize(size);
         UI().OnChangedHP({654'321, 888'888});

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "characters/player/hp_data.h"
+#include "characters/stats/player_stat_view.h"
 #include "data/save/file_save_util.h"
 #include "engine/core/json.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "foundation/ui/toast/simple_toast_message.h"
 #include "progression/allies/ally_management_manager.h"
 #include "progression/talents/talent_manager.h"
 #include "session/economy/currency_manager.h"
@@ -35,20 +37,6 @@ namespace FileSaveUtil = Quillane::FileSaveUtil;
 /// The screens a player meets most, laid out at both shapes of phone with the longest numbers of a late game.
 class TheLayout : public Testing::GameFixture {
 protected:
-    void BootWithLongNumbers() {
-        Boot(12);
-        for (const auto currency :
-             {ECurrencyType::Meat, ECurrencyType::Amber, ECurrencyType::Gem, ECurrencyType::Key_A}) {
-            CurrencyManager::AddCurrencyAmount(currency, 888'880'000);
-        }
-        UserData::SetExp(UserData::GetLevelData().MaxExp * 2 / 3);
-        UserData::SetMeatAbsorbed(UserData::GetCargoCapacity(ECurrencyType::Meat) / 2);
-        UserData::SetAmberAbsorbed(888'880);
-        UserData::SetGemAbsorbed(888'880);
-        StepSeconds(4);
-        Field().UIManager->OnChangedHP({654'321, 888'888});
-    }
-
     /// Lets what opened settle, then checks it at every shape.
     void Check(std::string_view screen) {
         StepSeconds(1);
@@ -99,6 +87,50 @@ TEST_F(TheLayout, ShowsOneThingAtATimeOnEachScreenWithLongNumbers) {
     // Its tutorial holds the screen open.
     TalentManager::Instance().ShowView();
     Check("talents");
+}
+
+TEST_F(TheLayout, NoticesStandClearOfTheTextsOfEveryScreenTheyPassOver) {
+    BootWithLongNumbers();
+    using enum EOnboardingType;
+    for (const auto stage : {Ally_Equip, Ally_LevelUp, Ally_End}) AllyOnboardingManager::Complete(stage);
+    const auto showNotices = [&](std::string_view screen) {
+        // A stat bought there, and the two kinds of toast that answer a press there.
+        Field().StatView->Show({.Type = EStatType::Critical_Chance,
+                                .Stat_Prev = 0.15f,
+                                .Stat_Final = 0.2f,
+                                .Stat_Change = 0.05f,
+                                .Unit = EStatUnit::Percent,
+                                .IsShow = true});
+        StepSeconds(0.6);
+        Shot(fmt::format("{}_stats", screen));
+        StepSeconds(2);
+        IngameToastMessage::Show("Not enough meat for that one!", 1.5f);
+        StepSeconds(0.5);
+        Shot(fmt::format("{}_toast", screen));
+        StepSeconds(2);
+        Quillane::SimpleToastMessage::Show("Bought! Your new friend is waiting in the cave.");
+        StepSeconds(0.5);
+        Shot(fmt::format("{}_notice", screen));
+        StepSeconds(3);
+    };
+    showNotices("field");
+    for (const auto& [button, screen] : {std::pair{"BTN_Option", "options"},
+                                         {"BottomUIView/BTN_Upgrade", "abilities"},
+                                         {"BottomUIView/BTN_Shop", "shop"}}) {
+        finger.Press(button);
+        StepSeconds(1);
+        showNotices(screen);
+        Close(screen);
+    }
+    AllyManagementManager::ShowView();
+    StepSeconds(1);
+    showNotices("allies");
+    AllyManagementManager::HideView();
+    StepSeconds(1);
+    // Its tutorial holds the screen open.
+    TalentManager::Instance().ShowView();
+    StepSeconds(1);
+    showNotices("talents");
 }
 
 TEST_F(TheLayout, ShowsOneThingAtATimeOnTheAllyScreenWithLongNumbers) {

@@ -49,7 +49,7 @@ TEST_F(NoticeTest, AToastSlidesNoFurtherThanItsEndsWhateverItsCurve) {
     *Toast().FindField<Curve>("_curve") =
         Curve::FromContent(ContentNode::Parse("[[0, -0.5], [0.5, 1.5], [1, 1]]", "overshoot"));
     IngameToastMessage::Show("Second", 2);
-    const RectTransform& slide = *Toast().GetObject().Find("RTF_Align/CVG_Msg")->GetComponent<RectTransform>();
+    const RectTransform& slide = *Toast().GetObject().Find("Place/RTF_Align/CVG_Msg")->GetComponent<RectTransform>();
     float lowest = 0;
     float highest = 0;
     for (int frame = 0; frame < 3 * 60; ++frame) {

@@ -16,9 +16,10 @@ namespace Testing {
 /// Set the environment variable TARNWICK_PLAY_TRACE to see what the player is about, every ten seconds of play.
 class PlayFixture : public GameFixture {
 protected:
-    // Long play measures its pace in frames, and a screen checked at other shapes takes frames of its own; the screens
-    // it passes through are checked by the suites that open them, and here too with TARNWICK_CHECK_PLAY set.
-    PlayFixture() { checksEveryScreen = std::getenv("TARNWICK_CHECK_PLAY") != nullptr; }
+    // Long play measures its pace in frames, and a screen checked at other shapes takes frames of its own: each screen
+    // it passes through is checked at the present shape only, which steps nothing, and at every shape too with
+    // TARNWICK_CHECK_PLAY set.
+    PlayFixture() { checksEveryShape = std::getenv("TARNWICK_CHECK_PLAY") != nullptr; }
 
     /// Plays on from whatever is saved or running, with the finger lifted at the end. It throws, saying what the
     /// player was about, if `isDone` does not hold within `seconds` of play or if play has come to a standstill.

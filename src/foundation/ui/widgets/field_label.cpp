@@ -44,6 +44,22 @@ std::optional<Rect> ScreenBox(const RectTransform& rect, ToScreen toScreen) {
     return Rect::FromCorners(low, high);
 }
 
+/// The upright box round a rectangle and the parts drawn beyond it, such as a picture that stands out of its
+/// button's top, but not round a part that `IsApart` keeps for itself.
+template <class ToScreen, class IsApart>
+std::optional<Rect> ScreenBoxWithParts(const RectTransform& rect, ToScreen toScreen, IsApart isApart) {
+    std::optional<Rect> box = ScreenBox(rect, toScreen);
+    if (!box) return std::nullopt;
+    for (const Transform* child : rect.Children()) {
+        const SceneObject& part = child->GetObject();
+        if (!part.IsActiveSelf() || isApart(part) || !dynamic_cast<const RectTransform*>(child)) continue;
+        const auto partBox = ScreenBoxWithParts(static_cast<const RectTransform&>(*child), toScreen, isApart);
+        if (!partBox) return std::nullopt;
+        *box = Rect::FromCorners(glm::min(box->Min(), partBox->Min()), glm::max(box->Max(), partBox->Max()));
+    }
+    return box;
+}
+
 /// Whether the fades that it is under let it be seen.
 bool IsSeen(const SceneObject& object) {
     constexpr float FAINTEST = 0.1f;
@@ -74,7 +90,10 @@ bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
         for (const SceneObject* node = &cover->GetObject(); apart && node; node = node->Parent()) {
             if (node == apart) return false;
         }
-        const auto box = ScreenBox(cover->GetRectTransform(), onOverlay);
+        // A part that is a cover of its own, such as the counter over a button, answers for itself.
+        const auto box = ScreenBoxWithParts(cover->GetRectTransform(), onOverlay, [&](const SceneObject& part) {
+            return part.GetComponent<FieldLabelCover>() != nullptr;
+        });
         return box && Meet(*box, pixels);
     });
 }
@@ -90,11 +109,12 @@ void FieldLabelCover::OnDisable() {
 void FieldLabel::LateUpdate() {
     const Camera* camera = Camera::Main();
     if (!camera) return SetCovered(false);
-    const auto label = ScreenBox(GetRectTransform(), [&](Vector3 world) -> std::optional<Vector2> {
+    const auto toScreen = [&](Vector3 world) -> std::optional<Vector2> {
         const Vector3 pixel = camera->WorldToScreenPoint(world);
         if (pixel.z <= 0) return std::nullopt;
         return Vector2(pixel);
-    });
+    };
+    const auto label = ScreenBoxWithParts(GetRectTransform(), toScreen, [](const SceneObject&) { return false; });
     SetCovered(label && FieldLabelCover::IsAnyOver(*label));
 }
 
@@ -109,6 +129,20 @@ void FieldLabel::SetCovered(bool isCovered) {
 bool FieldScreen::IsAnyUp() {
     return std::ranges::any_of(Global<State>().screens,
                                [](const Ref<FieldScreen>& screen) { return screen && IsSeen(screen->GetObject()); });
+}
+
+const RectTransform* FieldScreen::NoticeBand() {
+    const RectTransform* band = nullptr;
+    int frontmost = std::numeric_limits<int>::min();
+    for (const Ref<FieldScreen>& screen : Global<State>().screens) {
+        if (!screen || !screen->_noticeBand || !IsSeen(screen->GetObject())) continue;
+        const auto* canvas = screen->GetObject().GetComponentInParent<Canvas>();
+        const int order = canvas ? canvas->Root().SortingOrder() : 0;
+        if (order < frontmost) continue;
+        frontmost = order;
+        band = screen->_noticeBand.Get();
+    }
+    return band;
 }
 
 void FieldScreen::OnEnable() {

@@ -45,12 +45,17 @@ private:
 class FieldScreen : public Engine::Component {
 public:
     static bool IsAnyUp();
+    /// Where the notices that pass over screens, a toast or the stat sheet, stand while the frontmost screen that
+    /// keeps a band for them is up, so that they cover none of its texts; none if no such screen is up.
+    static const Engine::RectTransform* NoticeBand();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
-    ENGINE_COMPONENT(FieldScreen, Engine::Component)
+    Engine::OptionalRef<Engine::RectTransform> _noticeBand;
+
+    ENGINE_COMPONENT(FieldScreen, Engine::Component, _noticeBand)
 };
 
 /// An overlay canvas of the field, such as an offer at its edge, that is not drawn while a screen is up. What it runs

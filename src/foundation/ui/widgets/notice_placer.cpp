@@ -1,0 +1,47 @@
+#include "foundation/ui/widgets/notice_placer.h"
+
+#include <utility>
+
+#include "engine/engine.h"
+#include "engine/ui/canvas_group.h"
+#include "foundation/ui/widgets/field_label.h"
+
+namespace Quillane {
+
+using namespace Engine;
+
+ENGINE_REGISTER(NoticePlacer)
+
+namespace {
+
+Vector3 Centre(const RectTransform& rect) {
+    return rect.TransformPoint(Vector3(rect.LocalRect().Center(), 0));
+}
+
+}  // namespace
+
+void NoticePlacer::LateUpdate() {
+    const bool isSeen = (!_notice || _notice->IsActiveInScene()) && (!_fade || _fade->Alpha() > 0);
+    // A notice that has just come up is placed before it is drawn. One on screen moves only with all around it: when
+    // the screen under it opens or closes, or the screen changes its shape.
+    const RectTransform* band = FieldScreen::NoticeBand();
+    const bool wasSeen = std::exchange(_wasSeen, isSeen);
+    const bool isResized = std::exchange(_screenSize, Screen::Size()) != Screen::Size();
+    const bool isNewBand = std::exchange(_band, band) != band;
+    if (isSeen && wasSeen && !isResized && !isNewBand) return;
+    RectTransform& self = GetRectTransform();
+    const Vector2 rest = self.AnchoredPosition() - _offset;
+    Vector2 offset{0};
+    if (band && self.Parent()) {
+        // From the box's centre to the band's, in the units in which this object is placed.
+        const Transform& parent = *self.Parent();
+        const Vector3 from = parent.InverseTransformPoint(Centre(*_box));
+        const Vector3 to = parent.InverseTransformPoint(Centre(*band));
+        offset = _offset + Vector2(to - from);
+    }
+    if (offset == _offset) return;
+    _offset = offset;
+    self.SetAnchoredPosition(rest + _offset);
+}
+
+}  // namespace Quillane

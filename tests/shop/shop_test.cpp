@@ -4,12 +4,15 @@
 #include "engine/core/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/scroll_view.h"
 #include "progression/allies/ally_management_manager.h"
 #include "services/local/script.h"
 #include "session/counters/event_collector.h"
 #include "shop/shop_fixture.h"
 #include "shop/shop_manager.h"
+#include "shop/views/shop_product_category_contents_view.h"
 #include "shop/views/shop_view.h"
+#include "support/overlaps.h"
 #include "support/stand_ins.h"
 
 namespace Tarnwick {
@@ -390,6 +393,32 @@ TEST_F(Shop, OpensAtTheCategoryAskedForAndTellsEachListenerOnce) {
     ShopManager::HideShop();
     EXPECT_FALSE(ShopManager::IsVisibleShop());
     EXPECT_EQ(closings, 2);
+}
+
+TEST_F(Shop, OpensAtASectionWithItsTitleWholeAtTheTopOfTheList) {
+    BootWithFreeEggTaken(8);
+    const auto topOf = [](const SceneObject& object) {
+        const auto corners = object.GetRectTransform().WorldCorners();
+        return std::ranges::max(corners, {}, [](const Vector3& corner) { return corner.y; }).y;
+    };
+    const SceneObject& viewport = *Ref(Scene::Find("ShopView/Page/Viewport"));
+    // A product of each section that the shop is opened at, from the HUD's button and from a counter's plus.
+    for (const auto& [category, productId] :
+         {std::pair{EShopCategory::Egg_1, PLATINUM}, {EShopCategory::Game_Currency, SMALL_MEAT}}) {
+        ShopManager::ShowShop({}, category);
+        StepSeconds(0.5);
+        const auto* section = Widget(productId, {}).GetComponentInParent<ShopProductCategoryContentsView>();
+        ASSERT_TRUE(section) << productId;
+        const float below = topOf(viewport) - topOf(section->GetObject());
+        const auto* scroll = viewport.GetComponentInChildren<ScrollView>();
+        // The last sections may be too short to reach the top: then the list stops at its end.
+        if (scroll->VerticalPosition() > 0.001f) EXPECT_NEAR(below, 0, 1) << EnumName(category);
+        EXPECT_GE(below, -1) << EnumName(category) << " starts under the top of the list";
+        Shot(fmt::format("shop_at_{}", EnumName(category)));
+        EXPECT_THAT(TextsCutAtTheTop(), ElementsAre()) << EnumName(category);
+        ShopManager::HideShop();
+        StepSeconds(0.5);
+    }
 }
 
 TEST_F(Shop, RecommendsExactlyOneOffer) {

@@ -261,13 +261,15 @@ const std::vector<MeantOverlap> MEANT_OVERLAPS = {
     // pictures beside the hole. What lies under the dim round the hole is read past, as under a popup's.
     {"GuideHands/Hand", "*", {}, true},
     {"Blind/RTF_Target/Frame", "*", {}, true},
-    // Numbers float up from the creatures through one another, and beneath the HUD and the tutorial's message, which
-    // are drawn over them.
+    // Numbers float up from the creatures through one another, and beneath the HUD, the zone's name and the tutorial's
+    // message, which are drawn over them.
     {"RootUI/TextView", "RootUI/TextView"},
     {"RootUI/TextView", "RootUI/TopUIView"},
+    {"RootUI/TextView", "RootUI/MiddleUIView"},
     {"RootUI/TextView", "RootUI/BottomUIView"},
     {"RootUI/TextView", "IngameRVCanvas"},
     {"RootUI/TextView", "OnboardingView/Canvas/Message"},
+    {"RootUI/TextView", "ZoneEnteringView"},
     {"BTN_Shop/Hand", "BTN_Shop/Icon"},  // A hand and a badge on their buttons.
     {"BTN_Shop/Hand", "GO_ShopRedDot"},
     {"GO_ShopRedDot", "BTN_Shop/Icon"},
@@ -291,9 +293,14 @@ const std::vector<MeantOverlap> MEANT_OVERLAPS = {
     {"IMG_Icon_WithoutNoads", "IMG_Icon"},
     {"AMT_Root/Star", "AMT_Root/Star"},  // The new level on its star, which stands behind the ribbon.
     {"AMT_Root/Star", "AMT_Root/Ribbon"},
-    {"RTF_Background/Gift", "RTF_Background/Title"},                    // The rewards' gift stands behind their title.
-    {"Panel/Ring/Dino", "Panel/Ring"},                                  // The dinosaur in its ring of stones.
-    {"Hint/Knob/Glove", "RootUI/Joystick/Hint", "Caption"},             // The finger on the stick it shows.
+    {"RTF_Background/Gift", "RTF_Background/Title"},         // The rewards' gift stands behind their title.
+    {"Panel/Ring/Dino", "Panel/Ring"},                       // The dinosaur in its ring of stones.
+    {"Hint/Knob/Glove", "RootUI/Joystick/Hint", "Caption"},  // The finger on the stick it shows.
+    // The stick stands wherever the thumb comes down, beneath the HUD, the zone's name and the tutorial's message,
+    // which are drawn over it.
+    {"RootUI/Joystick/Frame", "RootUI"},
+    {"RootUI/Joystick/Frame", "ZoneEnteringView"},
+    {"RootUI/Joystick/Frame", "OnboardingView/Canvas/Message"},
     {"RTF_Indicator_pos/RTF_Arrow_rot", "RTF_Indicator_pos/IMG_icon"},  // The chest pointer's arrow on its rim.
     {"Loader/Title", "Loader/Title"},  // The title is one picture in layers, with the loading bar's caption on its
     {"Loader/Title/Landscape", "Loader/Bar/Caption"},  // landscape.
@@ -404,13 +411,6 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
                rect.y >= hole.high.y;
     };
     std::vector<std::string> found;
-    // A list opens whole from its top, or from the top of the part it was opened at: a text sliced by the top of what
-    // scrolls it is a title or a price half gone. At its foot, a cut row says that there is more below.
-    for (const DrawnPiece& piece : pieces) {
-        if (piece.isText && piece.cutAtTop >= LEAST_OVERLAP)
-            found.push_back(fmt::format("{} at {} is cut {:.0f} pixels short at its top", piece.path,
-                                        Describe(piece.rect), piece.cutAtTop));
-    }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         for (std::size_t j = i + 1; j < pieces.size(); ++j) {
             const Rect& a = pieces[i].rect;
@@ -428,6 +428,16 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
             found.push_back(
                 fmt::format("{} at {} and {} at {}", pieces[i].path, Describe(a), pieces[j].path, Describe(b)));
         }
+    }
+    return found;
+}
+
+std::vector<std::string> TextsCutAtTheTop() {
+    std::vector<std::string> found;
+    for (const DrawnPiece& piece : DrawnTextsAndIcons()) {
+        if (piece.isText && piece.cutAtTop >= LEAST_OVERLAP)
+            found.push_back(fmt::format("{} at {} is cut {:.0f} pixels short at its top", piece.path,
+                                        Describe(piece.rect), piece.cutAtTop));
     }
     return found;
 }

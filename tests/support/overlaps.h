@@ -46,7 +46,12 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims = false);
 extern const std::vector<MeantOverlap> MEANT_OVERLAPS;
 
 /// Each pair of drawn pieces that cover some of the same pixels and are not meant to, as one line that names both
-/// and their rectangles, and each text whose top the mask of a scrolling list cuts away; empty if there is none.
+/// and their rectangles; empty if there is none.
 std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant = MEANT_OVERLAPS);
+
+/// Each text whose top the mask of a scrolling list cuts away. A list that the game opens at a part of it shows that
+/// part whole from its top; at its foot, a cut row says that there is more below, and a player's own drag cuts
+/// anything.
+std::vector<std::string> TextsCutAtTheTop();
 
 }  // namespace Testing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "characters/player/hp_data.h"
 #include "characters/stats/player_stat_view.h"
@@ -9,6 +10,7 @@
 #include "engine/core/json.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "foundation/ui/toast/simple_toast_message.h"
 #include "progression/allies/ally_management_manager.h"
@@ -18,6 +20,8 @@
 #include "session/progress/user_save_data.h"
 #include "support/game_fixture.h"
 #include "support/overlaps.h"
+#include "support/screenshot.h"
+#include "ui/hud/panel_joypad.h"
 #include "ui/toast/ingame_toast_message.h"
 #include "ui/ui_manager.h"
 #include "world/treasure/treasure_box_indicator_view.h"
@@ -160,6 +164,43 @@ TEST_F(TheLayout, TheChestsPointerKeepsClearOfTheCountersAllRoundTheScreen) {
         Shot(fmt::format("chest_pointer_{:03.0f}", angle * Math::RAD_TO_DEG));
     }
     EXPECT_GT(shown, DIRECTIONS / 2) << "the pointer shows while the chest is out of sight";
+}
+
+TEST_F(TheLayout, TheStickStandsUnderTheTutorialsMessageAndTheHUDWhereverTheThumbComesDown) {
+    BootAtStep(5, EOnboardingType::MainQuest);
+    StepSeconds(1);
+    ASSERT_TRUE(IsDrawn("Gather the Ancient Stone"));
+    const auto corners =
+        UITarget("OnboardingView/Canvas/Message/RTF_Text").GetObject().GetRectTransform().WorldCorners();
+    const float underMessage = std::ranges::min(corners, {}, [](const Vector3& corner) { return corner.y; }).y - 60;
+    const std::pair<const char*, Vector2> thumbs[] = {
+        {"middle", {270, 480}},
+        {"under_message", {270, underMessage}},
+        {"on_experience", UITarget("Experience").Center()},
+        {"on_cargo", UITarget("Cargo/Gauge").Center()},
+        {"low_left", {60, 260}},
+    };
+    for (const auto& [where, thumb] : thumbs) {
+        finger.Down(thumb);
+        finger.Move(thumb + Vector2(30, 20));
+        StepSeconds(0.3);
+        ASSERT_GT(Field().UIManager->Joypad()->Alpha(), 0.5f) << where;
+        // A held finger keeps the screen's shape.
+        ExpectNothingOverlaps(fmt::format("stick_{}", where), false, false);
+        // What the stick meets is drawn over it.
+        const auto pieces = Testing::DrawnTextsAndIcons();
+        const auto stick = std::ranges::find_if(
+            pieces, [](const Testing::DrawnPiece& piece) { return piece.path.ends_with("Joystick/Frame"); });
+        ASSERT_NE(stick, pieces.end()) << where;
+        for (auto piece = pieces.begin(); piece != stick; ++piece) {
+            const Vector2 common =
+                glm::min(piece->rect.Max(), stick->rect.Max()) - glm::max(piece->rect.Min(), stick->rect.Min());
+            EXPECT_FALSE(common.x > 2 && common.y > 2) << piece->path << " is drawn under the stick " << where;
+        }
+        if (std::getenv("TARNWICK_SCREENSHOTS")) Testing::Screenshot(fmt::format("stick_{}", where));
+        finger.Up();
+        StepSeconds(0.5);
+    }
 }
 
 TEST_F(TheLayout, AFullScreenCardHidesTheTutorialsMessageWhileItIsUp) {

@@ -132,17 +132,19 @@ bool FieldScreen::IsAnyUp() {
 }
 
 const RectTransform* FieldScreen::NoticeBand() {
-    const RectTransform* band = nullptr;
+    const FieldScreen* front = nullptr;
     int frontmost = std::numeric_limits<int>::min();
     for (const Ref<FieldScreen>& screen : Global<State>().screens) {
         if (!screen || !screen->_noticeBand || !IsSeen(screen->GetObject())) continue;
         const auto* canvas = screen->GetObject().GetComponentInParent<Canvas>();
         const int order = canvas ? canvas->Root().SortingOrder() : 0;
-        if (order < frontmost) continue;
+        // On one canvas, a presentation within a screen stands in front of it.
+        if (order < frontmost || (order == frontmost && !screen->GetTransform().IsChildOf(front->GetTransform())))
+            continue;
         frontmost = order;
-        band = screen->_noticeBand.Get();
+        front = screen.Get();
     }
-    return band;
+    return front ? front->_noticeBand.Get() : nullptr;
 }
 
 void FieldScreen::OnEnable() {

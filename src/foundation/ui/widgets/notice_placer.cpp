@@ -1,8 +1,11 @@
 #include "foundation/ui/widgets/notice_placer.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/engine.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "foundation/ui/widgets/field_label.h"
 
@@ -13,6 +16,11 @@ using namespace Engine;
 ENGINE_REGISTER(NoticePlacer)
 
 namespace {
+
+struct State {
+    std::vector<Ref<NoticePlacer>> placers;
+    int comings = 0;  ///< How many notices have come up.
+};
 
 Vector3 Centre(const RectTransform& rect) {
     return rect.TransformPoint(Vector3(rect.LocalRect().Center(), 0));
@@ -28,6 +36,10 @@ void NoticePlacer::LateUpdate() {
     const bool wasSeen = std::exchange(_wasSeen, isSeen);
     const bool isResized = std::exchange(_screenSize, Screen::Size()) != Screen::Size();
     const bool isNewBand = std::exchange(_band, band) != band;
+    if (isSeen && !wasSeen) _cameUp = ++Global<State>().comings;
+    GiveWay(isSeen && band && std::ranges::any_of(Global<State>().placers, [&](const Ref<NoticePlacer>& other) {
+                return other && other != this && other->_wasSeen && other->_band == band && other->_cameUp > _cameUp;
+            }));
     if (isSeen && wasSeen && !isResized && !isNewBand) return;
     RectTransform& self = GetRectTransform();
     const Vector2 rest = self.AnchoredPosition() - _offset;
@@ -42,6 +54,21 @@ void NoticePlacer::LateUpdate() {
     if (offset == _offset) return;
     _offset = offset;
     self.SetAnchoredPosition(rest + _offset);
+}
+
+void NoticePlacer::OnEnable() {
+    Global<State>().placers.emplace_back(this);
+}
+
+void NoticePlacer::OnDisable() {
+    GiveWay(false);
+    _wasSeen = false;
+    std::erase(Global<State>().placers, Ref<NoticePlacer>(this));
+}
+
+void NoticePlacer::GiveWay(bool isGivingWay) {
+    if (std::exchange(_isGivingWay, isGivingWay) == isGivingWay) return;
+    if (auto* canvas = GetObject().GetComponentInParent<Canvas>()) canvas->SetEnabled(!isGivingWay);
 }
 
 }  // namespace Quillane

@@ -119,17 +119,10 @@ TEST_F(UITest, AToastRisesStaysAndFadesWithoutCatchingThePointer) {
 
 TEST_F(UITest, AToastRisesNoFurtherThanItsEndsWhateverItsCurve) {
     SimpleToastMessage::Show("first");
-    *At<SimpleToastMessageItemView>("SimpleToastMessageView").FindField<Engine::Curve>("_curve") =
-        Engine::Curve::FromContent(Engine::ContentNode::Parse("[[0, -0.5], [0.5, 1.5], [1, 1]]", "overshoot"));
+    *At<SimpleToastMessageItemView>("SimpleToastMessageView").FindField<Engine::Curve>("_curve") = Overshooting();
     SimpleToastMessage::Show("second");
     const auto& item = At<Engine::RectTransform>("SimpleToastMessageView/Place/Align/Item");
-    float lowest = 0;
-    float highest = 0;
-    for (int frame = 0; frame < 3 * 60; ++frame) {
-        Step();
-        lowest = std::min(lowest, item.AnchoredPosition().y);
-        highest = std::max(highest, item.AnchoredPosition().y);
-    }
+    const auto [lowest, highest] = RangeOfY(item, 3);
     EXPECT_EQ(lowest, 0);
     EXPECT_EQ(highest, 120);
 }

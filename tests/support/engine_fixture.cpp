@@ -4,7 +4,10 @@
 
 namespace Testing {
 
+using Engine::ContentNode;
+using Engine::Curve;
 using Engine::LogLine;
+using Engine::RectTransform;
 using Engine::Runtime;
 
 namespace {
@@ -50,6 +53,20 @@ void EngineFixture::Step(int frames) {
 
 void EngineFixture::StepSeconds(double seconds) {
     Step(FramesIn(seconds));
+}
+
+std::pair<float, float> EngineFixture::RangeOfY(const RectTransform& rect, double seconds) {
+    float lowest = 0, highest = 0;
+    for (int frames = FramesIn(seconds); frames > 0; --frames) {
+        Step();
+        lowest = std::min(lowest, rect.AnchoredPosition().y);
+        highest = std::max(highest, rect.AnchoredPosition().y);
+    }
+    return {lowest, highest};
+}
+
+Curve EngineFixture::Overshooting() {
+    return Curve::FromContent(ContentNode::Parse("[[0, -0.5], [0.5, 1.5], [1, 1]]", "overshoot"));
 }
 
 bool EngineFixture::StepUntil(const std::function<bool()>& condition, double seconds) {

@@ -39,6 +39,10 @@ protected:
     void StepSeconds(double seconds);
     /// Steps until `condition` holds; false if it still does not after `seconds`.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 10);
+    /// The lowest and the highest anchored y that a rectangle takes in the frames of `seconds`, from 0.
+    std::pair<float, float> RangeOfY(const Engine::RectTransform& rect, double seconds);
+    /// A slide that starts by backing off and then overshoots its end.
+    static Engine::Curve Overshooting();
 
     /// Quits as the player would, and starts again on the same data folder with the present `options`.
     void Restart();

@@ -46,17 +46,10 @@ TEST_F(NoticeTest, AToastReplacesTheOneOnScreen) {
 
 TEST_F(NoticeTest, AToastSlidesNoFurtherThanItsEndsWhateverItsCurve) {
     IngameToastMessage::Show("First", 2);
-    *Toast().FindField<Curve>("_curve") =
-        Curve::FromContent(ContentNode::Parse("[[0, -0.5], [0.5, 1.5], [1, 1]]", "overshoot"));
+    *Toast().FindField<Curve>("_curve") = Overshooting();
     IngameToastMessage::Show("Second", 2);
     const RectTransform& slide = *Toast().GetObject().Find("Place/RTF_Align/CVG_Msg")->GetComponent<RectTransform>();
-    float lowest = 0;
-    float highest = 0;
-    for (int frame = 0; frame < 3 * 60; ++frame) {
-        Step();
-        lowest = std::min(lowest, slide.AnchoredPosition().y);
-        highest = std::max(highest, slide.AnchoredPosition().y);
-    }
+    const auto [lowest, highest] = RangeOfY(slide, 3);
     EXPECT_EQ(lowest, 0);
     EXPECT_EQ(highest, 120);
 }

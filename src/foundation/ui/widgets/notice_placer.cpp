@@ -22,6 +22,21 @@ struct State {
     int comings = 0;  ///< How many notices have come up.
 };
 
+/// The upright box round a rectangle, in pixels.
+Rect Box(const RectTransform& rect) {
+    const auto corners = rect.WorldCorners();
+    Vector2 low(corners[0]), high(corners[0]);
+    for (const Vector3& corner : corners) {
+        low = glm::min(low, Vector2(corner));
+        high = glm::max(high, Vector2(corner));
+    }
+    return Rect::FromCorners(low, high);
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
 Vector3 Centre(const RectTransform& rect) {
     return rect.TransformPoint(Vector3(rect.LocalRect().Center(), 0));
 }
@@ -37,8 +52,10 @@ void NoticePlacer::LateUpdate() {
     const bool isResized = std::exchange(_screenSize, Screen::Size()) != Screen::Size();
     const bool isNewBand = std::exchange(_band, band) != band;
     if (isSeen && !wasSeen) _cameUp = ++Global<State>().comings;
-    GiveWay(isSeen && band && std::ranges::any_of(Global<State>().placers, [&](const Ref<NoticePlacer>& other) {
-                return other && other != this && other->_wasSeen && other->_band == band && other->_cameUp > _cameUp;
+    GiveWay(isSeen && std::ranges::any_of(Global<State>().placers, [&](const Ref<NoticePlacer>& other) {
+                // In one band two notices meet, wherever they stand as the screen changes its shape.
+                return other && other != this && other->_wasSeen && other->_cameUp > _cameUp &&
+                       (band ? other->_band == band : !other->_band && Meet(Box(*_box), Box(*other->_box)));
             }));
     if (isSeen && wasSeen && !isResized && !isNewBand) return;
     RectTransform& self = GetRectTransform();

@@ -13,7 +13,7 @@ namespace Quillane {
 /// Carries a notice, such as a toast or the stat sheet, into the band that the frontmost screen keeps for notices
 /// (`FieldScreen`), and back to where its template has it when no such screen is up. It moves only while the notice
 /// cannot be seen or as it comes up, so that a notice on screen moves only when the screen under it changes. Of two
-/// notices in one band, the older is not drawn while the newer is up; what it runs goes on meanwhile.
+/// notices whose boxes meet, the older is not drawn while the newer is up; what it runs goes on meanwhile.
 class NoticePlacer : public Engine::Component {
 private:
     void LateUpdate() override;

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "foundation/ui/widgets/field_label.h"
 #include "rewards/hatchers/egg_hatching_skip_inst.h"
 #include "session/audio/audio_helper.h"
 
@@ -56,7 +57,23 @@ void EggHatchingPopupView::LateUpdate() {
     const Camera* camera = Camera::Main();
     if (!_followed || !camera) return;
     const Vector3 point = camera->WorldToScreenPoint(_followed->Position() + Math::UP * Y_OFFSET);
+    const Vector3 hatcher = camera->WorldToScreenPoint(_followed->Position());
     RTF_Panel->SetPosition({point.x, point.y, 0.0f});
+    // Where the hatcher stands high on the screen, the panel comes down out of the HUD's way, as far as the hatcher.
+    const float step = Screen::Height() / 96.0f;
+    for (float y = point.y; y > hatcher.y && Quillane::FieldLabelCover::IsAnyOver(PanelBox()); y -= step) {
+        RTF_Panel->SetPosition({point.x, y - step, 0.0f});
+    }
+}
+
+Rect EggHatchingPopupView::PanelBox() const {
+    const auto corners = RTF_Panel->WorldCorners();
+    Vector2 low(corners[0]), high(corners[0]);
+    for (const Vector3& corner : corners) {
+        low = glm::min(low, Vector2(corner));
+        high = glm::max(high, Vector2(corner));
+    }
+    return Rect::FromCorners(low, high);
 }
 
 }  // namespace Tarnwick

@@ -41,6 +41,8 @@ private:
     static constexpr float Y_OFFSET = 7.5f;
 
     void LateUpdate() override;
+    /// The panel's upright box on the screen, in pixels.
+    Engine::Rect PanelBox() const;
 
     std::vector<Engine::Ref<EggHatchingSkipBtnView>> _skipBtnViews;
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/color32.h"
 #include "engine/scene/scene_object.h"
 
 namespace Testing {
@@ -19,5 +20,9 @@ struct Sight {
 /// hidden: whatever stands in front of the body hides it there, unless the body shows through. Only the world is
 /// drawn, without the overlays. None when the body is out of the picture.
 std::optional<Sight> LookAt(const Engine::SceneObject& body);
+
+/// The average colour of the pixels that the body's meshes cover when the main camera draws them alone, lit as in the
+/// world. None when the body is out of the picture.
+std::optional<Engine::Color32> AverageColourOf(const Engine::SceneObject& body);
 
 }  // namespace Testing

@@ -237,6 +237,45 @@ TEST_F(TheField, TheDinosaurIsSeenBehindTheEnemyItFights) {
     ExpectInSight("behind_foe", spot);
 }
 
+// A hit turns the dinosaur red for a blink and then gives it back its own colours. A longer fade through the shades in
+// between paints it as a dull brown beast for a quarter of a second at every hit, and in a fight, where hits come one
+// after another, a player takes it for another creature that has stepped in front of the dinosaur.
+TEST_F(TheField, AHurtDinosaurBlinksRedAndIsItselfAgainAtOnce) {
+    const Vector3 foe = Spot(1, "Arena") + Vector3(7, 0, 0);
+    BootInPeace(1, fmt::format(R"(
+        components: {{PathHelper: {{_paths: [{{_pathID: 1, _points: [Guard]}}]}}}}
+        children:
+          - {{name: Guard, position: [{0}, 0, {1}]}}
+          - {{from: Enemies/Baryonyx, position: [{0}, 0, {1}], components: {{EnemyCharacter: {{_pathID: 1}}}}}})",
+                               foe.x, foe.z));
+    Teleport(foe + Vector3(0, 0, 2.5f));
+    const int unhurt = Player().HP();
+    ASSERT_TRUE(StepUntil([&] { return Player().HP() < unhurt; })) << "the enemy never hit";
+    CharacterBase::SetCanDamage(false);  // This one hit, and its flash, alone.
+
+    constexpr int FRAMES = 30;  // Longer than the flash.
+    std::vector<Color32> looks;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        const std::optional<Color32> look = Testing::AverageColourOf(Player().GetObject());
+        ASSERT_TRUE(look);
+        looks.push_back(*look);
+        Step();
+    }
+    CharacterBase::SetCanDamage(true);
+
+    const Color32 own = looks.back();
+    const auto isItself = [&](Color32 c) {
+        return std::abs(c.r - own.r) + std::abs(c.g - own.g) + std::abs(c.b - own.b) <= 40;
+    };
+    const auto isRed = [](Color32 c) { return c.r - std::max(c.g, c.b) >= 120; };
+    const auto rgb = [](Color32 c) { return fmt::format("rgb({}, {}, {})", c.r, c.g, c.b); };
+    EXPECT_TRUE(isRed(looks.front())) << rgb(looks.front()) << " does not read as a hit";
+    EXPECT_GT(own.g, own.r) << "the dinosaur should be its own teal again: " << rgb(own);
+    int muddled = 0;
+    for (const Color32 look : looks) muddled += !isItself(look) && !isRed(look);
+    EXPECT_LE(muddled, 4) << "frames of 1/60 s in which it is neither itself nor a red flash";
+}
+
 // Under the great tree's crown, which hides both the dinosaur and the egg on its back: what it carries is seen through
 // with it, and no longer once it is put down.
 TEST_F(TheField, TheDinosaurIsSeenWithTheEggItCarries) {

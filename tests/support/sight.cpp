@@ -24,6 +24,8 @@ constexpr int SPARE_LAYER = 31;
 /// of colour as large as that from blue to red. A pale tint of a pale surface reads as its shading.
 constexpr int LEAST_LIGHTNESS_STEP = 40;
 constexpr int LEAST_HUE_CHANGE = 200;
+/// Shading and the lack of it, but not another colour.
+constexpr int MOST_CHANGE_AS_ITSELF = 120;
 
 int Lightness(Color32 c) {
     return (2126 * c.r + 7152 * c.g + 722 * c.b) / 10000;
@@ -125,6 +127,7 @@ std::optional<Sight> LookAt(const SceneObject& body) {
     int shownAmongMeshes = 0;
     int shown = 0;
     int legible = 0;
+    int asItself = 0;
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             if (alone.At(x, y).a == 0) continue;
@@ -134,13 +137,15 @@ std::optional<Sight> LookAt(const SceneObject& body) {
             const bool isShown = Differ(seenHere, unseenHere);
             shownAmongMeshes += isShown;
             legible += isShown && (!Differ(seenHere, alone.At(x, y)) || StandsOut(seenHere, unseenHere));
+            asItself += isShown && Change(seenHere, alone.At(x, y)) <= MOST_CHANGE_AS_ITSELF;
             shown += Differ(seen.At(x, y), unseen.At(x, y));
         }
     }
     if (covered == 0) return std::nullopt;
     return Sight{.amongMeshes = static_cast<double>(shownAmongMeshes) / covered,
                  .amongAll = static_cast<double>(shown) / covered,
-                 .legibleAmongMeshes = static_cast<double>(legible) / covered};
+                 .legibleAmongMeshes = static_cast<double>(legible) / covered,
+                 .asItselfAmongMeshes = static_cast<double>(asItself) / covered};
 }
 
 }  // namespace Testing

@@ -14,6 +14,9 @@ struct Sight {
     /// As `amongMeshes`, counting only what a player can make out: the body itself, or a change in lightness that
     /// sets it apart from what hides it, not a mere tint of that.
     double legibleAmongMeshes = 1;
+    /// As `amongMeshes`, counting only the pixels that look much as the body does drawn alone: where it is hidden, a
+    /// fill in its own colours counts, a silhouette of another colour does not.
+    double asItselfAmongMeshes = 1;
 };
 
 /// Of the pixels that the body's meshes cover when they are drawn alone, it counts those that change when the body is

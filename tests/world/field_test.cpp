@@ -39,6 +39,8 @@
 #include "world/treasure/treasure_box_manager.h"
 #include "world/treasure/treasure_box_object.h"
 #include "world/treasure/treasure_box_pos.h"
+#include "world/tutorial/onboarding_arrow.h"
+#include "world/tutorial/onboarding_manager.h"
 #include "world/zones/zone.h"
 
 namespace {
@@ -235,6 +237,37 @@ TEST_F(TheField, TheDinosaurIsSeenBehindTheEnemyItFights) {
     ASSERT_TRUE(hidden);
     EXPECT_LT(hidden->amongMeshes, 0.6) << "the enemy must stand in front for this spot to tell anything";
     ExpectInSight("behind_foe", spot);
+}
+
+// Walking north into the home hatcher, the guide arrow floats ahead of the dinosaur behind the hatcher's crown. Where
+// the crown hides it, it shows in its own colours: a deep blue fill there would take the crown's shape and read as
+// leaves.
+TEST_F(TheField, TheGuideArrowIsSeenAsItselfBehindTheHatchersCrown) {
+    BootInPeace(1);
+    const Vector3 away = Math::Normalize(Math::Flat(Camera::Main()->GetTransform().Forward()));
+    const Vector3 place = Spot(1, "Hatcher1") - away * 2.0f;
+    Transform& target = CreateObject("Target")->GetTransform();
+    target.SetPosition(place + away * 40.0f);
+    Teleport(place);
+    OnboardingArrow& arrow = *OnboardingManager::Arrow();
+    arrow.ChangeTrackFrom(&Player().GetTransform());
+    arrow.SetFixedTrackY(3, true);
+    arrow.SetActiveFixedLookX(true);
+    arrow.SetActiveFixedLookZ(true);
+    arrow.ChangeLookTo(&target);
+    arrow.Show();
+    StepSeconds(1);
+
+    SeenThrough& keeper = *arrow.GetObject().GetComponent<SeenThrough>();
+    keeper.SetEnabled(false);
+    const std::optional<Testing::Sight> hidden = Testing::LookAt(arrow.GetObject());
+    keeper.SetEnabled(true);
+    Shot("arrow_behind_crown");
+    const std::optional<Testing::Sight> sight = Testing::LookAt(arrow.GetObject());
+    ASSERT_TRUE(hidden && sight);
+    EXPECT_LT(hidden->amongMeshes, 0.6) << "the crown must hide the arrow for this spot to tell anything";
+    EXPECT_GE(sight->amongMeshes, 0.7);
+    EXPECT_GE(sight->asItselfAmongMeshes, 0.7);
 }
 
 // A hit turns the dinosaur red for a blink and then gives it back its own colours. A longer fade through the shades in

@@ -261,8 +261,8 @@ const std::vector<MeantOverlap> MEANT_OVERLAPS = {
     // pictures beside the hole. What lies under the dim round the hole is read past, as under a popup's.
     {"GuideHands/Hand", "*", {}, true},
     {"Blind/RTF_Target/Frame", "*", {}, true},
-    // Numbers float up from the creatures through one another, and beneath the HUD, the zone's name and the tutorial's
-    // message, which are drawn over them.
+    // Numbers float up from the creatures through one another, and beneath the HUD, the zone's name, the level's
+    // presentation, the toasts and the tutorial's message, which are drawn over them.
     {"RootUI/TextView", "RootUI/TextView"},
     {"RootUI/TextView", "RootUI/TopUIView"},
     {"RootUI/TextView", "RootUI/MiddleUIView"},
@@ -270,6 +270,9 @@ const std::vector<MeantOverlap> MEANT_OVERLAPS = {
     {"RootUI/TextView", "IngameRVCanvas"},
     {"RootUI/TextView", "OnboardingView/Canvas/Message"},
     {"RootUI/TextView", "ZoneEnteringView"},
+    {"RootUI/TextView", "LevelUpView"},
+    {"RootUI/TextView", "IngameToastMessageView"},
+    {"RootUI/TextView", "SimpleToastMessageView"},
     {"BTN_Shop/Hand", "BTN_Shop/Icon"},  // A hand and a badge on their buttons.
     {"BTN_Shop/Hand", "GO_ShopRedDot"},
     {"GO_ShopRedDot", "BTN_Shop/Icon"},

@@ -46,18 +46,21 @@ Vector3 Centre(const RectTransform& rect) {
 void NoticePlacer::LateUpdate() {
     const bool isSeen = (!_notice || _notice->IsActiveInScene()) && (!_fade || _fade->Alpha() > 0);
     // A notice that has just come up is placed before it is drawn. One on screen moves only with all around it: when
-    // the screen under it opens or closes, or the screen changes its shape.
+    // the screen under it opens, closes or moves, or the screen changes its shape.
     const RectTransform* band = FieldScreen::NoticeBand();
     const bool wasSeen = std::exchange(_wasSeen, isSeen);
     const bool isResized = std::exchange(_screenSize, Screen::Size()) != Screen::Size();
     const bool isNewBand = std::exchange(_band, band) != band;
+    // A band may move with its screen, as one that floats over the field does.
+    const Vector3 bandAt = band ? Centre(*band) : Vector3(0);
+    const bool hasBandMoved = glm::distance(std::exchange(_bandAt, bandAt), bandAt) > 0.5f;
     if (isSeen && !wasSeen) _cameUp = ++Global<State>().comings;
     GiveWay(isSeen && std::ranges::any_of(Global<State>().placers, [&](const Ref<NoticePlacer>& other) {
                 // In one band two notices meet, wherever they stand as the screen changes its shape.
                 return other && other != this && other->_wasSeen && other->_cameUp > _cameUp &&
                        (band ? other->_band == band : !other->_band && Meet(Box(*_box), Box(*other->_box)));
             }));
-    if (isSeen && wasSeen && !isResized && !isNewBand) return;
+    if (isSeen && wasSeen && !isResized && !isNewBand && !hasBandMoved) return;
     RectTransform& self = GetRectTransform();
     const Vector2 rest = self.AnchoredPosition() - _offset;
     Vector2 offset{0};

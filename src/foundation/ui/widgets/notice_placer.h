@@ -34,6 +34,7 @@ private:
     bool _isGivingWay = false;
     int _cameUp = 0;                               ///< The how-manieth notice it was to come up, the last time it did.
     const Engine::RectTransform* _band = nullptr;  ///< Compared only, never followed: it may be gone.
+    Engine::Vector3 _bandAt{0};                    ///< Where its centre was.
     Engine::Vector2Int _screenSize{0};
 
     ENGINE_COMPONENT(NoticePlacer, Engine::Component, _box, _fade, _notice)

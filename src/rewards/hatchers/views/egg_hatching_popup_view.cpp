@@ -59,9 +59,11 @@ void EggHatchingPopupView::LateUpdate() {
     const Vector3 point = camera->WorldToScreenPoint(_followed->Position() + Math::UP * Y_OFFSET);
     const Vector3 hatcher = camera->WorldToScreenPoint(_followed->Position());
     RTF_Panel->SetPosition({point.x, point.y, 0.0f});
-    // Where the hatcher stands high on the screen, the panel comes down out of the HUD's way, as far as the hatcher.
+    // Where the hatcher stands high on the screen, the panel comes down out of the HUD's way, at most until it stands
+    // on the hatcher's middle.
     const float step = Screen::Height() / 96.0f;
-    for (float y = point.y; y > hatcher.y && Quillane::FieldLabelCover::IsAnyOver(PanelBox()); y -= step) {
+    const float lowest = hatcher.y - PanelBox().height / 2;
+    for (float y = point.y; y > lowest && Quillane::FieldLabelCover::IsAnyOver(PanelBox()); y -= step) {
         RTF_Panel->SetPosition({point.x, y - step, 0.0f});
     }
 }

@@ -55,16 +55,17 @@ void BoundsTree::Collect(const Vector3& center, const Vector3& reach, std::vecto
     if (_root == NONE) return;
     const Vector3 low = center - reach;
     const Vector3 high = center + reach;
+    if (!Touch(_nodes[_root].low, _nodes[_root].high, low, high)) return;
     _stack.assign(1, _root);
     while (!_stack.empty()) {
         const Node& node = _nodes[_stack.back()];
         _stack.pop_back();
-        if (!Touch(node.low, node.high, low, high)) continue;
         if (node.IsLeaf()) {
             keys.push_back(node.key);
-        } else {
-            _stack.push_back(node.children[0]);
-            _stack.push_back(node.children[1]);
+            continue;
+        }
+        for (const int child : node.children) {
+            if (Touch(_nodes[child].low, _nodes[child].high, low, high)) _stack.push_back(child);
         }
     }
 }

@@ -129,6 +129,7 @@ struct Dynamics::World {
     std::vector<Contact> contacts;
     std::vector<ContactPoint> points;
     std::vector<BoundsTree::Key> near;
+    std::vector<Body*> meeting;
     bool mayBeAwake = false;
 };
 
@@ -148,17 +149,23 @@ void Dynamics::World::FindContacts(float seconds) {
         }
     }
 
-    // Bodies against each other, each pair once. Few layers let bodies meet, so this rarely gets past the filter.
-    for (auto first = bodies.begin(); first != bodies.end(); ++first) {
-        for (auto second = std::next(first); second != bodies.end(); ++second) {
-            Body& a = first->second;
-            Body& b = second->second;
+    // Bodies against each other, each pair once. Few layers let bodies meet, and only bodies on those are paired.
+    std::uint32_t met = 0;
+    for (const auto& [id, body] : bodies) met |= body.filter.meets;
+    meeting.clear();
+    for (auto& [id, body] : bodies) {
+        if ((body.filter.layer & met) != 0) meeting.push_back(&body);
+    }
+    for (auto first = meeting.begin(); first != meeting.end(); ++first) {
+        for (auto second = std::next(first); second != meeting.end(); ++second) {
+            Body& a = **first;
+            Body& b = **second;
             if ((!a.isAwake && !b.isAwake) || !Meet(a.filter, b.filter)) continue;
             const float margin = std::max(MarginOf(a, seconds), MarginOf(b, seconds));
             const Vector3 apart = glm::abs(a.form.center - b.form.center) - a.form.Reach() - b.form.Reach();
             if (apart.x > margin || apart.y > margin || apart.z > margin) continue;
             const std::size_t before = contacts.size();
-            AddContacts(a, &b, second->first, ShapeOf(a), ShapeOf(b), margin);
+            AddContacts(a, &b, b.id, ShapeOf(a), ShapeOf(b), margin);
             // A body that is hit wakes, keeping its rest time so that it can fall asleep again with the other.
             if (contacts.size() > before) a.isAwake = b.isAwake = true;
         }

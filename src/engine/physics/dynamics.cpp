@@ -56,9 +56,6 @@ struct Dynamics::World {
         Vector3 TurnBy(const Vector3& impulse) const {
             return form.rotation * (inverseInertia * (glm::conjugate(form.rotation) * impulse));
         }
-        Vector3 SpinOf(const Vector3& angularVelocity) const {
-            return form.rotation * ((glm::conjugate(form.rotation) * angularVelocity) / inverseInertia);
-        }
         Vector3 VelocityAt(const Vector3& offset) const { return velocity + glm::cross(angularVelocity, offset); }
         Vector3 ShiftAt(const Vector3& offset) const { return shift + glm::cross(angularShift, offset); }
         void Push(const Vector3& impulse, const Vector3& offset) {
@@ -108,8 +105,9 @@ struct Dynamics::World {
     static bool Meet(Filter first, Filter second) {
         return (first.layer & second.meets) != 0 && (second.layer & first.meets) != 0;
     }
-    RoundedShape ShapeOf(const Body& body) const { return RoundedShape::Of(body.form, EDGE_ROUNDING); }
-    float MarginOf(const Body& body, float seconds) const {
+    static RoundedShape ShapeOf(const Body& body) { return RoundedShape::Of(body.form, EDGE_ROUNDING); }
+    /// How near a contact must be to count: the body may close that much of a gap within the step.
+    static float MarginOf(const Body& body, float seconds) {
         const float reach = glm::length(body.form.halfSize);
         return TOUCHING_DISTANCE + (glm::length(body.velocity) + glm::length(body.angularVelocity) * reach) * seconds;
     }
@@ -135,21 +133,9 @@ struct Dynamics::World {
 
 void Dynamics::World::FindContacts(float seconds) {
     contacts.clear();
-    for (auto& [id, body] : bodies) {
-        if (!body.isAwake) continue;
-        const float margin = MarginOf(body, seconds);
-        const RoundedShape shape = ShapeOf(body);
-        near.clear();
-        fixedPieces.Collect(body.form.center, body.form.Reach() + margin, near);
-        std::ranges::sort(near);
-        for (const BoundsTree::Key key : near) {
-            const Fixed& piece = fixed.at(key.collider);
-            if (Meet(body.filter, piece.filter))
-                AddContacts(body, nullptr, key.collider, shape, piece.pieces[key.piece], margin);
-        }
-    }
 
-    // Bodies against each other, each pair once. Few layers let bodies meet, and only bodies on those are paired.
+    // Bodies against each other first, each pair once, so that a sleeping body that is hit wakes in time to meet the
+    // ground too. Few layers let bodies meet, and only bodies on those are paired.
     std::uint32_t met = 0;
     for (const auto& [id, body] : bodies) met |= body.filter.meets;
     meeting.clear();
@@ -166,8 +152,23 @@ void Dynamics::World::FindContacts(float seconds) {
             if (apart.x > margin || apart.y > margin || apart.z > margin) continue;
             const std::size_t before = contacts.size();
             AddContacts(a, &b, b.id, ShapeOf(a), ShapeOf(b), margin);
-            // A body that is hit wakes, keeping its rest time so that it can fall asleep again with the other.
+            // It keeps its rest time, so that it can fall asleep again with the other.
             if (contacts.size() > before) a.isAwake = b.isAwake = true;
+        }
+    }
+
+    for (auto& [id, body] : bodies) {
+        if (!body.isAwake) continue;
+        const float margin = MarginOf(body, seconds);
+        const RoundedShape shape = ShapeOf(body);
+        near.clear();
+        fixedPieces.Collect(body.form.center, body.form.Reach() + margin, near);
+        std::ranges::sort(near);
+        for (const BoundsTree::Key key : near) {
+            const Fixed& piece = fixed.at(key.collider);
+            if (Meet(body.filter, piece.filter)) {
+                AddContacts(body, nullptr, key.collider, shape, piece.pieces[key.piece], margin);
+            }
         }
     }
 }

@@ -11,14 +11,14 @@ constexpr float GOLDEN = 0.618034f;
 /// How much nearer than its ends the middle of an edge must come before the edge counts as touching.
 constexpr float EDGE_TOLERANCE = 0.001f;
 
+/// The corners of a shape's core in the world, and the edges between them.
 struct Feature {
-    const RoundedShape& shape;
     std::array<Vector3, 8> corners{};
     int cornerCount = 0;
     std::array<std::pair<int, int>, 12> edges{};
     int edgeCount = 0;
 
-    explicit Feature(const RoundedShape& of) : shape(of) {
+    explicit Feature(const RoundedShape& of) {
         // Corners are numbered by bits, one per axis that has a length; an edge joins two that differ in one bit.
         std::array<int, 3> bitOf{-1, -1, -1};
         int bits = 0;

@@ -3,11 +3,13 @@
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "rewards/hatchers/egg_hatcher.h"
 #include "session/progress/user_data.h"
 #include "support/game_fixture.h"
 #include "support/overlaps.h"
 #include "ui/panels/footboard_timer.h"
 #include "ui/toast/ingame_toast_message.h"
+#include "ui/toast/interval_toast_message.h"
 
 namespace Tarnwick {
 namespace {
@@ -56,6 +58,39 @@ TEST_F(FieldNoticeTest, CargoFullKeepsUnderEveryScreenAndComesBackWhenItCloses) 
         ASSERT_TRUE(PressAnyOf({"BTN_Close", "BTN_Exit", "BTN_Back"})) << opener;
         EXPECT_TRUE(StepUntilToastSeen(1.5)) << "still full when " << opener << " closes";
     }
+}
+
+TEST_F(FieldNoticeTest, CargoFullGoesAsSoonAsTheCargoIsUnloadedAtHome) {
+    Boot();
+    // A few steps short of home, so that the notice is still up when the dinosaur steps in.
+    const Vector3 home = Spot(1, "Hatcher1");
+    Teleport(home + Vector3(0, 0, -6));
+    StandFullAmongMeat();
+    ASSERT_TRUE(StepUntilToastSeen(5));
+    const double seenAt = Time::Scaled();
+    Shot("full_cargo_near_home");
+
+    int unloaded = 0;
+    EggHatcher::OnEnter().Add(this, [&] { ++unloaded; });
+    ASSERT_TRUE(WalkTo(home, 1.5f, 2));
+    ASSERT_TRUE(StepUntil([&] { return unloaded > 0; }, 1));
+    ASSERT_LT(Time::Scaled() - seenAt, IntervalToastMessage::SHOWING_DURATION) << "the notice would still be up";
+    Step();
+    EXPECT_FALSE(IsToastSeen()) << "the cargo had room again";
+    // The meat left behind fills it again at once, yet the notice waits for its interval.
+    StepSeconds(0.3);
+    EXPECT_FALSE(IsToastSeen());
+    Shot("unloaded_at_home");
+}
+
+TEST_F(FieldNoticeTest, OnlyTheNoticeOfAFullCargoGoesWhenItHasRoom) {
+    Boot();
+    IngameToastMessage::Show("Nest is Full", 2);
+    StepSeconds(0.5);
+    UserData::SetMeatAbsorbed(UserData::GetCargoCapacity(ECurrencyType::Meat));
+    UserData::SetMeatAbsorbed(0);
+    Step();
+    EXPECT_TRUE(IsToastSeen());
 }
 
 TEST_F(FieldNoticeTest, AFieldNoticeGivesWayToAScreensOwn) {

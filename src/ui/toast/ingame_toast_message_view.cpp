@@ -44,6 +44,10 @@ void IngameToastMessageView::Show(std::string_view message, float showingDuratio
     BehaviourExtensions::SwapCoroutine(*this, _coShow, Co_Show(showingDuration, std::move(doneCallback)));
 }
 
+const std::string& IngameToastMessageView::Message() const {
+    return TMP_Message->GetText();
+}
+
 void IngameToastMessageView::HideImmediately() {
     BehaviourExtensions::ReleaseCoroutine(_coShow);
     CVG_Msg->SetAlpha(0);

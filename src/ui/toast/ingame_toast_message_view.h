@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/curve.h"
@@ -43,6 +44,8 @@ public:
     ToastLayer Layer() const { return _layer; }
     /// From the notice's start until it has gone.
     bool IsShowing() const { return _coShow.IsRunning(); }
+    /// The text of the last notice.
+    const std::string& Message() const;
 
 private:
     /// A notice of the field goes at once when a popup darkens the field.

@@ -195,16 +195,13 @@ protected:
         const auto corners = rect.WorldCorners();
         return Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
     }
-    /// Whether the hand's fingertip touches the button from outside, at its lower right corner or, near the right edge
-    /// of the screen, the middle of its left side, leaving what it says clear.
+    /// Whether the hand's fingertip touches the button from outside, at its edge, leaving what it says clear.
     static bool PointsAtItsEdge(const Button* button) {
         constexpr float REACH = 12;
         const Vector2 tip = UITarget("GuideHands/Hand").Center();
         const Rect rect = OnScreen(button->GetRectTransform());
-        const bool isOutside = tip.y < rect.y || tip.x < rect.x || tip.x > rect.Max().x;
-        const float nearest =
-            std::min(glm::distance(tip, {rect.Max().x, rect.y}), glm::distance(tip, {rect.x, rect.Center().y}));
-        return isOutside && nearest < REACH;
+        const Vector2 nearest = glm::clamp(tip, rect.Min(), rect.Max());
+        return !rect.Contains(tip) && glm::distance(tip, nearest) < REACH;
     }
     Button* corner;
     Button* wide;
@@ -289,6 +286,35 @@ TEST_F(TutorialOverlay, TheWholeGloveStaysOnTheScreenAndOffItsTargetAsItTaps) {
             Step(3);
         }
     }
+}
+
+TEST_F(TutorialOverlay, TheGloveLeavesTheTextsBesideItsTargetToBeRead) {
+    // A row of a list: what the price button buys is written just left of it, and the button is near the right edge.
+    const SceneObject& row = Spawn(R"(
+        components: {Canvas: {order: 8}}
+        children:
+          - {name: Row, rect: {anchor: center, size: [1000, 220]}}
+          - {name: Buy, rect: {anchor: right, pos: [-150, 0], size: [240, 110]}, components: {Button: {}}}
+          - {name: Blurb, rect: {anchor: right, pos: [-560, -20], size: [520, 60]},
+             components: {Text: {text: Carry more meat home, size: 48}}})");
+    const Button* buy = row.Find("Buy")->GetComponent<Button>();
+    OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Normal, buy->GetRectTransform());
+    StepSeconds(0.5);
+    EXPECT_TRUE(PointsAtItsEdge(buy));
+    const Rect blurb = OnScreen(row.Find("Blurb")->GetRectTransform());
+    const Vector2 size(Screen::Size());
+    for (int frame = 0; frame < 60; frame += 5) {
+        const auto corners = UITarget("GuideHands/Hand/Glove").GetObject().GetRectTransform().WorldCorners();
+        Vector2 low(size), high(0);
+        for (const Vector3 corner : corners) {
+            low = glm::min(low, Vector2(corner));
+            high = glm::max(high, Vector2(corner));
+        }
+        EXPECT_FALSE(blurb.Overlaps(Rect::FromCorners(low, high))) << "the glove lies on the text at frame " << frame;
+        EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= size.x && high.y <= size.y) << "at frame " << frame;
+        Step(5);
+    }
+    Testing::Screenshot("glove_beside_a_row");
 }
 
 TEST_F(TutorialOverlay, TheDimNeverOutstaysItsPointing) {

@@ -1,6 +1,7 @@
 #include "characters/items/drop_item_emitter.h"
 #include "data/kinds/drop_item_info.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "rewards/hatchers/egg_hatcher.h"
@@ -68,6 +69,15 @@ TEST_F(FieldNoticeTest, CargoFullGoesAsSoonAsTheCargoIsUnloadedAtHome) {
     StandFullAmongMeat();
     ASSERT_TRUE(StepUntilToastSeen(5));
     const double seenAt = Time::Scaled();
+    // Below the dinosaur and the arrow that floats a few steps ahead of it, whichever way home lies.
+    const Vector3 feet = Camera::Main()->WorldToScreenPoint(PlayerPosition());
+    int pieces = 0;
+    for (const Testing::DrawnPiece& piece : Testing::DrawnTextsAndIcons()) {
+        if (piece.path.find("IngameToastMessageView") == std::string::npos) continue;
+        EXPECT_LT(piece.rect.Max().y, feet.y - 0.15f * static_cast<float>(Screen::Size().y)) << piece.path;
+        ++pieces;
+    }
+    EXPECT_GT(pieces, 0);
     Shot("full_cargo_near_home");
 
     int unloaded = 0;

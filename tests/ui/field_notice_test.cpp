@@ -93,6 +93,26 @@ TEST_F(FieldNoticeTest, CargoFullGoesAsSoonAsTheCargoIsUnloadedAtHome) {
     Shot("unloaded_at_home");
 }
 
+TEST_F(FieldNoticeTest, TheCargoIsUnloadedAsSoonAsTheDinosaurStepsOntoTheHatchersPaving) {
+    // The flagstones round the home hatcher reach this far from its middle, as the map lays them.
+    constexpr float PAVING = 3.6f;
+    Boot();
+    const Vector3 home = Spot(1, "Hatcher1");
+    for (int side = 0; side < 8; ++side) {
+        const float angle = static_cast<float>(side) * Math::PI / 4;
+        const Vector3 out{std::sin(angle), 0, std::cos(angle)};
+        Teleport(home + out * (PAVING + 2));
+        UserData::SetMeatAbsorbed(5);
+        float unloadedAt = 0;
+        for (int frame = 0; frame < 4 * 60 && !unloadedAt; ++frame) {
+            Steer(-out, 1.0 / 60, false);
+            if (UserData::MeatAbsorbed() == 0) unloadedAt = glm::length(Math::Flat(PlayerPosition() - home));
+        }
+        Steer(-out, 0);
+        EXPECT_GE(unloadedAt, PAVING) << "from side " << side;
+    }
+}
+
 TEST_F(FieldNoticeTest, OnlyTheNoticeOfAFullCargoGoesWhenItHasRoom) {
     Boot();
     IngameToastMessage::Show("Nest is Full", 2);

@@ -228,6 +228,31 @@ TEST_F(TutorialOverlay, OnlyATapInTheSettledHoleCounts) {
     EXPECT_EQ(clicks, "wc");
 }
 
+TEST_F(TutorialOverlay, ATapOnTheDimMakesTheRingBeatAndDoesNothingElse) {
+    const OnboardingInfo info(*wide);
+    blind->Appear(info.RTF, [info] { info.OnClick.Raise(); });
+    StepSeconds(0.5);
+    ASSERT_EQ(blind->Scale_Target(), OnboardingBlind::DIRECT_END_SCALE);
+
+    finger.Tap(UITarget(corner).Center());
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        largest = std::max(largest, blind->Scale_Target());
+        Step();
+    }
+    EXPECT_GT(largest, 1.1f) << "the player is shown where to tap";
+    EXPECT_EQ(blind->Scale_Target(), OnboardingBlind::DIRECT_END_SCALE);
+    EXPECT_EQ(clicks, "");
+
+    // A tap in the hole while the ring beats still counts, and the ring closes from where it stood.
+    finger.Tap(UITarget(corner).Center());
+    Step(5);
+    Tap(wide);
+    EXPECT_EQ(clicks, "w");
+    StepSeconds(1);
+    EXPECT_EQ(blind->Alpha(), 0);
+}
+
 TEST_F(TutorialOverlay, AClickActionMayPointAtSomethingElse) {
     blind->Appear(&wide->GetRectTransform(), [&] {
         blind->CancelAppear();

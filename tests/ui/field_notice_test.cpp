@@ -144,10 +144,25 @@ protected:
     static bool IsDrawn(const Footboard_Timer& timer) { return timer.GetComponent<Canvas>()->IsEnabled(); }
 };
 
+TEST_F(CountdownTest, ACountdownWaitsAMomentOffTheKillsDropsAndExperience) {
+    Footboard_Timer& timer = Lay({0, 0, 0}, 40);
+    for (int frame = 0; frame < 80; ++frame) {
+        timer.Refresh("00:40", 40);
+        ASSERT_FALSE(IsDrawn(timer)) << "at frame " << frame;
+        Step();
+    }
+    StepSeconds(0.3);
+    timer.Refresh("00:38", 38);
+    EXPECT_TRUE(IsDrawn(timer));
+}
+
 TEST_F(CountdownTest, OfCountdownsOnOneSpotTheSoonestIsDrawnAndTheNextWhenItEnds) {
     Footboard_Timer& later = Lay({0, 0, 0}, 34);
     Footboard_Timer& sooner = Lay({2, 0, 1}, 20);
     Footboard_Timer& elsewhere = Lay({30, 0, 0}, 50);
+    StepSeconds(2);
+    sooner.Refresh("00:20", 20);
+    elsewhere.Refresh("00:50", 50);
     later.Refresh("00:34", 34);
     EXPECT_FALSE(IsDrawn(later));
     EXPECT_TRUE(IsDrawn(sooner));
@@ -160,6 +175,9 @@ TEST_F(CountdownTest, OfCountdownsOnOneSpotTheSoonestIsDrawnAndTheNextWhenItEnds
 
     // Two that end together draw the older one.
     Footboard_Timer& twin = Lay({0.5f, 0, 0}, 33);
+    StepSeconds(2);
+    later.Refresh("00:33", 33);
+    twin.Refresh("00:33", 33);
     EXPECT_TRUE(IsDrawn(later));
     EXPECT_FALSE(IsDrawn(twin));
 }

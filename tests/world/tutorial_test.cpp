@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/save/file_save_util.h"
 #include "engine/core/json.h"
 #include "engine/core/preferences.h"
@@ -195,6 +197,20 @@ protected:
         const auto corners = rect.WorldCorners();
         return Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
     }
+    /// The upright box round the glove's corners, as it is turned and as it taps.
+    static Rect GloveBox() {
+        const auto corners = UITarget("GuideHands/Hand/Glove").GetObject().GetRectTransform().WorldCorners();
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const Vector3 corner : corners) {
+            low = glm::min(low, Vector2(corner));
+            high = glm::max(high, Vector2(corner));
+        }
+        return Rect::FromCorners(low, high);
+    }
+    static bool IsOnScreen(const Rect& box) {
+        const Vector2 size(Screen::Size());
+        return box.x >= 0 && box.y >= 0 && box.Max().x <= size.x && box.Max().y <= size.y;
+    }
     /// Whether the hand's fingertip touches the button from outside, at its edge, leaving what it says clear.
     static bool PointsAtItsEdge(const Button* button) {
         constexpr float REACH = 12;
@@ -291,7 +307,6 @@ TEST_F(TutorialOverlay, TheHoleAndTheHandFollowATargetThatMovesAndATapThereStill
 TEST_F(TutorialOverlay, TheWholeGloveStaysOnTheScreenAndOffItsTargetAsItTaps) {
     // The glove is turned: what must fit is the upright box round its corners, through the whole tap.
     const SceneObject& screen = *wide->GetObject().Parent();
-    const Vector2 size(Screen::Size());
     for (const char* name : {"Wide", "Foot", "Edge"}) {
         const Button* target = screen.Find(name)->GetComponent<Button>();
         OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Normal, target->GetRectTransform());
@@ -299,15 +314,10 @@ TEST_F(TutorialOverlay, TheWholeGloveStaysOnTheScreenAndOffItsTargetAsItTaps) {
         EXPECT_TRUE(PointsAtItsEdge(target)) << name;
         const Rect button = OnScreen(target->GetRectTransform());
         for (int frame = 0; frame < 60; frame += 3) {
-            const auto corners = UITarget("GuideHands/Hand/Glove").GetObject().GetRectTransform().WorldCorners();
-            Vector2 low(size), high(0);
-            for (const Vector3 corner : corners) {
-                low = glm::min(low, Vector2(corner));
-                high = glm::max(high, Vector2(corner));
-            }
-            EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= size.x && high.y <= size.y)
-                << name << ": the glove spans " << low.x << "," << low.y << " to " << high.x << "," << high.y;
-            EXPECT_FALSE(button.Contains((low + high) / 2.0f)) << name << ": the glove lies on its target";
+            const Rect glove = GloveBox();
+            EXPECT_TRUE(IsOnScreen(glove)) << name << ": the glove spans " << glove.x << "," << glove.y << " to "
+                                           << glove.Max().x << "," << glove.Max().y;
+            EXPECT_FALSE(button.Contains(glove.Center())) << name << ": the glove lies on its target";
             Step(3);
         }
     }
@@ -318,7 +328,6 @@ TEST_F(TutorialOverlay, TheGloveLeavesTheTextsBesideItsTargetToBeRead) {
     const SceneObject& row = Spawn(R"(
         components: {Canvas: {order: 8}}
         children:
-          - {name: Row, rect: {anchor: center, size: [1000, 220]}}
           - {name: Buy, rect: {anchor: right, pos: [-150, 0], size: [240, 110]}, components: {Button: {}}}
           - {name: Blurb, rect: {anchor: right, pos: [-560, -20], size: [520, 60]},
              components: {Text: {text: Carry more meat home, size: 48}}})");
@@ -327,16 +336,10 @@ TEST_F(TutorialOverlay, TheGloveLeavesTheTextsBesideItsTargetToBeRead) {
     StepSeconds(0.5);
     EXPECT_TRUE(PointsAtItsEdge(buy));
     const Rect blurb = OnScreen(row.Find("Blurb")->GetRectTransform());
-    const Vector2 size(Screen::Size());
     for (int frame = 0; frame < 60; frame += 5) {
-        const auto corners = UITarget("GuideHands/Hand/Glove").GetObject().GetRectTransform().WorldCorners();
-        Vector2 low(size), high(0);
-        for (const Vector3 corner : corners) {
-            low = glm::min(low, Vector2(corner));
-            high = glm::max(high, Vector2(corner));
-        }
-        EXPECT_FALSE(blurb.Overlaps(Rect::FromCorners(low, high))) << "the glove lies on the text at frame " << frame;
-        EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= size.x && high.y <= size.y) << "at frame " << frame;
+        const Rect glove = GloveBox();
+        EXPECT_FALSE(blurb.Overlaps(glove)) << "the glove lies on the text at frame " << frame;
+        EXPECT_TRUE(IsOnScreen(glove)) << "at frame " << frame;
         Step(5);
     }
     Testing::Screenshot("glove_beside_a_row");

@@ -5,7 +5,7 @@
 #include FT_MODULE_H
 
 #include <algorithm>
-#include <bit>
+#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -39,6 +39,7 @@ public:
 
     bool Failed() const { return _failed; }
     bool AtEnd() const { return _bytes.empty(); }
+    std::size_t Position() const { return _position; }
 
     std::string_view Take(std::size_t count) {
         if (_failed || _bytes.size() < count) {
@@ -47,6 +48,7 @@ public:
         }
         const std::string_view taken = _bytes.substr(0, count);
         _bytes.remove_prefix(count);
+        _position += count;
         return taken;
     }
     std::uint32_t TakeNumber() {
@@ -59,6 +61,7 @@ public:
 
 private:
     std::string_view _bytes;
+    std::size_t _position = 0;
     bool _failed = false;
 };
 
@@ -172,12 +175,18 @@ std::optional<Font::Field> Font::TakeMadeAhead(char32_t code) {
     if (!_madeAhead) {
         _madeAhead.emplace();
         const std::optional<ResourceFile> file = Resources::Locate("Fonts/" + _file.stem().string(), FIELDS_EXTENSIONS);
-        if (file) ReadFields(file->ReadBytes());
+        if (file) ReadFields(file->file, file->ReadBytes());
     }
     const auto found = _madeAhead->find(code);
     if (found == _madeAhead->end()) return std::nullopt;
-    Field field = std::move(found->second);
-    _madeAhead->erase(found);  // The atlas holds it now.
+    // Only the places are kept: a field is read again when the atlas that held it has gone.
+    Field field = found->second.shape;
+    field.values.resize(static_cast<std::size_t>(field.size.x) * field.size.y);
+    std::ifstream stream(_madeAheadFile, std::ios::binary);
+    stream.seekg(static_cast<std::streamoff>(found->second.offset));
+    if (!stream.read(reinterpret_cast<char*>(field.values.data()), static_cast<std::streamsize>(field.values.size()))) {
+        return std::nullopt;
+    }
     return field;
 }
 
@@ -196,7 +205,7 @@ std::string Font::MakeFields(std::u32string_view codes) {
     return bytes;
 }
 
-void Font::ReadFields(std::string_view bytes) {
+void Font::ReadFields(const std::filesystem::path& file, std::string_view bytes) {
     FieldsReader reader(bytes);
     const bool isThisFont = reader.Take(FIELDS_MARK.size()) == FIELDS_MARK &&
                             reader.TakeNumber() == _face->Signature() &&
@@ -207,18 +216,19 @@ void Font::ReadFields(std::string_view bytes) {
         return;
     }
     constexpr int LARGEST_SIDE = 1024;
-    std::unordered_map<char32_t, Field> fields;
+    std::unordered_map<char32_t, MadeAhead> fields;
     while (!reader.AtEnd() && !reader.Failed()) {
         const auto code = static_cast<char32_t>(reader.TakeNumber());
-        Field field;
-        field.size.x = static_cast<int>(reader.TakeNumber());
-        field.size.y = static_cast<int>(reader.TakeNumber());
-        field.corner.x = static_cast<int>(reader.TakeNumber());
-        field.corner.y = static_cast<int>(reader.TakeNumber());
-        if (field.size.x <= 0 || field.size.y <= 0 || field.size.x > LARGEST_SIDE || field.size.y > LARGEST_SIDE) break;
-        const std::string_view values = reader.Take(static_cast<std::size_t>(field.size.x) * field.size.y);
-        field.values.assign(values.begin(), values.end());
-        if (!reader.Failed()) fields.emplace(code, std::move(field));
+        MadeAhead field;
+        field.shape.size.x = static_cast<int>(reader.TakeNumber());
+        field.shape.size.y = static_cast<int>(reader.TakeNumber());
+        field.shape.corner.x = static_cast<int>(reader.TakeNumber());
+        field.shape.corner.y = static_cast<int>(reader.TakeNumber());
+        const Vector2Int size = field.shape.size;
+        if (size.x <= 0 || size.y <= 0 || size.x > LARGEST_SIDE || size.y > LARGEST_SIDE) break;
+        field.offset = reader.Position();
+        reader.Take(static_cast<std::size_t>(size.x) * size.y);
+        if (!reader.Failed()) fields.emplace(code, field);
     }
     if (reader.Failed() || !reader.AtEnd()) {
         Log::Warning("The glyph fields made ahead for " + _file.filename().string() +
@@ -226,6 +236,7 @@ void Font::ReadFields(std::string_view bytes) {
         return;
     }
     *_madeAhead = std::move(fields);
+    _madeAheadFile = file;
 }
 
 Vector2Int Font::Reserve(Vector2Int size) {

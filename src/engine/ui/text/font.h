@@ -50,8 +50,8 @@ public:
     /// from it; so glyphs belong together only if `Atlas` was the same before and after asking for them.
     ///
     /// A field takes milliseconds to make, so those of the plain letters are made when the game is built, into
-    /// `Fonts/<the font file's name>.fields`; each is read from there on its first use, and made anew if that file is
-    /// missing or was made from another font.
+    /// `Fonts/<the font file's name>.fields`; each is read from there when it is painted, and made anew if that file
+    /// is missing or was made from another font.
     Glyph GetGlyph(char32_t code);
     const std::shared_ptr<Texture>& Atlas() const { return _atlas; }
 
@@ -70,15 +70,22 @@ private:
     Glyph Paint(char32_t code);
     /// Nothing for a blank.
     std::optional<Field> MakeField(char32_t code);
-    /// The field made at build time, which is then let go of, or nothing.
+    /// Where a field made ahead is kept in its file.
+    struct MadeAhead {
+        Field shape;  ///< Without its values.
+        std::size_t offset = 0;
+    };
+
+    /// The field made at build time, or nothing.
     std::optional<Field> TakeMadeAhead(char32_t code);
-    /// Keeps the fields of a `.fields` file, unless it is damaged or belongs to another font.
-    void ReadFields(std::string_view bytes);
+    /// Notes where the fields of a `.fields` file are, unless it is damaged or belongs to another font.
+    void ReadFields(const std::filesystem::path& file, std::string_view bytes);
     Vector2Int Reserve(Vector2Int size);
 
     std::filesystem::path _file;
     std::unique_ptr<Face> _face;
-    std::optional<std::unordered_map<char32_t, Field>> _madeAhead;  ///< Read on the first glyph painted.
+    std::optional<std::unordered_map<char32_t, MadeAhead>> _madeAhead;  ///< Read on the first glyph painted.
+    std::filesystem::path _madeAheadFile;
     float _ascent = 0;
     std::unordered_map<char32_t, float> _advances;
     std::unordered_map<char32_t, Glyph> _glyphs;

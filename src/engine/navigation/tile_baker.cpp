@@ -9,6 +9,8 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/navigation/region_outlines.h"
+
 namespace Engine {
 
 namespace {
@@ -121,7 +123,7 @@ std::vector<unsigned char> TileBaker::Bake(int tileX, int tileZ, const NavGeomet
         rcBuildCompactHeightfield(&context, HEADROOM_CELLS, 1, *field, *compact) && compact->spanCount > 0 &&
         rcErodeWalkableArea(&context, _clearanceCells, *compact) &&
         rcBuildRegionsMonotone(&context, *compact, BorderCells(), SMALLEST_ISLAND_CELLS, MERGED_REGION_CELLS) &&
-        rcBuildContours(&context, *compact, OUTLINE_ERROR_CELLS, 0, *contours) && contours->nconts > 0 &&
+        BuildRegionOutlines(*compact, OUTLINE_ERROR_CELLS, *contours) && contours->nconts > 0 &&
         rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *mesh);
     return isBuilt ? ToDetourTile(*mesh, tileX, tileZ) : std::vector<unsigned char>();
 }

@@ -34,7 +34,8 @@ std::optional<std::pair<std::size_t, std::size_t>> LastShared(std::span<const un
 }  // namespace
 
 NavPath::NavPath() {
-    _polygons.reserve(MAX_KEPT);
+    // Room for a whole chain and a short cut on top, so that walking never allocates.
+    _polygons.reserve(MAX_KEPT + POLYGONS_PER_SHORT_CUT);
 }
 
 void NavPath::Plan(const NavMesh& mesh, const NavPoint& start, const NavPoint& goal) {
@@ -89,10 +90,9 @@ void NavPath::ShortenTowards(const NavPolygons& query, const Vector3& point) {
     if (!shared || shared->second == 0) return;
     // What the line went through replaces the chain up to where the two meet.
     const auto [inChain, inLine] = *shared;
-    std::vector<unsigned> kept(_polygons.begin() + static_cast<std::ptrdiff_t>(inChain), _polygons.end());
-    kept.resize(std::min(kept.size(), MAX_KEPT - inLine));
-    _polygons.assign(through.begin(), through.begin() + static_cast<std::ptrdiff_t>(inLine));
-    _polygons.insert(_polygons.end(), kept.begin(), kept.end());
+    _polygons.erase(_polygons.begin(), _polygons.begin() + static_cast<std::ptrdiff_t>(inChain));
+    _polygons.insert(_polygons.begin(), through.begin(), through.begin() + static_cast<std::ptrdiff_t>(inLine));
+    if (_polygons.size() > MAX_KEPT) _polygons.resize(MAX_KEPT);
 }
 
 void NavPath::Move(const NavPolygons& query, const Vector3& position) {
@@ -103,11 +103,10 @@ void NavPath::Move(const NavPolygons& query, const Vector3& position) {
     if (const auto shared = LastShared(_polygons, through)) {
         // The polygons walked through, newest first, replace the chain up to the last of them that it held.
         const auto [inChain, inWalk] = *shared;
-        const std::size_t walked = through.size() - inWalk;
-        std::vector<unsigned> kept(_polygons.begin() + static_cast<std::ptrdiff_t>(inChain + 1), _polygons.end());
-        kept.resize(std::min(kept.size(), MAX_KEPT - walked));
-        _polygons.assign(through.rbegin(), through.rbegin() + static_cast<std::ptrdiff_t>(walked));
-        _polygons.insert(_polygons.end(), kept.begin(), kept.end());
+        _polygons.erase(_polygons.begin(), _polygons.begin() + static_cast<std::ptrdiff_t>(inChain + 1));
+        _polygons.insert(_polygons.begin(), through.rbegin(),
+                         through.rbegin() + static_cast<std::ptrdiff_t>(through.size() - inWalk));
+        if (_polygons.size() > MAX_KEPT) _polygons.resize(MAX_KEPT);
     }
     if (query.IsValid(First()) && query.IsOver(First(), result)) result.y = 0.0f;  // The mesh is flat.
     _position = result;

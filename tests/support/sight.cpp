@@ -1,6 +1,8 @@
 #include "support/sight.h"
 
+#include <array>
 #include <memory>
+#include <span>
 
 #include "engine/core/global.h"
 #include "engine/render/camera.h"
@@ -22,6 +24,8 @@ constexpr int SPARE_LAYER = 31;
 /// of colour as large as that from blue to red. A pale tint of a pale surface reads as its shading.
 constexpr int LEAST_LIGHTNESS_STEP = 40;
 constexpr int LEAST_HUE_CHANGE = 200;
+/// Shading and the lack of it, but not another colour.
+constexpr int MOST_CHANGE_AS_ITSELF = 120;
 
 int Lightness(Color32 c) {
     return (2126 * c.r + 7152 * c.g + 722 * c.b) / 10000;
@@ -45,15 +49,60 @@ Bitmap DrawWorld(Camera& camera) {
     return camera.TargetTexture()->Pixels();
 }
 
-}  // namespace
-
-std::optional<Sight> LookAt(const SceneObject& body) {
-    Camera* camera = Camera::Main();
-    if (!camera) return std::nullopt;
+std::vector<MeshRenderer*> ShownMeshes(const SceneObject& body) {
     std::vector<MeshRenderer*> meshes;
     for (MeshRenderer* mesh : body.GetComponentsInChildren<MeshRenderer>()) {
         if (mesh->IsEnabled()) meshes.push_back(mesh);
     }
+    return meshes;
+}
+
+/// The meshes alone, on a layer of their own, over a clear background, into the camera's target.
+Bitmap DrawAlone(Camera& camera, std::span<MeshRenderer* const> meshes) {
+    std::vector<int> layers;
+    for (MeshRenderer* mesh : meshes) {
+        layers.push_back(mesh->GetObject().Layer());
+        mesh->GetObject().SetLayer(SPARE_LAYER);
+    }
+    const LayerMask cullingMask = camera.CullingMask();
+    const std::optional<Color> background = camera.Background();
+    camera.SetCullingMask(LayerMask::Of(SPARE_LAYER));
+    camera.SetBackground(Color::Clear());
+    const Bitmap alone = DrawWorld(camera);
+    camera.SetCullingMask(cullingMask);
+    camera.SetBackground(background);
+    for (std::size_t i = 0; i < meshes.size(); ++i) meshes[i]->GetObject().SetLayer(layers[i]);
+    return alone;
+}
+
+}  // namespace
+
+std::optional<Color32> AverageColourOf(const SceneObject& body) {
+    Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    const Vector2Int size = camera->PixelSize();
+    camera->SetTargetTexture(std::make_shared<RenderTexture>(size.x, size.y));
+    const Bitmap alone = DrawAlone(*camera, ShownMeshes(body));
+    camera->SetTargetTexture(nullptr);
+
+    std::array<std::int64_t, 3> sum{};
+    std::int64_t covered = 0;
+    for (const Color32& pixel : alone.Pixels()) {
+        if (pixel.a < 255) continue;  // Edges are blended with the clear background.
+        sum[0] += pixel.r;
+        sum[1] += pixel.g;
+        sum[2] += pixel.b;
+        ++covered;
+    }
+    if (covered == 0) return std::nullopt;
+    const auto mean = [&](int channel) { return static_cast<std::uint8_t>(sum[channel] / covered); };
+    return Color32(mean(0), mean(1), mean(2));
+}
+
+std::optional<Sight> LookAt(const SceneObject& body) {
+    Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    const std::vector<MeshRenderer*> meshes = ShownMeshes(body);
     const auto show = [&](bool isShown) {
         for (MeshRenderer* mesh : meshes) mesh->SetEnabled(isShown);
     };
@@ -71,26 +120,14 @@ std::optional<Sight> LookAt(const SceneObject& body) {
     const Bitmap unseen = DrawWorld(*camera);
     show(true);
 
-    // Alone, on a layer of their own.
-    std::vector<int> layers;
-    for (MeshRenderer* mesh : meshes) {
-        layers.push_back(mesh->GetObject().Layer());
-        mesh->GetObject().SetLayer(SPARE_LAYER);
-    }
-    const LayerMask cullingMask = camera->CullingMask();
-    const std::optional<Color> background = camera->Background();
-    camera->SetCullingMask(LayerMask::Of(SPARE_LAYER));
-    camera->SetBackground(Color::Clear());
-    const Bitmap alone = DrawWorld(*camera);
-    camera->SetCullingMask(cullingMask);
-    camera->SetBackground(background);
+    const Bitmap alone = DrawAlone(*camera, meshes);
     camera->SetTargetTexture(nullptr);
-    for (std::size_t i = 0; i < meshes.size(); ++i) meshes[i]->GetObject().SetLayer(layers[i]);
 
     int covered = 0;
     int shownAmongMeshes = 0;
     int shown = 0;
     int legible = 0;
+    int asItself = 0;
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             if (alone.At(x, y).a == 0) continue;
@@ -100,13 +137,15 @@ std::optional<Sight> LookAt(const SceneObject& body) {
             const bool isShown = Differ(seenHere, unseenHere);
             shownAmongMeshes += isShown;
             legible += isShown && (!Differ(seenHere, alone.At(x, y)) || StandsOut(seenHere, unseenHere));
+            asItself += isShown && Change(seenHere, alone.At(x, y)) <= MOST_CHANGE_AS_ITSELF;
             shown += Differ(seen.At(x, y), unseen.At(x, y));
         }
     }
     if (covered == 0) return std::nullopt;
     return Sight{.amongMeshes = static_cast<double>(shownAmongMeshes) / covered,
                  .amongAll = static_cast<double>(shown) / covered,
-                 .legibleAmongMeshes = static_cast<double>(legible) / covered};
+                 .legibleAmongMeshes = static_cast<double>(legible) / covered,
+                 .asItselfAmongMeshes = static_cast<double>(asItself) / covered};
 }
 
 }  // namespace Testing

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/color32.h"
 #include "engine/scene/scene_object.h"
 
 namespace Testing {
@@ -13,11 +14,18 @@ struct Sight {
     /// As `amongMeshes`, counting only what a player can make out: the body itself, or a change in lightness that
     /// sets it apart from what hides it, not a mere tint of that.
     double legibleAmongMeshes = 1;
+    /// As `amongMeshes`, counting only the pixels that look much as the body does drawn alone: where it is hidden, a
+    /// fill in its own colours counts, a silhouette of another colour does not.
+    double asItselfAmongMeshes = 1;
 };
 
 /// Of the pixels that the body's meshes cover when they are drawn alone, it counts those that change when the body is
 /// hidden: whatever stands in front of the body hides it there, unless the body shows through. Only the world is
 /// drawn, without the overlays. None when the body is out of the picture.
 std::optional<Sight> LookAt(const Engine::SceneObject& body);
+
+/// The average colour of the pixels that the body's meshes cover when the main camera draws them alone, lit as in the
+/// world. None when the body is out of the picture.
+std::optional<Engine::Color32> AverageColourOf(const Engine::SceneObject& body);
 
 }  // namespace Testing

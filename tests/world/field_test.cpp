@@ -39,6 +39,8 @@
 #include "world/treasure/treasure_box_manager.h"
 #include "world/treasure/treasure_box_object.h"
 #include "world/treasure/treasure_box_pos.h"
+#include "world/tutorial/onboarding_arrow.h"
+#include "world/tutorial/onboarding_manager.h"
 #include "world/zones/zone.h"
 
 namespace {
@@ -235,6 +237,76 @@ TEST_F(TheField, TheDinosaurIsSeenBehindTheEnemyItFights) {
     ASSERT_TRUE(hidden);
     EXPECT_LT(hidden->amongMeshes, 0.6) << "the enemy must stand in front for this spot to tell anything";
     ExpectInSight("behind_foe", spot);
+}
+
+// Walking north into the home hatcher, the guide arrow floats ahead of the dinosaur behind the hatcher's crown. Where
+// the crown hides it, it shows in its own colours: a deep blue fill there would take the crown's shape and read as
+// leaves.
+TEST_F(TheField, TheGuideArrowIsSeenAsItselfBehindTheHatchersCrown) {
+    BootInPeace(1);
+    const Vector3 away = Math::Normalize(Math::Flat(Camera::Main()->GetTransform().Forward()));
+    const Vector3 place = Spot(1, "Hatcher1") - away * 2.0f;
+    Transform& target = CreateObject("Target")->GetTransform();
+    target.SetPosition(place + away * 40.0f);
+    Teleport(place);
+    OnboardingArrow& arrow = *OnboardingManager::Arrow();
+    arrow.ChangeTrackFrom(&Player().GetTransform());
+    arrow.SetFixedTrackY(3, true);
+    arrow.SetActiveFixedLookX(true);
+    arrow.SetActiveFixedLookZ(true);
+    arrow.ChangeLookTo(&target);
+    arrow.Show();
+    StepSeconds(1);
+
+    SeenThrough& keeper = *arrow.GetObject().GetComponent<SeenThrough>();
+    keeper.SetEnabled(false);
+    const std::optional<Testing::Sight> hidden = Testing::LookAt(arrow.GetObject());
+    keeper.SetEnabled(true);
+    Shot("arrow_behind_crown");
+    const std::optional<Testing::Sight> sight = Testing::LookAt(arrow.GetObject());
+    ASSERT_TRUE(hidden && sight);
+    EXPECT_LT(hidden->amongMeshes, 0.6) << "the crown must hide the arrow for this spot to tell anything";
+    EXPECT_GE(sight->amongMeshes, 0.7);
+    EXPECT_GE(sight->asItselfAmongMeshes, 0.7);
+}
+
+// A hit turns the dinosaur red for a blink and then gives it back its own colours. A longer fade through the shades in
+// between paints it as a dull brown beast for a quarter of a second at every hit, and in a fight, where hits come one
+// after another, a player takes it for another creature that has stepped in front of the dinosaur.
+TEST_F(TheField, AHurtDinosaurBlinksRedAndIsItselfAgainAtOnce) {
+    const Vector3 foe = Spot(1, "Arena") + Vector3(7, 0, 0);
+    BootInPeace(1, fmt::format(R"(
+        components: {{PathHelper: {{_paths: [{{_pathID: 1, _points: [Guard]}}]}}}}
+        children:
+          - {{name: Guard, position: [{0}, 0, {1}]}}
+          - {{from: Enemies/Baryonyx, position: [{0}, 0, {1}], components: {{EnemyCharacter: {{_pathID: 1}}}}}})",
+                               foe.x, foe.z));
+    Teleport(foe + Vector3(0, 0, 2.5f));
+    const int unhurt = Player().HP();
+    ASSERT_TRUE(StepUntil([&] { return Player().HP() < unhurt; })) << "the enemy never hit";
+    CharacterBase::SetCanDamage(false);  // This one hit, and its flash, alone.
+
+    constexpr int FRAMES = 30;  // Longer than the flash.
+    std::vector<Color32> looks;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        const std::optional<Color32> look = Testing::AverageColourOf(Player().GetObject());
+        ASSERT_TRUE(look);
+        looks.push_back(*look);
+        Step();
+    }
+    CharacterBase::SetCanDamage(true);
+
+    const Color32 own = looks.back();
+    const auto isItself = [&](Color32 c) {
+        return std::abs(c.r - own.r) + std::abs(c.g - own.g) + std::abs(c.b - own.b) <= 40;
+    };
+    const auto isRed = [](Color32 c) { return c.r - std::max(c.g, c.b) >= 120; };
+    const auto rgb = [](Color32 c) { return fmt::format("rgb({}, {}, {})", c.r, c.g, c.b); };
+    EXPECT_TRUE(isRed(looks.front())) << rgb(looks.front()) << " does not read as a hit";
+    EXPECT_GT(own.g, own.r) << "the dinosaur should be its own teal again: " << rgb(own);
+    int muddled = 0;
+    for (const Color32 look : looks) muddled += !isItself(look) && !isRed(look);
+    EXPECT_LE(muddled, 4) << "frames of 1/60 s in which it is neither itself nor a red flash";
 }
 
 // Under the great tree's crown, which hides both the dinosaur and the egg on its back: what it carries is seen through

@@ -24,7 +24,12 @@ Surface MeshRenderer::SurfaceOf(const Mesh& mesh) const {
     for (const auto& [name, exception] : _materials) {
         if (exception && name == mesh.materialName) material = exception.get();
     }
-    return {material, mesh.texture.get(), _outline && material->IsSolid(), _seenThrough && material->IsSolid(),
+    const bool isSeenThrough = _seenThrough && material->IsSolid();
+    return {material,
+            mesh.texture.get(),
+            _outline && material->IsSolid(),
+            isSeenThrough,
+            isSeenThrough && _hiddenInOwnColours,
             mesh.isFlat};
 }
 
@@ -46,7 +51,8 @@ void MeshRenderer::OnFieldsChanged() {
 
 void MeshRenderer::OnParentChanged() {
     const SeenThrough* keeper = GetObject().GetComponentInParent<SeenThrough>();
-    _seenThrough = keeper && keeper->IsEnabled();
+    const bool isKept = keeper && keeper->IsEnabled();
+    SetSeenThrough(isKept, isKept && keeper->IsInOwnColours());
 }
 
 void MeshRenderer::OnEnable() {

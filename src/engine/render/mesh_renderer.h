@@ -13,8 +13,9 @@ struct Surface {
     const Material* material = nullptr;
     const Texture* modelTexture = nullptr;
     bool outlined = false;
-    bool seenThrough = false;  ///< Where something solid hides it, its silhouette is drawn over that.
-    bool flat = false;         ///< The mesh `IsFlat`.
+    bool seenThrough = false;         ///< Where something solid hides it, its silhouette is drawn over that.
+    bool hiddenInOwnColours = false;  ///< That silhouette has the surface's own colours.
+    bool flat = false;                ///< The mesh `IsFlat`.
 
     bool operator==(const Surface&) const = default;
 };
@@ -29,7 +30,11 @@ public:
     void SetOutlined(bool isOutlined);
     /// Whether its silhouette shows where something solid hides it. Only a renderer that moves can be.
     bool IsSeenThrough() const { return _seenThrough; }
-    void SetSeenThrough(bool isSeenThrough) { _seenThrough = isSeenThrough; }
+    /// With `inOwnColours`, its hidden parts show in its own colours rather than as a deep blue silhouette.
+    void SetSeenThrough(bool isSeenThrough, bool inOwnColours = false) {
+        _seenThrough = isSeenThrough;
+        _hiddenInOwnColours = isSeenThrough && inOwnColours;
+    }
     /// Whether it is scenery, which is merged with its neighbours. It may be switched on and off; once it moves,
     /// it is drawn like anything else that does.
     bool IsStatic() const { return _static; }
@@ -54,6 +59,7 @@ protected:
 
     bool _outline = false;
     bool _seenThrough = false;
+    bool _hiddenInOwnColours = false;
 
 private:
     LazyModel _model;

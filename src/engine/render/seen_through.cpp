@@ -9,7 +9,7 @@ ENGINE_REGISTER(SeenThrough)
 
 void SeenThrough::Apply(bool isSeenThrough) const {
     for (MeshRenderer* renderer : GetObject().GetComponentsInChildren<MeshRenderer>(true)) {
-        renderer->SetSeenThrough(isSeenThrough);
+        renderer->SetSeenThrough(isSeenThrough, _ownColours);
     }
 }
 

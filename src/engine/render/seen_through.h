@@ -8,13 +8,21 @@ namespace Engine {
 /// wherever something solid stands between them and the camera, their silhouette is drawn over it. For what the player
 /// must never lose: the dinosaur, and the arrow that leads it.
 class SeenThrough : public Component {
+public:
+    /// Whether the hidden parts show in the renderers' own colours rather than as a deep blue silhouette.
+    bool IsInOwnColours() const { return _ownColours; }
+
 private:
     void Awake() override { Apply(IsEnabled()); }
     void OnEnable() override { Apply(true); }
     void OnDisable() override { Apply(false); }
     void Apply(bool isSeenThrough) const;
 
-    ENGINE_COMPONENT(SeenThrough, Component)
+    /// For a marker, whose shape and colour are what say what it is: a blue fill in the shape of the leaves that hide
+    /// an arrow reads as blue leaves.
+    bool _ownColours = false;
+
+    ENGINE_COMPONENT(SeenThrough, Component, _ownColours)
 };
 
 }  // namespace Engine

@@ -130,7 +130,8 @@ void Painter::DrawHiddenInside(const MeshBatch& batch) {
 }
 
 void Painter::DrawHidden(const MeshBatch& batch, bool isEdge) {
-    const Gl::Program* program = Use(isEdge ? "Outline" : "Silhouette", isEdge ? "HIDDEN" : "", nullptr, batch.origin);
+    const std::string_view options = isEdge ? "HIDDEN" : batch.surface.hiddenInOwnColours ? "OWN_COLOURS" : "";
+    const Gl::Program* program = Use(isEdge ? "Outline" : "Silhouette", options, nullptr, batch.origin);
     if (!program) return;
 
     SetProperties(*program, *batch.surface.material);

@@ -19,4 +19,4 @@ target_include_directories(public_libraries INTERFACE ${PROJECT_SOURCE_DIR}/src)
 add_library(engine_libraries INTERFACE)
 target_include_directories(engine_libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(engine_libraries INTERFACE PkgConfig::Platform PkgConfig::Yaml PkgConfig::TinyGltf
-                      nlohmann_json::nlohmann_json CLI11::CLI11 Recast Detour DetourCrowd meshoptimizer)
+                      nlohmann_json::nlohmann_json CLI11::CLI11 Recast Detour meshoptimizer)

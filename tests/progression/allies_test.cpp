@@ -71,10 +71,11 @@ TEST_F(Allies, TheFirstVisitIsGuidedFromAnEmptyWalletToALevelledAllyInTheField) 
     Boot();
     ASSERT_TRUE(WalkTo(Spot(1, "Cave"), 2.5f) || Manager::IsVisibleView());
     ASSERT_TRUE(StepUntil(Manager::IsVisibleView));
-    const auto tapPointedAt = [&](const Testing::UITarget& target) {
+    const auto tapPointedAt = [&](const Testing::UITarget& target, std::string_view shot = {}) {
         const auto blind = AllyOnboardingManager::Blind();
         ASSERT_TRUE(StepUntil([&] { return blind->Target() == &target.GetObject().GetRectTransform(); }));
         StepSeconds(0.5);
+        if (!shot.empty()) Shot(shot);
         finger.Tap(target.Center());
     };
     StepSeconds(0.45);
@@ -83,9 +84,9 @@ TEST_F(Allies, TheFirstVisitIsGuidedFromAnEmptyWalletToALevelledAllyInTheField) 
 
     tapPointedAt(Slot(1));
     tapPointedAt(Card(101));
-    tapPointedAt("Detail/Equip");
+    tapPointedAt("Detail/Equip", "allies_tutorial_equip");
     tapPointedAt(Card(101));
-    tapPointedAt("Detail/Upgrade");
+    tapPointedAt("Detail/Upgrade", "allies_tutorial_level_up");
     StepSeconds(3.2);
     Shot("allies_tutorial_continue");
     tapPointedAt("RTF_Onboarding_TapToContinue");

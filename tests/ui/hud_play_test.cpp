@@ -1,6 +1,7 @@
 #include "characters/player/hp_data.h"
 #include "data/audio/audio_manager.h"
 #include "engine/platform/browser.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
@@ -16,6 +17,9 @@
 #include "ui/panels/info_view.h"
 #include "ui/popups/option_popup_view.h"
 #include "ui/ui_manager.h"
+#include "world/tutorial/onboarding_arrow.h"
+#include "world/tutorial/onboarding_manager.h"
+#include "world/tutorial/onboarding_message.h"
 
 namespace Tarnwick {
 namespace {
@@ -61,6 +65,43 @@ TEST_F(HudPlayTest, ANewPlayerIsShownHowToSteerUntilTheyReachTheNest) {
     ASSERT_TRUE(WalkTo(Spot(1, "Hatcher1")));
     Step(2);
     EXPECT_FALSE(hint->GetObject().IsActiveInScene());
+}
+
+TEST_F(HudPlayTest, TheTutorialsMessageLetsThePlayerSeeTheArrowAndWhatItNames) {
+    BootAsSaved();
+    StepSeconds(1);
+    const auto& message = *Scene::FindFirst<OnboardingMessage>();
+    const CanvasGroup& sight = *message.GetObject().GetComponent<CanvasGroup>();
+    const SceneObject& plate = *message.GetObject().Find("RTF_Text/Plate");
+    const auto isUnderMessage = [&](Vector3 point) {
+        const Rect local = plate.GetRectTransform().LocalRect();
+        const Vector3 low = plate.GetTransform().TransformPoint({local.Min(), 0});
+        const Vector3 high = plate.GetTransform().TransformPoint({local.Max(), 0});
+        const Vector3 seen = Camera::Main()->WorldToScreenPoint(point);
+        return seen.x >= low.x && seen.x <= high.x && seen.y >= low.y && seen.y <= high.y;
+    };
+    const Ref arrow = OnboardingManager::Arrow();
+    ASSERT_TRUE(arrow->IsShown());
+    EXPECT_FALSE(isUnderMessage(arrow->GetTransform().Position())) << "the arrow floats ahead of the dinosaur";
+    EXPECT_EQ(sight.Alpha(), 1);
+    Shot("find_nest_start");
+
+    // Up to the nest by the stick: whenever the nest or the arrow over it has been under the message for a moment,
+    // the message lets it be seen through.
+    const Vector3 nest = Spot(1, "Hatcher1");
+    int coveredFor = 0, seenThrough = 0;
+    while (glm::length(Math::Flat(nest - PlayerPosition())) > 3.5f) {
+        Steer(nest - PlayerPosition(), 0.1, false);
+        const bool isCovered = isUnderMessage(nest) || isUnderMessage(nest + Math::UP * 3.0f) ||
+                               isUnderMessage(arrow->GetTransform().Position());
+        coveredFor = isCovered ? coveredFor + 1 : 0;
+        if (coveredFor < 3) continue;
+        EXPECT_LE(sight.Alpha(), 0.5f) << Text::ToString(PlayerPosition());
+        if (++seenThrough == 1) Shot("find_nest_seen_through");
+        ASSERT_LT(seenThrough, 200);
+    }
+    finger.Up();
+    EXPECT_GT(seenThrough, 0) << "the walk passes the nest under the message";
 }
 
 TEST_F(HudPlayTest, ADragAnywhereOnTheFieldSteers) {

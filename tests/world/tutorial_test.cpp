@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/save/file_save_util.h"
 #include "engine/core/json.h"
 #include "engine/core/preferences.h"
@@ -195,16 +197,27 @@ protected:
         const auto corners = rect.WorldCorners();
         return Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
     }
-    /// Whether the hand's fingertip touches the button from outside, at its lower right corner or, near the right edge
-    /// of the screen, the middle of its left side, leaving what it says clear.
+    /// The upright box round the glove's corners, as it is turned and as it taps.
+    static Rect GloveBox() {
+        const auto corners = UITarget("GuideHands/Hand/Glove").GetObject().GetRectTransform().WorldCorners();
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const Vector3 corner : corners) {
+            low = glm::min(low, Vector2(corner));
+            high = glm::max(high, Vector2(corner));
+        }
+        return Rect::FromCorners(low, high);
+    }
+    static bool IsOnScreen(const Rect& box) {
+        const Vector2 size(Screen::Size());
+        return box.x >= 0 && box.y >= 0 && box.Max().x <= size.x && box.Max().y <= size.y;
+    }
+    /// Whether the hand's fingertip touches the button from outside, at its edge, leaving what it says clear.
     static bool PointsAtItsEdge(const Button* button) {
         constexpr float REACH = 12;
         const Vector2 tip = UITarget("GuideHands/Hand").Center();
         const Rect rect = OnScreen(button->GetRectTransform());
-        const bool isOutside = tip.y < rect.y || tip.x < rect.x || tip.x > rect.Max().x;
-        const float nearest =
-            std::min(glm::distance(tip, {rect.Max().x, rect.y}), glm::distance(tip, {rect.x, rect.Center().y}));
-        return isOutside && nearest < REACH;
+        const Vector2 nearest = glm::clamp(tip, rect.Min(), rect.Max());
+        return !rect.Contains(tip) && glm::distance(tip, nearest) < REACH;
     }
     Button* corner;
     Button* wide;
@@ -229,6 +242,31 @@ TEST_F(TutorialOverlay, OnlyATapInTheSettledHoleCounts) {
     StepSeconds(0.5);
     Tap(corner);
     EXPECT_EQ(clicks, "wc");
+}
+
+TEST_F(TutorialOverlay, ATapOnTheDimMakesTheRingBeatAndDoesNothingElse) {
+    const OnboardingInfo info(*wide);
+    blind->Appear(info.RTF, [info] { info.OnClick.Raise(); });
+    StepSeconds(0.5);
+    ASSERT_EQ(blind->Scale_Target(), OnboardingBlind::DIRECT_END_SCALE);
+
+    finger.Tap(UITarget(corner).Center());
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        largest = std::max(largest, blind->Scale_Target());
+        Step();
+    }
+    EXPECT_GT(largest, 1.1f) << "the player is shown where to tap";
+    EXPECT_EQ(blind->Scale_Target(), OnboardingBlind::DIRECT_END_SCALE);
+    EXPECT_EQ(clicks, "");
+
+    // A tap in the hole while the ring beats still counts, and the ring closes from where it stood.
+    finger.Tap(UITarget(corner).Center());
+    Step(5);
+    Tap(wide);
+    EXPECT_EQ(clicks, "w");
+    StepSeconds(1);
+    EXPECT_EQ(blind->Alpha(), 0);
 }
 
 TEST_F(TutorialOverlay, AClickActionMayPointAtSomethingElse) {
@@ -269,7 +307,6 @@ TEST_F(TutorialOverlay, TheHoleAndTheHandFollowATargetThatMovesAndATapThereStill
 TEST_F(TutorialOverlay, TheWholeGloveStaysOnTheScreenAndOffItsTargetAsItTaps) {
     // The glove is turned: what must fit is the upright box round its corners, through the whole tap.
     const SceneObject& screen = *wide->GetObject().Parent();
-    const Vector2 size(Screen::Size());
     for (const char* name : {"Wide", "Foot", "Edge"}) {
         const Button* target = screen.Find(name)->GetComponent<Button>();
         OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Normal, target->GetRectTransform());
@@ -277,18 +314,35 @@ TEST_F(TutorialOverlay, TheWholeGloveStaysOnTheScreenAndOffItsTargetAsItTaps) {
         EXPECT_TRUE(PointsAtItsEdge(target)) << name;
         const Rect button = OnScreen(target->GetRectTransform());
         for (int frame = 0; frame < 60; frame += 3) {
-            const auto corners = UITarget("GuideHands/Hand/Glove").GetObject().GetRectTransform().WorldCorners();
-            Vector2 low(size), high(0);
-            for (const Vector3 corner : corners) {
-                low = glm::min(low, Vector2(corner));
-                high = glm::max(high, Vector2(corner));
-            }
-            EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= size.x && high.y <= size.y)
-                << name << ": the glove spans " << low.x << "," << low.y << " to " << high.x << "," << high.y;
-            EXPECT_FALSE(button.Contains((low + high) / 2.0f)) << name << ": the glove lies on its target";
+            const Rect glove = GloveBox();
+            EXPECT_TRUE(IsOnScreen(glove)) << name << ": the glove spans " << glove.x << "," << glove.y << " to "
+                                           << glove.Max().x << "," << glove.Max().y;
+            EXPECT_FALSE(button.Contains(glove.Center())) << name << ": the glove lies on its target";
             Step(3);
         }
     }
+}
+
+TEST_F(TutorialOverlay, TheGloveLeavesTheTextsBesideItsTargetToBeRead) {
+    // A row of a list: what the price button buys is written just left of it, and the button is near the right edge.
+    const SceneObject& row = Spawn(R"(
+        components: {Canvas: {order: 8}}
+        children:
+          - {name: Buy, rect: {anchor: right, pos: [-150, 0], size: [240, 110]}, components: {Button: {}}}
+          - {name: Blurb, rect: {anchor: right, pos: [-560, -20], size: [520, 60]},
+             components: {Text: {text: Carry more meat home, size: 48}}})");
+    const Button* buy = row.Find("Buy")->GetComponent<Button>();
+    OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Normal, buy->GetRectTransform());
+    StepSeconds(0.5);
+    EXPECT_TRUE(PointsAtItsEdge(buy));
+    const Rect blurb = OnScreen(row.Find("Blurb")->GetRectTransform());
+    for (int frame = 0; frame < 60; frame += 5) {
+        const Rect glove = GloveBox();
+        EXPECT_FALSE(blurb.Overlaps(glove)) << "the glove lies on the text at frame " << frame;
+        EXPECT_TRUE(IsOnScreen(glove)) << "at frame " << frame;
+        Step(5);
+    }
+    Testing::Screenshot("glove_beside_a_row");
 }
 
 TEST_F(TutorialOverlay, TheDimNeverOutstaysItsPointing) {

@@ -5,6 +5,8 @@
 #include "characters/items/item.h"
 #include "characters/items/item_type_extension.h"
 #include "engine/engine.h"
+#include "session/progress/user_data.h"
+#include "ui/toast/ingame_toast_message.h"
 #include "ui/toast/interval_toast_message.h"
 
 namespace Tarnwick {
@@ -15,6 +17,7 @@ ENGINE_REGISTER(Absorber)
 
 void Absorber::Init() {
     _absorbItemLayer = Layers::Find(STRING_ABSORB_ITEM);
+    UserData::OnChangedCargo().AddOnce(this, &Absorber::OnChangedCargo);
 }
 
 LayerMask Absorber::HeardLayers() const {
@@ -31,11 +34,22 @@ bool Absorber::TryAbsorbDropItem(const Collider* col, int layer) {
     if (!item || !item->CanAbsorb()) return false;
 
     if (!ItemTypeExtension::IsAbsorbable(item->ItemType())) {
-        IntervalToastMessage::Show(fmt::format("<color=#FF4F38>{}</color>", STR_FULL));
+        _fullResource = ItemTypeExtension::ConvertToResourceType(item->ItemType());
+        IntervalToastMessage::Show(FullNotice());
         return false;
     }
     item->Absorb(_absorbCurve, _absorbTime, &GetTransform(), _bezierHeightOffset, ApplyCurrencyData);
     return true;
+}
+
+std::string Absorber::FullNotice() {
+    return fmt::format("<color=#FF4F38>{}</color>", STR_FULL);
+}
+
+void Absorber::OnChangedCargo(const ISubCargo&) {
+    if (_fullResource == EResourceType::Unknown || !ResourceTypeExtension::IsAbsorbable(_fullResource)) return;
+    _fullResource = EResourceType::Unknown;
+    IngameToastMessage::HideIfShowing(FullNotice());
 }
 
 void Absorber::ApplyCurrencyData(Item* item) {

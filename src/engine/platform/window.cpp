@@ -72,6 +72,7 @@ void Window::FitScreen() {
     _pixelsPerPoint = static_cast<float>(pixels.x) / static_cast<float>(points.x);
     _barWidth = std::max(pixels.x - Math::RoundToInt(static_cast<float>(pixels.y) * _widestAspect), 0) / 2;
     Screen::SetSize({pixels.x - 2 * _barWidth, pixels.y});
+    Global<RenderWorld>().DrawForWindow(_barWidth);
 }
 
 Vector2 Window::ToScreen(int windowX, int windowY) const {

@@ -1,7 +1,6 @@
 #include "engine/render/render_world.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/application.h"
 #include "engine/render/camera.h"
@@ -71,8 +70,11 @@ void RenderWorld::DrawFrame() {
     }
 
     const Vector2Int size = Screen::Size();
-    if (!_screen || _screen->Width() != size.x || _screen->Height() != size.y) {
-        _screen = std::make_unique<Gl::Framebuffer>(size.x, size.y);
+    const bool isIntoWindow = _windowLeft && Gl::Framebuffer::DrawsIntoWindow();
+    if (!_screen || _screen->Width() != size.x || _screen->Height() != size.y || _screen->IsWindow() != isIntoWindow ||
+        (isIntoWindow && _screen->Left() != *_windowLeft)) {
+        _screen = isIntoWindow ? std::make_unique<Gl::Framebuffer>(size.x, size.y, *_windowLeft)
+                               : std::make_unique<Gl::Framebuffer>(size.x, size.y);
     }
     const Camera* first = Camera::Main();
     if (first && !isScreenCovered) {
@@ -90,7 +92,7 @@ void RenderWorld::DrawFrame() {
     }
 
     GetPainter().BeginOverlay(size);
-    if (!std::getenv("TRIAL_NOHUD")) GetPainter().DrawFlat(_overlayList);
+    GetPainter().DrawFlat(_overlayList);
     GraphicsMemory::Current()->EndFrame();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     /// From now on every frame is drawn; a window asks for this.
     void DrawEveryFrame() { _drawsEveryFrame = true; }
     bool DrawsEveryFrame() const { return _drawsEveryFrame; }
+    /// Frames are for a window in which the screen begins `left` pixels from the edge; where the driver allows, they
+    /// are drawn straight into it.
+    void DrawForWindow(int left) { _windowLeft = left; }
     /// Draws the cameras and the overlays as things stand now.
     void DrawFrame();
     void DrawToTexture(const Camera& camera);
@@ -75,6 +79,7 @@ private:
     std::vector<IOverlay*> _overlays;
 
     bool _drawsEveryFrame = false;
+    std::optional<int> _windowLeft;
     bool _worldRested = false;
     RenderStats _stats;
     DrawList _overlayList;

@@ -17,6 +17,8 @@ void Gradient::BuildMesh(UIMesh& mesh) {
     const Rect rect = LocalRect();
     if (rect.width <= 0 || rect.height <= 0 || _stops.empty() || Alpha() <= 0) return;
 
+    // An opaque sky hides what is behind it, and then needs no blending with it.
+    mesh.state.isOpaque = IsOpaque() && Alpha() >= 1;
     std::vector<Stop> stops = _stops;
     std::ranges::stable_sort(stops, {}, &Stop::_at);
     // Held colours above the first stop and below the last make bands of their own.

@@ -14,8 +14,6 @@
 namespace Engine {
 namespace {
 
-constexpr char32_t LAST_PLAIN_LETTER = U'~';
-
 void DrawDebugLabels(DrawList& list) {
     for (const DebugLabel& label : DebugLabels::Collect()) {
         Rect box = label.area;
@@ -63,7 +61,7 @@ void UISystem::BeforeDraw() {
 }
 
 bool UISystem::PrepareAhead() {
-    const bool hasLetter = _nextLetter <= LAST_PLAIN_LETTER;
+    const bool hasLetter = _nextLetter <= Font::LAST_PLAIN_LETTER;
     if (hasLetter) Font::Default().GetGlyph(_nextLetter++);
     return Global<SpriteAtlas>().PackAhead() || hasLetter;
 }

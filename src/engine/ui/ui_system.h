@@ -6,6 +6,7 @@
 #include "engine/render/drawable.h"
 #include "engine/ui/drawing/canvas_batcher.h"
 #include "engine/ui/pointer_dispatcher.h"
+#include "engine/ui/text/font.h"
 
 namespace Engine {
 
@@ -44,7 +45,7 @@ private:
     CanvasSurvey _hitSurvey;
     CanvasBatcher _batcher{true};
     int _rebuildCount = 0;
-    char32_t _nextLetter = U'!';
+    char32_t _nextLetter = Font::FIRST_PLAIN_LETTER;
 };
 
 }  // namespace Engine

@@ -26,6 +26,7 @@ struct Countdowns {
 void Footboard_Timer::Init(Vector3 initPos, float) {
     GetTransform().SetPosition(initPos + Math::UP);
     GetTransform().SetEulerAngles({90, 50, 0});
+    _laidAt = Time::Unscaled();
     Settle();
 }
 
@@ -59,7 +60,8 @@ void Footboard_Timer::Settle() {
         return other->_secondsLeft < _secondsLeft ||
                (other->_secondsLeft == _secondsLeft && other->_sequence < _sequence);
     });
-    if (auto* canvas = GetComponent<Canvas>()) canvas->SetEnabled(!outranked);
+    const bool isDue = Time::Unscaled() - _laidAt >= SHOW_DELAY;
+    if (auto* canvas = GetComponent<Canvas>()) canvas->SetEnabled(isDue && !outranked);
 }
 
 }  // namespace Tarnwick

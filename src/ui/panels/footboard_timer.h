@@ -21,7 +21,8 @@ protected:
 };
 
 /// A countdown on the ground where enemies will come back. Of countdowns that would lie over each other only the one
-/// that ends first is drawn; the next shows when it is gone.
+/// that ends first is drawn; the next shows when it is gone. Each waits a moment after it is laid, while the kill's
+/// drops bounce and its experience rises from the same spot.
 class Footboard_Timer : public Footboard_Timer_Base {
 public:
     /// Lays it flat, a little above that point. The time is shown only by `Refresh`.
@@ -30,6 +31,8 @@ public:
     void Refresh(std::string_view time, float secondsLeft = 0);
 
 private:
+    static constexpr double SHOW_DELAY = 1.5;
+
     void OnEnable() override;
     void OnDisable() override;
     /// Whether it would lie over the other's place on the ground.
@@ -39,6 +42,7 @@ private:
 
     float _secondsLeft = 0;
     std::uint64_t _sequence = 0;  ///< Of two that end together, the older is drawn.
+    double _laidAt = 0;
 
     ENGINE_COMPONENT(Footboard_Timer, Footboard_Timer_Base)
 };

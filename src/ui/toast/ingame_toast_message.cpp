@@ -44,4 +44,9 @@ void IngameToastMessage::HideImmediately() {
     if (const auto& view = Global<State>().view) view->HideImmediately();
 }
 
+void IngameToastMessage::HideIfShowing(std::string_view message) {
+    const auto& view = Global<State>().view;
+    if (view && view->IsShowing() && view->Message() == message) view->HideImmediately();
+}
+
 }  // namespace Tarnwick

@@ -23,6 +23,8 @@ public:
     static bool Show(std::string_view message, float showingDuration = 2, std::function<void()> doneCallback = {},
                      ToastLayer layer = ToastLayer::Screen);
     static void HideImmediately();
+    /// Hides the notice at once if it is this message, while it is up; another notice is left alone.
+    static void HideIfShowing(std::string_view message);
 };
 
 }  // namespace Tarnwick

@@ -44,6 +44,10 @@ void IngameToastMessageView::Show(std::string_view message, float showingDuratio
     BehaviourExtensions::SwapCoroutine(*this, _coShow, Co_Show(showingDuration, std::move(doneCallback)));
 }
 
+const std::string& IngameToastMessageView::Message() const {
+    return TMP_Message->GetText();
+}
+
 void IngameToastMessageView::HideImmediately() {
     BehaviourExtensions::ReleaseCoroutine(_coShow);
     CVG_Msg->SetAlpha(0);
@@ -51,6 +55,12 @@ void IngameToastMessageView::HideImmediately() {
 
 void IngameToastMessageView::SetLayer(ToastLayer layer) {
     _layer = layer;
+    if (RTF_Align) {
+        const bool isField = layer == ToastLayer::Field;
+        const Vector2 anchor{0.5f, isField ? 0.0f : 0.5f};
+        RTF_Align->SetAnchors(anchor, anchor);
+        RTF_Align->SetAnchoredPosition(isField ? _fieldPosOffset : _posOffset);
+    }
     auto* canvas = GetComponent<Canvas>();
     if (!canvas) return;
     if (!_screenOrder) _screenOrder = canvas->SortingOrder();

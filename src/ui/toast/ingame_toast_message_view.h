@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/curve.h"
@@ -38,11 +39,14 @@ public:
     void Init();
     void Show(std::string_view message, float showingDuration, std::function<void()> doneCallback);
     void HideImmediately();
-    /// Draws the notice over every screen or only over the field; the screen's order is the template's.
+    /// Draws the notice over every screen or only over the field; the screen's order and place are the template's. A
+    /// notice of the field stands low, over the cargo it often speaks of, and clear of the dinosaur and its arrow.
     void SetLayer(ToastLayer layer);
     ToastLayer Layer() const { return _layer; }
     /// From the notice's start until it has gone.
     bool IsShowing() const { return _coShow.IsRunning(); }
+    /// The text of the last notice.
+    const std::string& Message() const;
 
 private:
     /// A notice of the field goes at once when a popup darkens the field.
@@ -59,12 +63,14 @@ private:
     Engine::Curve _curve;
     /// The drawing order of a notice of the field: over the HUD, under every popup and card.
     int _fieldOrder = 2;
+    /// The anchored place of a notice of the field, from the foot of the screen.
+    Engine::Vector2 _fieldPosOffset{0};
     Engine::RoutineHandle _coShow;
     std::optional<int> _screenOrder;
     ToastLayer _layer = ToastLayer::Screen;
 
     ENGINE_COMPONENT(IngameToastMessageView, IngameToastMessageView_Base, _bgColor, _bgSprite, _posOffset,
-                     _fontMaterial, _fontAsset, _rtfSelf, _curve, _fieldOrder)
+                     _fontMaterial, _fontAsset, _rtfSelf, _curve, _fieldOrder, _fieldPosOffset)
 };
 
 }  // namespace Tarnwick

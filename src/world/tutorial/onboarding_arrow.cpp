@@ -34,6 +34,13 @@ bool OnboardingArrow::IsShown() const {
     return _model->IsActiveInScene();
 }
 
+std::vector<Vector3> OnboardingArrow::SightPoints() const {
+    if (!_to || !IsShown()) return {};
+    const Vector3 target = _to->Position();
+    return {GetTransform().Position(), target, target + Math::UP * (TARGET_HEIGHT / 2),
+            target + Math::UP * TARGET_HEIGHT};
+}
+
 void OnboardingArrow::ChangeTrackFrom(Transform* from) {
     if (!from) {
         LOG.Error("from is null");

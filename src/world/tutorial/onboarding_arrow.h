@@ -26,6 +26,8 @@ struct FixedData {
 /// Floats ahead of the dinosaur and points at a target; close to the target it hovers over it instead.
 class OnboardingArrow : public Quillane::BehaviourBase {
 public:
+    /// How tall a target is taken to be, as the nests and buildings that the tutorial points at are.
+    static constexpr float TARGET_HEIGHT = 6;
     static constexpr float FROMDIST_TO_SCALE_RATIO = 3;
 
     void Show();
@@ -33,6 +35,9 @@ public:
     bool IsShown() const;
     /// What it points at; may be empty.
     Engine::Ref<Engine::Transform> LookTarget() const { return _to; }
+    /// Where the player must be able to look while the arrow is shown: the arrow itself, and the foot and the height
+    /// of what it points at. Empty while it is hidden or points at nothing.
+    std::vector<Engine::Vector3> SightPoints() const;
 
     /// Follows `from`, and jumps to it now.
     void ChangeTrackFrom(Engine::Transform* from);

@@ -53,6 +53,8 @@ Routine OnboardingBlind::Co_Point() {
     if (const std::function<void()> onClick = _onClick) {
         BTN_Button->SetInteractable(true);
         while (BTN_Button->Interactable()) co_await NextFrame();
+        BehaviourExtensions::ReleaseCoroutine(_coNudge);
+        SetScale_Target(DIRECT_END_SCALE);
         onClick();
         if (play != _playCount || !_coPoint) co_return;  // The action has cancelled this, or begun another pointing.
     } else {
@@ -61,6 +63,24 @@ Routine OnboardingBlind::Co_Point() {
 
     co_await Co_Fade(_disappearCurve, _disappearTime, 0, DIRECT_START_SCALE);
     Forget();
+}
+
+bool OnboardingBlind::WantsPress() const {
+    return Alpha() > 0;
+}
+
+void OnboardingBlind::OnPointerDown(const PointerData&) {
+    // Only while the hole waits for its tap: as it closes in or fades out the ring is already moving.
+    if (!_onClick || !BTN_Button->Interactable()) return;
+    BehaviourExtensions::SwapCoroutine(*this, _coNudge, Co_Nudge());
+}
+
+Routine OnboardingBlind::Co_Nudge() {
+    for (float elapsed = 0; elapsed < NUDGE_TIME; elapsed += Time::Delta()) {
+        SetScale_Target(DIRECT_END_SCALE + NUDGE_SCALE * std::sin(Math::PI * elapsed / NUDGE_TIME));
+        co_await NextFrame();
+    }
+    SetScale_Target(DIRECT_END_SCALE);
 }
 
 Routine OnboardingBlind::Co_Fade(Curve curve, float duration, float endAlpha, float endScale) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/curve.h"
+#include "engine/ui/pointer_handlers.h"
 #include "foundation/ui/ui_base.h"
 
 namespace Engine {
@@ -19,8 +20,9 @@ namespace Tarnwick {
 ///
 /// Four rectangles make the dim and swallow taps; what gets through the hole reaches a button behind them. Inside the
 /// hole, a frame dims the margin too, so that the player sees a ring that hugs the element, round at its short side,
-/// rather than a pale box behind it.
-class OnboardingBlind : public Quillane::UIBase {
+/// rather than a pale box behind it. A tap on the dim, which does nothing else, makes the ring beat once, so that the
+/// player sees where to tap instead.
+class OnboardingBlind : public Quillane::UIBase, public Engine::IPressHandler {
 public:
     static constexpr float MIN_TARGET_AREA_SIZE = 200;
     static constexpr float DIRECT_START_SCALE = 5;
@@ -44,6 +46,14 @@ public:
     void OnButtonEvent(Engine::Button& button) override;
 
 private:
+    /// How much the ring grows as it beats, and for how long.
+    static constexpr float NUDGE_SCALE = 0.2f;
+    static constexpr float NUDGE_TIME = 0.35f;
+
+    /// A press that reaches the layer itself has landed on the dim.
+    bool WantsPress() const override;
+    void OnPointerDown(const Engine::PointerData&) override;
+    Engine::Routine Co_Nudge();
     void Awake() override { SetAlpha(0); }
     /// A target that moves, as a button that slides in or a screen that is laid out anew, keeps its hole.
     void LateUpdate() override;
@@ -78,6 +88,7 @@ private:
     /// Where the target stood, and on what screen, when the hole was last fitted to it; none while there is no hole.
     std::optional<std::pair<std::uint32_t, Engine::Vector2Int>> _fittedTo;
     std::function<void()> _onClick;
+    Engine::RoutineHandle _coNudge;
     Engine::RoutineHandle _coPoint;
     int _playCount = 0;
 

@@ -1,14 +1,66 @@
 #include "world/tutorial/onboarding_guide_hands.h"
 
+#include <array>
+#include <limits>
+
 #include "engine/core/text.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/drawing/ui_mesh.h"
+#include "engine/ui/label.h"
 #include "foundation/routines/behaviour_extensions.h"
 
 namespace Tarnwick {
 
 using namespace Engine;
 namespace BehaviourExtensions = Quillane::BehaviourExtensions;
+
+namespace {
+
+/// The upright box round a rectangle as it is drawn, turned or not.
+Rect DrawnBox(const RectTransform& rect) {
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vector3& corner : rect.WorldCorners()) {
+        low = glm::min(low, Vector2(corner));
+        high = glm::max(high, Vector2(corner));
+    }
+    return Rect::FromCorners(low, high);
+}
+
+/// Where each of a label's letters is drawn, which may be much less than its rectangle.
+std::vector<Rect> Letters(Label& label) {
+    std::vector<Rect> letters;
+    const UIMesh& mesh = label.GetMesh();
+    const Transform& transform = label.GetTransform();
+    for (std::size_t first = mesh.underlayCorners; first + 3 < mesh.corners.size(); first += 4) {
+        const Vector2 a(transform.TransformPoint(mesh.corners[first].position));
+        const Vector2 b(transform.TransformPoint(mesh.corners[first + 2].position));
+        letters.push_back(Rect::FromCorners(glm::min(a, b), glm::max(a, b)));
+    }
+    return letters;
+}
+
+float SharedArea(const Rect& a, const Rect& b) {
+    const Vector2 size = glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min());
+    return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
+}
+
+/// The letters of each text that can be read on the screen or panel that the target belongs to: the nearest of its
+/// parents that covers half the screen, which leaves out what lies under that panel.
+std::vector<std::vector<Rect>> TextsAround(const RectTransform& target, const Rect& screen) {
+    const SceneObject* root = &target.GetObject();
+    while (root->Parent()) {
+        root = root->Parent();
+        if (SharedArea(DrawnBox(root->GetRectTransform()), screen) >= screen.width * screen.height / 2) break;
+    }
+    std::vector<std::vector<Rect>> texts;
+    for (Label* label : root->GetComponentsInChildren<Label>()) {
+        if (std::vector<Rect> letters = Letters(*label); !letters.empty()) texts.push_back(std::move(letters));
+    }
+    return texts;
+}
+
+}  // namespace
 
 ENGINE_REGISTER(GuideHand)
 ENGINE_REGISTER(OnboardingGuideHands)
@@ -45,7 +97,8 @@ Routine GuideHand::Co_Fade(Curve curve, float duration, float from, float to) {
 }
 
 void OnboardingGuideHands::ShowHand(EGuideHandType type, Vector3 position) {
-    ShowHand(type, Pose{position, IsNearTheRightEdge(position)});
+    const bool isMirrored = IsNearTheRightEdge(position);
+    ShowHand(type, Pose{position, isMirrored, isMirrored ? MIRRORED_TURN : 0});
 }
 
 void OnboardingGuideHands::ShowHand(EGuideHandType type, Pose pose) {
@@ -66,34 +119,76 @@ void OnboardingGuideHands::Place(Pose pose) {
     hand.SetPosition(pose.fingertip);
     // The wrist lies to the right of the fingertip, so near that edge of the screen the hand is mirrored, and there it
     // is turned to point along the level.
-    hand.SetLocalScale({pose.isMirrored ? -1.0f : 1.0f, 1, 1});
-    hand.SetLocalEulerAngles({0, 0, pose.isMirrored ? MIRRORED_TURN : 0});
+    hand.SetLocalScale({pose.isMirrored ? -pose.scale : pose.scale, pose.scale, 1});
+    hand.SetLocalEulerAngles({0, 0, pose.turn});
 }
 
 void OnboardingGuideHands::ShowHand(EGuideHandType type, const RectTransform& target) {
-    ShowHand(type, PoseFor(target));
+    ShowHand(type, Pose{target.GetTransform().Position()});
     if (!_currentHand) return;
     _target = &target;
     _targetVersion = target.WorldVersion();
+    _pose.reset();
+    Place(PoseFor(target));
 }
 
-OnboardingGuideHands::Pose OnboardingGuideHands::PoseFor(const RectTransform& target) const {
-    // The fingertip touches the lower right corner, so that the glove lies outside the target and leaves its picture,
-    // label and price to be read. Near the right edge or the foot of the screen, where the glove would hang off it,
-    // the hand is mirrored and lies level, and touches the middle of the left side.
+OnboardingGuideHands::Pose OnboardingGuideHands::PoseFor(const RectTransform& target) {
+    // The fingertip touches the target from outside, so that the glove leaves its picture, label and price to be read.
+    // It likes the lower right corner best; where the glove would hang off the screen there, or hide what the rows
+    // around say, it lies level on the left or the right, hangs below the middle of the foot, or reaches down from
+    // above, or does so smaller.
     const Rect rect = target.LocalRect();
-    const Vector3 corner = target.TransformPoint(Vector3(rect.Max().x + CORNER_OFFSET, rect.y - CORNER_OFFSET, 0));
-    if (!IsNearTheRightEdge(corner) && !IsNearTheFoot(corner)) return {corner, false};
-    return {target.TransformPoint(Vector3(rect.x - CORNER_OFFSET, rect.Center().y, 0)), true};
+    const float offset = CORNER_OFFSET;
+    const Pose poses[] = {
+        {target.TransformPoint({rect.Max().x + offset, rect.y - offset, 0}), false, 0},
+        {target.TransformPoint({rect.x - offset, rect.Center().y, 0}), true, MIRRORED_TURN},
+        {target.TransformPoint({rect.Max().x + offset, rect.Center().y, 0}), false, LEVEL_TURN},
+        {target.TransformPoint({rect.Center().x, rect.y - offset, 0}), false, 0},
+        {target.TransformPoint({rect.Center().x, rect.Max().y + offset, 0}), true, FROM_ABOVE_TURN},
+        // Where every side is crowded, a smaller glove fits in the gap under or over the target.
+        {target.TransformPoint({rect.Center().x, rect.y - offset, 0}), false, 0, SMALL_GLOVE},
+        {target.TransformPoint({rect.Center().x, rect.Max().y + offset, 0}), true, FROM_ABOVE_TURN, SMALL_GLOVE},
+    };
+    const SceneObject* glove = _currentHand->GetObject().Find("Glove");
+    if (!glove) return poses[0];
+
+    const Rect targetBox = DrawnBox(target);
+    const std::vector<std::vector<Rect>> texts = TextsAround(target, DrawnBox(GetRectTransform()));
+    const float betterBy =
+        BETTER_BY * DrawnBox(glove->GetRectTransform()).width * DrawnBox(glove->GetRectTransform()).height;
+    std::array<float, std::size(poses)> hidden{};
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < std::size(poses); ++i) {
+        Place(poses[i]);
+        hidden[i] = Hidden(targetBox, texts);
+        if (hidden[i] < hidden[best] - betterBy) best = i;
+    }
+    // A target that moves, or pulses, keeps its pose unless another is clearly better: the hand must not flicker.
+    if (_pose && *_pose < std::size(poses) && hidden[*_pose] <= hidden[best] + betterBy) best = *_pose;
+    _pose = best;
+    return poses[best];
+}
+
+float OnboardingGuideHands::Hidden(const Rect& target, const std::vector<std::vector<Rect>>& texts) const {
+    // The glove as it is drawn now: its tap moves it a little, which the margin of `BETTER_BY` allows for.
+    const Rect glove = DrawnBox(_currentHand->GetObject().Find("Glove")->GetRectTransform());
+    const Rect screen = DrawnBox(GetRectTransform());
+    const float gloveArea = glove.width * glove.height;
+    float hidden = SharedArea(glove, target);
+    // A word that is partly hidden cannot be read: each text touched counts for a share of the glove besides.
+    for (const std::vector<Rect>& letters : texts) {
+        float covered = 0;
+        for (const Rect& letter : letters) covered += SharedArea(glove, letter);
+        if (covered > 0) hidden += covered + TEXT_TOUCHED * gloveArea;
+    }
+    // Off the screen the player misses the hand itself, which is worse.
+    hidden += 3 * (gloveArea - SharedArea(glove, screen));
+    return hidden;
 }
 
 bool OnboardingGuideHands::IsNearTheRightEdge(Vector3 position) const {
     const float x = GetRectTransform().InverseTransformPoint(position).x;
     return GetRectTransform().LocalRect().Max().x - x < HAND_WIDTH;
-}
-
-bool OnboardingGuideHands::IsNearTheFoot(Vector3 position) const {
-    return GetRectTransform().InverseTransformPoint(position).y - GLOVE_REACH < GetRectTransform().LocalRect().y;
 }
 
 void OnboardingGuideHands::LateUpdate() {

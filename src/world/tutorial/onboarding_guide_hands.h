@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/curve.h"
@@ -54,8 +55,8 @@ public:
 
     /// Puts the fingertip at a world position.
     void ShowHand(EGuideHandType type, Engine::Vector3 position);
-    /// Puts it on a rectangle, wherever its pivot is, with the glove outside, and keeps it there while the rectangle
-    /// moves.
+    /// Puts it on a rectangle, wherever its pivot is, with the glove outside, on the screen and off the texts around
+    /// it as far as it can, and keeps it there while the rectangle moves.
     void ShowHand(EGuideHandType type, const Engine::RectTransform& target);
     void HideHand();
 
@@ -65,28 +66,40 @@ private:
     static constexpr float HAND_WIDTH = 100;
     /// How far out from its target the fingertip rests, touching it.
     static constexpr float CORNER_OFFSET = 12;
-    /// How far below its fingertip the glove reaches as it taps. Closer than this to the foot of the screen the hand is
-    /// mirrored too, and lies level.
-    static constexpr float GLOVE_REACH = 230;
     /// Degrees that turn the mirrored glove, which would hang down to the left, to lie level.
     static constexpr float MIRRORED_TURN = -65;
+    /// The same for the glove as it is, which hangs down to the right.
+    static constexpr float LEVEL_TURN = 65;
+    /// The size of the glove where there is no room for the whole of it.
+    static constexpr float SMALL_GLOVE = 0.7f;
+    /// Turns the mirrored glove to reach down from above.
+    static constexpr float FROM_ABOVE_TURN = 180;
+    /// A later pose is taken only if it covers less by this share of the glove.
+    static constexpr float BETTER_BY = 0.02f;
+    /// What touching a text costs, besides the letters' area, as a share of the glove.
+    static constexpr float TEXT_TOUCHED = 0.25f;
 
     struct Pose {
         Engine::Vector3 fingertip;
         bool isMirrored = false;
+        float turn = 0;
+        float scale = 1;
     };
 
     void LateUpdate() override;
     void ShowHand(EGuideHandType type, Pose pose);
     void Place(Pose pose);
-    Pose PoseFor(const Engine::RectTransform& target) const;
+    Pose PoseFor(const Engine::RectTransform& target);
+    /// How much the glove, as it is placed now, hides: of the target, of the texts given, and off the screen.
+    float Hidden(const Engine::Rect& target, const std::vector<std::vector<Engine::Rect>>& texts) const;
     bool IsNearTheRightEdge(Engine::Vector3 position) const;
-    bool IsNearTheFoot(Engine::Vector3 position) const;
 
     std::vector<HandInfo> _handInfos;
     Engine::Ref<GuideHand> _currentHand;
     Engine::Ref<const Engine::RectTransform> _target;
     std::uint32_t _targetVersion = 0;
+    /// Which of the poses that `PoseFor` weighs the hand now takes on its target.
+    std::optional<std::size_t> _pose;
 
     ENGINE_COMPONENT(OnboardingGuideHands, Quillane::UIBase, _handInfos)
 };

@@ -2,7 +2,9 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "foundation/logging/log_printer.h"
 #include "foundation/routines/behaviour_extensions.h"
@@ -15,6 +17,7 @@ using namespace Engine;
 using Quillane::BehaviourExtensions::SwapCoroutine;
 
 constexpr Quillane::LogClassPrinter LOG("OnboardingMessage", "#ffd700");
+constexpr float SEE_THROUGH_TIME = 0.2f;
 
 }  // namespace
 
@@ -53,6 +56,27 @@ void OnboardingMessage::Hide(bool isImmediately, Callback doneCallback) {
 void OnboardingMessage::LateUpdate() {
     // Its own canvas, not the text's group, whose fading belongs to the clips.
     if (auto* canvas = GetComponent<Canvas>()) canvas->SetEnabled(!Quillane::ModalDim::IsAnyUp());
+    if (_sightGroup) {
+        const float goal = _isSeeThrough ? _seeThroughAlpha : 1.0f;
+        const float step = (1.0f - _seeThroughAlpha) * Time::UnscaledDelta() / SEE_THROUGH_TIME;
+        _sightGroup->SetAlpha(Math::MoveTowards(_sightGroup->Alpha(), goal, step));
+    }
+}
+
+bool OnboardingMessage::Covers(std::span<const Vector3> points) const {
+    const Camera* camera = Camera::Main();
+    if (!camera || points.empty()) return false;
+    // The plate reaches a tenth of the text's width past each end.
+    const Rect local = RTF_Text->LocalRect();
+    const Vector2 plate{local.width * 0.1f, 0};
+    const Vector2 margin(_sightMargin * static_cast<float>(Screen::Size().y));
+    const Transform& text = RTF_Text->GetObject().GetTransform();
+    const Vector2 low = Vector2(text.TransformPoint({local.Min() - plate, 0})) - margin;
+    const Vector2 high = Vector2(text.TransformPoint({local.Max() + plate, 0})) + margin;
+    return std::ranges::any_of(points, [&](const Vector3& point) {
+        const Vector3 seen = camera->WorldToScreenPoint(point);
+        return seen.z > 0 && seen.x >= low.x && seen.x <= high.x && seen.y >= low.y && seen.y <= high.y;
+    });
 }
 
 void OnboardingMessage::SetY(float perScreen) {

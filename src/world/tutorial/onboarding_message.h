@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "foundation/ui/ui_base.h"
 
 namespace Engine {
+class CanvasGroup;
 class ClipPlayer;
 class Label;
 }  // namespace Engine
@@ -13,7 +15,8 @@ class Label;
 namespace Tarnwick {
 
 /// The line of text that says what to do next. It speaks of the field, so it keeps out of sight while a popup or a card
-/// dims the screen, and comes back as it was when that closes.
+/// dims the screen, and comes back as it was when that closes. It stands high, over the far field, and turns
+/// see-through while what the player must look at lies under it.
 class OnboardingMessage : public Quillane::UIBase {
 public:
     using Callback = std::function<void()>;
@@ -31,6 +34,10 @@ public:
     void Hide(bool isImmediately, Callback doneCallback = {});
     /// Moves the text to a share of the screen's height, counted from the bottom.
     void SetY(float perScreen);
+    /// Whether any of these points of the world is drawn under the text, or close to it.
+    bool Covers(std::span<const Engine::Vector3> points) const;
+    /// Fades the whole banner down to be seen through, or back.
+    void SetSeeThrough(bool isSeeThrough) { _isSeeThrough = isSeeThrough; }
 
 private:
     void LateUpdate() override;
@@ -41,11 +48,18 @@ private:
     Engine::Ref<Engine::RectTransform> RTF_Text, RTF_Self;
     Engine::Ref<Engine::ClipPlayer> ANI_Text;
     float _defaultShowDuration = 3;
+    /// Fades it as a whole, apart from the clips' own fading of the text.
+    Engine::Ref<Engine::CanvasGroup> _sightGroup;
+    float _seeThroughAlpha = 0.3f;
+    /// Around the text, in shares of the screen's height.
+    float _sightMargin = 0.03f;
+    bool _isSeeThrough = false;
 
     bool _isMessageExist = false;
     Engine::RoutineHandle _coMessage;
 
-    ENGINE_COMPONENT(OnboardingMessage, Quillane::UIBase, TMP_Text, RTF_Text, RTF_Self, ANI_Text, _defaultShowDuration)
+    ENGINE_COMPONENT(OnboardingMessage, Quillane::UIBase, TMP_Text, RTF_Text, RTF_Self, ANI_Text, _defaultShowDuration,
+                     _sightGroup, _seeThroughAlpha, _sightMargin)
 };
 
 }  // namespace Tarnwick

@@ -50,6 +50,9 @@ public:
     void SetActiveWorld(bool isActive);
 
 private:
+    /// The message gives way to the arrow and to what it points at.
+    void LateUpdate() override;
+
     Engine::Ref<OnboardingCanvas> _canvas;
     Engine::Ref<OnboardingWorld> _world;
 

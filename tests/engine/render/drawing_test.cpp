@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/context.h"
+#include "engine/render/gl/framebuffer.h"
 #include "engine/render/graphics_memory.h"
 #include "engine/render/outline.h"
 #include "engine/render/render_world.h"
@@ -246,6 +248,35 @@ TEST_F(DrawingTest, CamerasOfTheScreenRestWhileAnOpaqueSheetCoversIt) {
     sheet.SetActive(false);
     EXPECT_THAT(SeenAt({1, 1, 0}), IsAbout(RED));
     EXPECT_FALSE(Global<RenderWorld>().WorldRested());
+}
+
+TEST_F(DrawingTest, AFrameDrawnStraightIntoTheWindowIsTheFrameThatAPictureHolds) {
+    Flag({4, 4, 0});
+    Spawn(R"({components: {Canvas: {}}, children: [
+        {name: Sheet, rect: {pos: [-20, -20], size: 40}, components: {Image: {color: "#00ff0080"}}}]})");
+    const Bitmap square = Testing::Screenshot();
+    Screen::SetSize({60, 100});
+    const Bitmap narrow = Testing::Screenshot();
+    Screen::SetSize({100, 100});
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const Window window;
+    if (!Gl::Framebuffer::DrawsIntoWindow()) GTEST_SKIP() << "a frame for the window is drawn into a picture here";
+    EXPECT_TRUE(std::ranges::equal(Testing::Screenshot().Pixels(), square.Pixels()));
+    ASSERT_TRUE(Global<RenderWorld>().Frame()->IsWindow());
+
+    // Between black sides, as in a window wider than a phone.
+    Screen::SetSize({60, 100});
+    Global<RenderWorld>().DrawForWindow(20);
+    Global<RenderWorld>().DrawFrame();
+    Global<RenderWorld>().Frame()->CopyToWindow(20);
+    const Bitmap whole = Gl::Framebuffer(100, 100, 0).Read();
+    for (int y = 0; y < 100; y += 9) {
+        for (int x = 0; x < 100; ++x) {
+            const bool isSide = x < 20 || x >= 80;
+            ASSERT_EQ(whole.At(x, y), isSide ? Color32(0, 0, 0) : narrow.At(x - 20, y)) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(DrawingTest, ABodyThatIsSeenThroughShowsItsSilhouetteWhereSomethingSolidHidesIt) {

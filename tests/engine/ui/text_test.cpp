@@ -92,4 +92,39 @@ TEST_F(TextTest, TextDrawnBeforeTheAtlasFilledUpKeepsItsGlyphs) {
     EXPECT_EQ(list.Batches()[1].state.texture, Font::Default().Atlas());
 }
 
+TEST_F(TextTest, AFontTakesTheFieldsMadeAheadForItsFileAndMakesThemAnewWhenTheyDoNotFit) {
+    const std::string made = Font(Font::DEFAULT_FILE).MakeFields(U"Ag");
+    const auto glyphFrom = [&](const std::string& fields) {
+        WriteAsset("Fonts/NanumSquareRoundB.fields", fields);
+        return Font(Font::DEFAULT_FILE).GetGlyph(U'A').bounds;
+    };
+    const Rect asMade = glyphFrom(made);
+    ASSERT_GT(asMade.width, 0.1f);
+
+    // Read as written: the left edge of the first field, moved by a whole em, moves the glyph by as much.
+    // The edge follows the mark, the font's two numbers, and the code, width and height of 'A', in 4 little-endian
+    // bytes each.
+    std::string moved = made;
+    constexpr std::size_t FIRST_LEFT_EDGE = 14 + 4 * 2 + 4 * 3;
+    std::uint32_t edge = 0;
+    for (int i = 0; i < 4; ++i) edge |= std::uint32_t{static_cast<std::uint8_t>(moved[FIRST_LEFT_EDGE + i])} << (8 * i);
+    edge += 64;
+    for (int i = 0; i < 4; ++i) moved[FIRST_LEFT_EDGE + i] = static_cast<char>((edge >> (8 * i)) & 0xff);
+    EXPECT_FLOAT_EQ(glyphFrom(moved).x, asMade.x + 1);
+
+    struct Unfit {
+        const char* what;
+        std::string fields;
+        const char* warning;
+    };
+    std::string otherFont = made;
+    otherFont[14] = static_cast<char>(otherFont[14] ^ 1);
+    for (const Unfit& unfit : {Unfit{"cut short", made.substr(0, made.size() - 1), "are damaged"},
+                               Unfit{"another font's", otherFont, "belong to another font"}}) {
+        const int warnings = CountLogLines(unfit.warning);
+        EXPECT_EQ(glyphFrom(unfit.fields), asMade) << unfit.what;
+        EXPECT_EQ(CountLogLines(unfit.warning), warnings + 1) << unfit.what;
+    }
+}
+
 }  // namespace

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/render/gl/context.h"
 
@@ -38,32 +37,39 @@ Framebuffer::Samples::Samples(int width, int height) {
     Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
 }
 
-Framebuffer::Framebuffer(int width, int height) : _width(width), _height(height), _picture(width, height, {}) {
+Framebuffer::Framebuffer(int width, int height) : _width(width), _height(height) {
+    _picture.emplace(width, height, TextureOptions{});
     // A render texture may be made in the middle of drawing something else.
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture.Id(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture->Id(), 0);
     const GLfloat transparent[4] = {};
     glClearBufferfv(GL_COLOR, 0, transparent);
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+Framebuffer::Framebuffer(int width, int height, int left) : _width(width), _height(height), _left(left) {}
+
+bool Framebuffer::DrawsIntoWindow() {
+    Context::Current();
+    return SampleCount() == 0;
+}
+
+unsigned Framebuffer::Target() const {
+    return _picture ? static_cast<unsigned>(_framebuffer) : 0;
 }
 
 void Framebuffer::BeginWorld() {
     if (!_samples) _samples.emplace(_width, _height);
     glBindFramebuffer(GL_FRAMEBUFFER, _samples->framebuffer);
     glViewport(0, 0, _width, _height);
-    if (std::getenv("TRIAL_X")) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, 0, 8, 8);
-    }
 }
 
 void Framebuffer::EndWorld() {
-    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _samples->framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Target());
+    glBlitFramebuffer(0, 0, _width, _height, _left, 0, _left + _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 std::size_t Framebuffer::SampleBytes() const {
@@ -72,8 +78,8 @@ std::size_t Framebuffer::SampleBytes() const {
 }
 
 void Framebuffer::BeginFlat() {
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glViewport(0, 0, _width, _height);
+    glBindFramebuffer(GL_FRAMEBUFFER, Target());
+    glViewport(_left, 0, _width, _height);
 }
 
 void Framebuffer::Clear(std::optional<Color> color) {
@@ -84,19 +90,35 @@ void Framebuffer::Clear(std::optional<Color> color) {
 
 Bitmap Framebuffer::Read() const {
     Bitmap pixels(_width, _height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Target());
+    glReadPixels(_left, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
     for (Color32& pixel : pixels.Pixels()) pixel = Unpremultiplied(pixel);
     return pixels;
 }
 
 void Framebuffer::CopyToWindow(int left) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     if (left > 0) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
+        if (!_picture) {
+            // Only the sides: the frame is already between them.
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, left, _height);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glScissor(left + _width, 0, left + 1, _height);  // An odd width leaves one more column.
+            glClear(GL_COLOR_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
+        } else {
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
     }
+    if (!_picture) {
+        // Hands the frame to the driver. A window's swap would do the same, but an off-screen surface's is a no-op,
+        // and a driver may drop what it was never asked to finish.
+        glFlush();
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glBlitFramebuffer(0, 0, _width, _height, left, 0, left + _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 

@@ -9,14 +9,29 @@ namespace Engine::Gl {
 /// A picture that can be drawn into. The world is drawn into a multisampled twin with a depth buffer and resolved;
 /// flat drawing, whose edges are already smooth, goes straight into the picture. A rasteriser that runs on the
 /// processor gets a twin of one sample, since there every sample costs as much as a pixel.
+///
+/// A frame for the window may also go straight into the window's back buffer, with no picture of its own: that saves
+/// copying every pixel once a frame, which on a processor's rasteriser costs as much as drawing a layer over the
+/// whole screen.
 class Framebuffer {
 public:
+    /// A picture of this size.
     Framebuffer(int width, int height);
+    /// The window's back buffer, of which this size is used, `left` pixels from its edge.
+    Framebuffer(int width, int height, int left);
+
+    /// Whether a frame for the window should be drawn straight into it. It can, where the world's samples are not
+    /// averaged: a multisampled resolve may only go into a target of the same format, which a window's need not be.
+    static bool DrawsIntoWindow();
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    bool Alive() const { return _picture.Alive(); }
-    const Texture& Picture() const { return _picture; }
+    /// The offset in the window, for a frame drawn into it.
+    int Left() const { return _left; }
+    bool IsWindow() const { return !_picture; }
+    bool Alive() const { return _framebuffer.Alive(); }
+    /// Only a picture has one.
+    const Texture& Picture() const { return *_picture; }
 
     /// Makes the multisampled twin the target of drawing.
     void BeginWorld();
@@ -28,11 +43,13 @@ public:
     std::size_t SampleBytes() const;
     /// Makes the picture the target of drawing.
     void BeginFlat();
-    /// Clears whichever is the target: its depth always, its colour when one is given.
+    /// Clears whichever is the target: its depth always, its colour when one is given. In the window that is all of
+    /// it, whose sides `CopyToWindow` then makes black again.
     void Clear(std::optional<Color> color);
 
     Bitmap Read() const;
-    /// Copies the picture into the window's back buffer, `left` pixels from its edge, with black to either side.
+    /// Puts the frame in the window's back buffer, `left` pixels from its edge, with black to either side. A frame
+    /// drawn into the window is already there, and only gets its black sides.
     void CopyToWindow(int left) const;
 
 private:
@@ -45,10 +62,14 @@ private:
         Name depth{Name::Kind::Renderbuffer};
     };
 
+    /// The framebuffer that flat drawing and the resolved world go into.
+    unsigned Target() const;
+
     int _width;
     int _height;
-    Texture _picture;
-    Name _framebuffer{Name::Kind::Framebuffer};
+    int _left = 0;
+    std::optional<Texture> _picture;
+    Name _framebuffer{Name::Kind::Framebuffer};  ///< Also tells, for the window, whether the context still lives.
     std::optional<Samples> _samples;
 };
 

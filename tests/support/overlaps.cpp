@@ -262,7 +262,7 @@ const std::vector<MeantOverlap> MEANT_OVERLAPS = {
     {"GuideHands/Hand", "*", {}, true},
     {"Blind/RTF_Target/Frame", "*", {}, true},
     // Numbers float up from the creatures through one another, and beneath the HUD, the zone's name, the level's
-    // presentation, the toasts and the tutorial's message, which are drawn over them.
+    // presentation, the hatching popup, the toasts and the tutorial's message, which are drawn over them.
     {"RootUI/TextView", "RootUI/TextView"},
     {"RootUI/TextView", "RootUI/TopUIView"},
     {"RootUI/TextView", "RootUI/MiddleUIView"},
@@ -271,6 +271,7 @@ const std::vector<MeantOverlap> MEANT_OVERLAPS = {
     {"RootUI/TextView", "OnboardingView/Canvas/Message"},
     {"RootUI/TextView", "ZoneEnteringView"},
     {"RootUI/TextView", "LevelUpView"},
+    {"RootUI/TextView", "EggHatchingPopupView"},
     {"RootUI/TextView", "IngameToastMessageView"},
     {"RootUI/TextView", "SimpleToastMessageView"},
     {"BTN_Shop/Hand", "BTN_Shop/Icon"},  // A hand and a badge on their buttons.

@@ -9,6 +9,7 @@
 #include "engine/ui/text/font.h"
 #include "foundation/routines/behaviour_extensions.h"
 #include "foundation/ui/widgets/modal_dim.h"
+#include "foundation/ui/widgets/notice_placer.h"
 #include "ui/motion.h"
 
 namespace Tarnwick {
@@ -60,6 +61,9 @@ void IngameToastMessageView::SetLayer(ToastLayer layer) {
         const Vector2 anchor{0.5f, isField ? 0.0f : 0.5f};
         RTF_Align->SetAnchors(anchor, anchor);
         RTF_Align->SetAnchoredPosition(isField ? _fieldPosOffset : _posOffset);
+        // What the field says of itself keeps its place over the field; over a screen, a notice takes the screen's
+        // band.
+        if (auto* placer = RTF_Align->GetObject().GetComponentInParent<NoticePlacer>()) placer->SetEnabled(!isField);
     }
     auto* canvas = GetComponent<Canvas>();
     if (!canvas) return;

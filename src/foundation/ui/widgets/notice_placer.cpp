@@ -82,6 +82,9 @@ void NoticePlacer::OnEnable() {
 
 void NoticePlacer::OnDisable() {
     GiveWay(false);
+    GetRectTransform().SetAnchoredPosition(GetRectTransform().AnchoredPosition() - _offset);
+    _offset = {};
+    _band = nullptr;
     _wasSeen = false;
     std::erase(Global<State>().placers, Ref<NoticePlacer>(this));
 }

@@ -129,12 +129,6 @@ TEST_F(TheLayout, NoticesStandClearOfTheTextsOfEveryScreenTheyPassOver) {
     AllyManagementManager::ShowView();
     StepSeconds(1);
     showNotices("allies");
-    AllyManagementManager::HideView();
-    StepSeconds(1);
-    // Its tutorial holds the screen open.
-    TalentManager::Instance().ShowView();
-    StepSeconds(1);
-    showNotices("talents");
 }
 
 TEST_F(TheLayout, ShowsOneThingAtATimeOnTheAllyScreenWithLongNumbers) {

@@ -1,7 +1,6 @@
 #include "engine/navigation/nav_mesh.h"
 
 #include <DetourNavMesh.h>
-#include <DetourNavMeshQuery.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -14,19 +13,14 @@ namespace {
 
 constexpr int MAX_TILES = 1024;
 constexpr int MAX_POLYGONS_PER_TILE = 4096;
-constexpr int MAX_SEARCH_NODES = 4096;
 constexpr float FARTHEST_SEARCH = 2048.0f;
 
 }  // namespace
 
 NavMesh::NavMesh(float cellSize, float clearance)
-    : _baker(cellSize, clearance),
-      _mesh(std::make_unique<dtNavMesh>()),
-      _query(std::make_unique<dtNavMeshQuery>()),
-      _filter(std::make_unique<dtQueryFilter>()) {
+    : _baker(cellSize, clearance), _mesh(std::make_unique<dtNavMesh>()), _polygons(*_mesh) {
     const dtNavMeshParams params{{}, _baker.TileSize(), _baker.TileSize(), MAX_TILES, MAX_POLYGONS_PER_TILE};
     _mesh->init(&params);
-    _query->init(_mesh.get(), MAX_SEARCH_NODES);
 }
 
 NavMesh::~NavMesh() = default;
@@ -90,11 +84,9 @@ std::optional<NavPoint> NavMesh::Nearest(const Vector3& position, float maxDista
     const Vector3 below(position.x, 0.0f, position.z);
     // Most points are on the mesh already, so the search starts small.
     for (float reach = std::min(0.5f, limit);; reach = std::min(reach * 4.0f, limit)) {
-        const Vector3 extents(reach, 1.0f, reach);
-        NavPoint point;
-        _query->findNearestPoly(&below.x, &extents.x, _filter.get(), &point.polygon, &point.position.x);
-        if (point.polygon != 0 && glm::distance(point.position, below) <= reach) {
-            return glm::distance(point.position, position) <= maxDistance ? std::optional(point) : std::nullopt;
+        const std::optional<NavPoint> point = _polygons.Nearest(below, reach);
+        if (point && glm::distance(point->position, below) <= reach) {
+            return glm::distance(point->position, position) <= maxDistance ? point : std::nullopt;
         }
         if (!(reach < limit)) return std::nullopt;
     }

@@ -5,19 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/navigation/nav_polygons.h"
 #include "engine/navigation/tile_baker.h"
 
 class dtNavMesh;
-class dtNavMeshQuery;
-class dtQueryFilter;
 
 namespace Engine {
-
-/// A place on the navigation mesh.
-struct NavPoint {
-    Vector3 position{0.0f};
-    unsigned polygon = 0;
-};
 
 /// A part of the mesh that no walk leads out of.
 struct NavIsland {
@@ -54,9 +47,8 @@ private:
 
     TileBaker _baker;
     std::map<TileKey, Tile> _tiles;
-    std::unique_ptr<dtNavMesh> _mesh;
-    std::unique_ptr<dtNavMeshQuery> _query;
-    std::unique_ptr<dtQueryFilter> _filter;
+    std::unique_ptr<dtNavMesh> _mesh;  ///< Keeps the tiles and joins their polygons along the seams.
+    NavPolygons _polygons;
     int _revision = 0;
 };
 

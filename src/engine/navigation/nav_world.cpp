@@ -1,7 +1,5 @@
 #include "engine/navigation/nav_world.h"
 
-#include <DetourProximityGrid.h>
-
 #include <algorithm>
 #include <array>
 
@@ -52,9 +50,7 @@ NavWorld::NavWorld()
     : System(ESystemOrder::Navigation),
       _settings(LoadSettings()),
       _mesh(std::max(_settings.cellSize, SMALLEST_CELL), std::max(_settings.clearance, 0.0f)),
-      _crowdGrid(std::make_unique<dtProximityGrid>()) {
-    _crowdGrid->init(LARGEST_CROWD, CROWD_CELL_SIZE);
-}
+      _crowdGrid(LARGEST_CROWD, CROWD_CELL_SIZE) {}
 
 NavWorld::~NavWorld() = default;
 
@@ -114,12 +110,12 @@ NavGeometry NavWorld::GatherGeometry() const {
 
 void NavWorld::GatherCrowd() {
     _crowd.clear();
-    _crowdGrid->clear();
+    _crowdGrid.Clear();
     _widestRadius = 0.0f;
     for (const NavAgent* agent : _agents) {
         if (agent->Radius() < SMALLEST_CROWD_RADIUS || _crowd.size() == LARGEST_CROWD) continue;
         const Vector3 position = Math::Flat(agent->GetTransform().Position());
-        _crowdGrid->addItem(static_cast<unsigned short>(_crowd.size()), position.x, position.z, position.x, position.z);
+        _crowdGrid.Add(static_cast<unsigned short>(_crowd.size()), position.x, position.z);
         _crowd.push_back({agent, position});
         _widestRadius = std::max(_widestRadius, agent->Radius());
     }
@@ -130,8 +126,8 @@ Vector3 NavWorld::SidestepOf(const NavAgent& agent) const {
     const Vector3 position = Math::Flat(agent.GetTransform().Position());
     const float range = 2.0f * (agent.Radius() + _widestRadius);
     std::array<unsigned short, MOST_NEIGHBOURS> found;
-    const int count = _crowdGrid->queryItems(position.x - range, position.z - range, position.x + range,
-                                             position.z + range, found.data(), MOST_NEIGHBOURS);
+    const int count =
+        _crowdGrid.Query(position.x - range, position.z - range, position.x + range, position.z + range, found);
     Vector3 push = Math::ZERO;
     // It starts to give way at twice the distance at which the two would touch.
     const auto giveWay = [&](Vector3 other, float touching) {

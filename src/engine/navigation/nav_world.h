@@ -6,10 +6,9 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/system.h"
+#include "engine/navigation/crowd_grid.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/layers.h"
-
-class dtProximityGrid;
 
 namespace Engine {
 
@@ -63,7 +62,7 @@ private:
     std::vector<const NavKeepOut*> _keepOuts;
     std::optional<double> _bakeTime;  ///< When the mesh is next due.
     std::vector<Bystander> _crowd;
-    std::unique_ptr<dtProximityGrid> _crowdGrid;
+    CrowdGrid _crowdGrid;
     float _widestRadius = 0.0f;
 };
 

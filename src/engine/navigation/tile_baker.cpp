@@ -1,13 +1,17 @@
 #include "engine/navigation/tile_baker.h"
 
 #include <DetourAlloc.h>
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
+
+#include "engine/navigation/region_outlines.h"
 
 namespace Engine {
 
@@ -87,7 +91,18 @@ std::vector<unsigned char> ToDetourTile(rcPolyMesh& mesh, int tileX, int tileZ) 
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size)) return {};
     const auto owner = Own<void>(data, dtFree);
-    return {data, data + size};
+    std::vector<unsigned char> tile(data, data + size);
+    // The corners come first after the header. The library places them with a multiply-add that its arm64 build
+    // fuses, which rounds otherwise unless the cell size is a power of two, so they are placed again here.
+    const std::size_t cornersAt = static_cast<std::size_t>(dtAlign4(static_cast<int>(sizeof(dtMeshHeader))));
+    for (int i = 0; i < mesh.nverts; ++i) {
+        const unsigned short* cell = &mesh.verts[i * 3];
+        const float corner[] = {mesh.bmin[0] + static_cast<float>(cell[0]) * mesh.cs,
+                                mesh.bmin[1] + static_cast<float>(cell[1]) * mesh.ch,
+                                mesh.bmin[2] + static_cast<float>(cell[2]) * mesh.cs};
+        std::memcpy(&tile[cornersAt + sizeof corner * static_cast<std::size_t>(i)], corner, sizeof corner);
+    }
+    return tile;
 }
 
 }  // namespace
@@ -121,7 +136,7 @@ std::vector<unsigned char> TileBaker::Bake(int tileX, int tileZ, const NavGeomet
         rcBuildCompactHeightfield(&context, HEADROOM_CELLS, 1, *field, *compact) && compact->spanCount > 0 &&
         rcErodeWalkableArea(&context, _clearanceCells, *compact) &&
         rcBuildRegionsMonotone(&context, *compact, BorderCells(), SMALLEST_ISLAND_CELLS, MERGED_REGION_CELLS) &&
-        rcBuildContours(&context, *compact, OUTLINE_ERROR_CELLS, 0, *contours) && contours->nconts > 0 &&
+        BuildRegionOutlines(*compact, OUTLINE_ERROR_CELLS, *contours) && contours->nconts > 0 &&
         rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *mesh);
     return isBuilt ? ToDetourTile(*mesh, tileX, tileZ) : std::vector<unsigned char>();
 }

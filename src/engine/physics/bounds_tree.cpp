@@ -1,53 +1,156 @@
 #include "engine/physics/bounds_tree.h"
 
-#include <BulletCollision/BroadphaseCollision/btDbvt.h>
-
-#include <bit>
-
-#include "engine/physics/bullet_bridge.inl"
-
 namespace Engine {
 
+// Only additions, subtractions and comparisons, so that the tree takes the same shape on every processor.
 namespace {
 
 constexpr float SLACK = 0.5f;  // A box that has moved gets room to move on without changing the tree.
 
-btDbvtVolume VolumeOf(const Vector3& center, const Vector3& reach) {
-    return btDbvtVolume::FromCE(ToBullet(center), ToBullet(reach));
+bool Contains(const Vector3& low, const Vector3& high, const Vector3& innerLow, const Vector3& innerHigh) {
+    return low.x <= innerLow.x && low.y <= innerLow.y && low.z <= innerLow.z && innerHigh.x <= high.x &&
+           innerHigh.y <= high.y && innerHigh.z <= high.z;
 }
 
-struct Collector : btDbvt::ICollide {
-    explicit Collector(std::vector<BoundsTree::Key>& found) : keys(found) {}
+bool Touch(const Vector3& low, const Vector3& high, const Vector3& otherLow, const Vector3& otherHigh) {
+    return low.x <= otherHigh.x && otherLow.x <= high.x && low.y <= otherHigh.y && otherLow.y <= high.y &&
+           low.z <= otherHigh.z && otherLow.z <= high.z;
+}
 
-    using btDbvt::ICollide::Process;
-    void Process(const btDbvtNode* leaf) override { keys.push_back(std::bit_cast<BoundsTree::Key>(leaf->data)); }
-
-    std::vector<BoundsTree::Key>& keys;
-};
+/// How far apart two boxes are, as twice the distance between their centres along the axes.
+float Apart(const Vector3& low, const Vector3& high, const Vector3& otherLow, const Vector3& otherHigh) {
+    const Vector3 gap = (low + high) - (otherLow + otherHigh);
+    return std::abs(gap.x) + std::abs(gap.y) + std::abs(gap.z);
+}
 
 }  // namespace
 
-BoundsTree::BoundsTree() : _tree(std::make_unique<btDbvt>()) {}
-
-BoundsTree::~BoundsTree() = default;
-
 BoundsTree::Leaf BoundsTree::Insert(const Vector3& center, const Vector3& reach, Key key) {
-    return _tree->insert(VolumeOf(center, reach), std::bit_cast<void*>(key));
+    const int leaf = Allocate();
+    Node& node = _nodes[leaf];
+    node.low = center - reach;
+    node.high = center + reach;
+    node.key = key;
+    Attach(leaf);
+    return leaf;
 }
 
 void BoundsTree::Move(Leaf leaf, const Vector3& center, const Vector3& reach) {
-    btDbvtVolume volume = VolumeOf(center, reach);
-    _tree->update(leaf, volume, SLACK);
+    Node& node = _nodes[leaf];
+    const Vector3 low = center - reach;
+    const Vector3 high = center + reach;
+    if (Contains(node.low, node.high, low, high)) return;
+    Detach(leaf);
+    node.low = low - SLACK;
+    node.high = high + SLACK;
+    Attach(leaf);
 }
 
 void BoundsTree::Remove(Leaf leaf) {
-    _tree->remove(leaf);
+    Detach(leaf);
+    _free.push_back(leaf);
 }
 
 void BoundsTree::Collect(const Vector3& center, const Vector3& reach, std::vector<Key>& keys) const {
-    if (_tree->empty()) return;
-    Collector collector(keys);
-    _tree->collideTV(_tree->m_root, VolumeOf(center, reach), collector);
+    if (_root == NONE) return;
+    const Vector3 low = center - reach;
+    const Vector3 high = center + reach;
+    if (!Touch(_nodes[_root].low, _nodes[_root].high, low, high)) return;
+    _stack.assign(1, _root);
+    while (!_stack.empty()) {
+        const Node& node = _nodes[_stack.back()];
+        _stack.pop_back();
+        if (node.IsLeaf()) {
+            keys.push_back(node.key);
+            continue;
+        }
+        for (const int child : node.children) {
+            if (Touch(_nodes[child].low, _nodes[child].high, low, high)) _stack.push_back(child);
+        }
+    }
+}
+
+int BoundsTree::Allocate() {
+    if (_free.empty()) {
+        _nodes.emplace_back();
+        return static_cast<int>(_nodes.size()) - 1;
+    }
+    const int index = _free.back();
+    _free.pop_back();
+    _nodes[index] = {};
+    return index;
+}
+
+void BoundsTree::Attach(int leaf) {
+    _nodes[leaf].parent = NONE;
+    if (_root == NONE) {
+        _root = leaf;
+        return;
+    }
+    // Down towards the nearer child, to pair the leaf with the nearest leaf on that way.
+    int sibling = _root;
+    while (!_nodes[sibling].IsLeaf()) {
+        const Node& node = _nodes[sibling];
+        const Node& first = _nodes[node.children[0]];
+        const Node& second = _nodes[node.children[1]];
+        const Node& added = _nodes[leaf];
+        const bool nearerFirst =
+            Apart(added.low, added.high, first.low, first.high) < Apart(added.low, added.high, second.low, second.high);
+        sibling = node.children[nearerFirst ? 0 : 1];
+    }
+
+    const int parent = Allocate();
+    const int above = _nodes[sibling].parent;
+    Node& joint = _nodes[parent];
+    joint.low = glm::min(_nodes[sibling].low, _nodes[leaf].low);
+    joint.high = glm::max(_nodes[sibling].high, _nodes[leaf].high);
+    joint.parent = above;
+    joint.children[0] = sibling;
+    joint.children[1] = leaf;
+    _nodes[sibling].parent = parent;
+    _nodes[leaf].parent = parent;
+    if (above == NONE) {
+        _root = parent;
+        return;
+    }
+    Node& up = _nodes[above];
+    up.children[up.children[0] == sibling ? 0 : 1] = parent;
+
+    // Widen the boxes above until one already holds the new one.
+    for (int node = parent, next = above; next != NONE; node = next, next = _nodes[next].parent) {
+        Node& outer = _nodes[next];
+        if (Contains(outer.low, outer.high, _nodes[node].low, _nodes[node].high)) break;
+        outer.low = glm::min(_nodes[outer.children[0]].low, _nodes[outer.children[1]].low);
+        outer.high = glm::max(_nodes[outer.children[0]].high, _nodes[outer.children[1]].high);
+    }
+}
+
+void BoundsTree::Detach(int leaf) {
+    if (leaf == _root) {
+        _root = NONE;
+        return;
+    }
+    const int parent = _nodes[leaf].parent;
+    const int above = _nodes[parent].parent;
+    const int sibling = _nodes[parent].children[_nodes[parent].children[0] == leaf ? 1 : 0];
+    _nodes[sibling].parent = above;
+    _free.push_back(parent);
+    if (above == NONE) {
+        _root = sibling;
+        return;
+    }
+    Node& up = _nodes[above];
+    up.children[up.children[0] == parent ? 0 : 1] = sibling;
+
+    // Narrow the boxes above for as long as they change.
+    for (int node = above; node != NONE; node = _nodes[node].parent) {
+        Node& outer = _nodes[node];
+        const Vector3 low = glm::min(_nodes[outer.children[0]].low, _nodes[outer.children[1]].low);
+        const Vector3 high = glm::max(_nodes[outer.children[0]].high, _nodes[outer.children[1]].high);
+        if (low == outer.low && high == outer.high) break;
+        outer.low = low;
+        outer.high = high;
+    }
 }
 
 }  // namespace Engine

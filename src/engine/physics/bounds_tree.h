@@ -1,19 +1,19 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
 
-struct btDbvt;
-struct btDbvtNode;
-
 namespace Engine {
 
 /// Finds, among many moving boxes, the few that are near a place.
+///
+/// The boxes are the leaves of a binary tree whose every node holds the box around its two children. A box that moves
+/// gets some room to move on before the tree has to change.
 class BoundsTree {
 public:
-    using Leaf = btDbvtNode*;
+    /// A box in the tree, valid until it is removed.
+    using Leaf = int;
 
     /// What a box stands for: one piece of one collider.
     struct Key {
@@ -23,9 +23,6 @@ public:
         auto operator<=>(const Key&) const = default;
     };
 
-    BoundsTree();
-    ~BoundsTree();
-
     Leaf Insert(const Vector3& center, const Vector3& reach, Key key);
     void Move(Leaf leaf, const Vector3& center, const Vector3& reach);
     void Remove(Leaf leaf);
@@ -33,7 +30,26 @@ public:
     void Collect(const Vector3& center, const Vector3& reach, std::vector<Key>& keys) const;
 
 private:
-    std::unique_ptr<btDbvt> _tree;
+    static constexpr int NONE = -1;
+
+    struct Node {
+        Vector3 low{0.0f};
+        Vector3 high{0.0f};
+        int parent = NONE;
+        int children[2]{NONE, NONE};
+        Key key;
+
+        bool IsLeaf() const { return children[0] == NONE; }
+    };
+
+    int Allocate();
+    void Attach(int leaf);
+    void Detach(int leaf);
+
+    std::vector<Node> _nodes;
+    std::vector<int> _free;
+    std::vector<int> mutable _stack;
+    int _root = NONE;
 };
 
 }  // namespace Engine

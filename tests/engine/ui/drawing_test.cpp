@@ -145,16 +145,16 @@ TEST_F(UIDrawingTest, AnOpaquePictureIsASheetToo) {
             std::ranges::any_of(list.Batches(), [](const auto& batch) { return batch.state.isOpaque; });
         return std::pair(list.Vertices().size(), isOpaque);
     };
-    EXPECT_EQ(drawn(), std::pair(4uz, true));
+    EXPECT_EQ(drawn(), std::pair(std::size_t{4}, true));
 
     At<CanvasGroup>("Sheet").SetAlpha(0.9f);
-    EXPECT_EQ(drawn(), std::pair(40uz, false));
+    EXPECT_EQ(drawn(), std::pair(std::size_t{40}, false));
     At<CanvasGroup>("Sheet").SetAlpha(1);
     At<RectTransform>("Sheet").SetAnchoredPosition({4, 0});
-    EXPECT_EQ(drawn(), std::pair(40uz, true)) << "it is still opaque, but no longer a sheet";
+    EXPECT_EQ(drawn(), std::pair(std::size_t{40}, true)) << "it is still opaque, but no longer a sheet";
     At<RectTransform>("Sheet").SetAnchoredPosition({0, 0});
     At<Image>("Sheet").SetSprite(Resources::Load<Sprite>("Panel"));  // Its corners are clear.
-    EXPECT_EQ(drawn(), std::pair(72uz, false));
+    EXPECT_EQ(drawn(), std::pair(std::size_t{72}, false));
 }
 
 TEST_F(UIDrawingTest, AGradientBlendsItsStopsFromTopToBottomAndIsASheetWhenOpaque) {

@@ -3,6 +3,7 @@
 
 #include "engine/render/gl/context.h"
 #include "engine/render/graphics_memory.h"
+#include "engine/ui/ui_system.h"
 #include "support/game_fixture.h"
 #include "support/screenshot.h"
 
@@ -46,6 +47,7 @@ protected:
 TEST_F(MinimisedTest, APauseLetsGoOfTheDrawingsMemoryAndTheResumedGameLooksAsBefore) {
     const Bitmap before = Settle();
     const double drawn = ResidentMegabytes();
+    const int overlayBuilds = Global<UISystem>().RebuildCount();
 
     GetRuntime().SetPaused(true);
     Step(30);
@@ -56,6 +58,8 @@ TEST_F(MinimisedTest, APauseLetsGoOfTheDrawingsMemoryAndTheResumedGameLooksAsBef
     GetRuntime().SetPaused(false);
     const Bitmap after = Testing::Screenshot("Resumed");
     EXPECT_TRUE(std::ranges::equal(after.Pixels(), before.Pixels()));
+    // Nothing moved, so only the triangles let go of at the pause had to be made again.
+    EXPECT_EQ(Global<UISystem>().RebuildCount(), overlayBuilds + 1);
     Step(30);  // Playing on logs no error.
 }
 

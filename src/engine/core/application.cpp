@@ -1,5 +1,6 @@
 #include "engine/core/application.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/global.h"
@@ -58,6 +59,11 @@ void Application::Start(RuntimeOptions options) {
 
 Vector2Int Screen::Size() {
     return Global<ScreenState>().size;
+}
+
+float Screen::LayoutScale() {
+    const Vector2 ratio = Vector2(Size()) / REFERENCE_SIZE;
+    return std::min(ratio.x, ratio.y);
 }
 
 Rect Screen::SafeArea() {

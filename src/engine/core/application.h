@@ -53,7 +53,12 @@ private:
 /// The drawing surface, in pixels from the lower left. Its size is never 0.
 class Screen {
 public:
+    /// The screen that the interface is laid out for; a smaller one draws it scaled down.
+    static constexpr Vector2 REFERENCE_SIZE{1080, 1920};
+
     static Vector2Int Size();
+    /// Screen pixels per pixel of the interface's layout: how large the interface is drawn here.
+    static float LayoutScale();
     static int Width() { return Size().x; }
     static int Height() { return Size().y; }
     /// The part that no notch covers; the whole screen unless set.

@@ -89,7 +89,8 @@ private:
     void SiftUp(std::size_t at, int node) const;
 
     const dtNavMesh& _mesh;
-    // The scratch of the path search, kept between searches so that a search need not allocate.
+    // The scratch of the path search, kept between searches so that its lists need not grow again; the map from a
+    // polygon to its node still makes a node for each polygon that a search reaches.
     mutable std::vector<Node> _nodes;
     mutable std::unordered_map<std::uint64_t, int> _nodeOf;
     mutable std::vector<int> _open;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/application.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_atlas.h"
@@ -16,6 +17,16 @@ namespace {
 
 constexpr float LONGEST_SIDE = 8192.0f;
 constexpr std::size_t PNG_HEADER_SIZE = 24;  // It ends with the width and the height.
+/// Drawings longer than this are backgrounds and titles, laid out at about their own size and so never drawn larger
+/// than the screen's scale makes them. The smaller ones (icons, eggs, frames) may be zoomed, and keep their size.
+constexpr float LARGE_DRAWING = 512.0f;
+
+/// A picture as read from its file, with the size that it is laid out at.
+struct Picture {
+    std::shared_ptr<Texture> texture;
+    SpriteBorder border;
+    Vector2 size;
+};
 
 /// A texture that `decode` paints on demand. A picture that turns out to be damaged is logged and left transparent.
 std::shared_ptr<Texture> LazyTexture(float width, float height, std::function<Bitmap(int, int)> decode,
@@ -51,7 +62,9 @@ std::vector<float> RootNumbers(std::string_view document, std::string_view attri
     return numbers;
 }
 
-std::shared_ptr<Texture> TextureFromSvg(std::string document, TextureOptions options) {
+/// A drawing whose pixels are `rasterScale` times its own size, which is returned.
+std::pair<std::shared_ptr<Texture>, Vector2> TextureFromSvg(std::string document, TextureOptions options,
+                                                            float rasterScale) {
     const std::vector<float> viewBox = RootNumbers(document, "viewBox");
     const auto side = [&](std::string_view attribute, std::size_t placeInViewBox) {
         const std::vector<float> given = RootNumbers(document, attribute);
@@ -60,7 +73,9 @@ std::shared_ptr<Texture> TextureFromSvg(std::string document, TextureOptions opt
     const float width = side("width", 2);
     const float height = side("height", 3);
     auto rasterise = [text = std::move(document)](int w, int h) { return Bitmap::FromSvg(text, w, h); };
-    return LazyTexture(width, height, std::move(rasterise), options);
+    Vector2 pixels(width, height);
+    if (std::max(width, height) > LARGE_DRAWING) pixels = glm::max(pixels * rasterScale, Vector2(1.0f));
+    return {LazyTexture(pixels.x, pixels.y, std::move(rasterise), options), {width, height}};
 }
 
 SpriteBorder BorderOfSvg(std::string_view document) {
@@ -98,12 +113,19 @@ std::shared_ptr<Texture> TextureFromPngFile(const ResourceFile& file, TextureOpt
     return LazyTexture(size.x, size.y, decode, options);
 }
 
-std::pair<std::shared_ptr<Texture>, SpriteBorder> ReadPicture(const ResourceFile& file, TextureOptions options) {
+/// A large drawing is rasterised `rasterScale` times its size; other pictures keep theirs.
+Picture ReadPicture(const ResourceFile& file, TextureOptions options, float rasterScale = 1.0f) {
     const bool isPng = file.extension == ".png";
     const std::string bytes = isPng ? "" : file.ReadBytes();
     try {
-        if (isPng) return {TextureFromPngFile(file, options), {}};
-        return {TextureFromSvg(bytes, options), BorderOfSvg(bytes)};
+        if (isPng) {
+            std::shared_ptr<Texture> texture = TextureFromPngFile(file, options);
+            const Vector2 size(texture->Width(), texture->Height());
+            return {std::move(texture), {}, size};
+        }
+        SpriteBorder border = BorderOfSvg(bytes);
+        auto [texture, size] = TextureFromSvg(bytes, options, rasterScale);
+        return {std::move(texture), border, size};
     } catch (const std::runtime_error& error) {
         throw ContentError(file.file.string() + ": " + error.what());
     }
@@ -117,12 +139,15 @@ std::shared_ptr<Texture> TextureFromPng(std::vector<std::uint8_t> bytes, Texture
 }
 
 Asset<Texture> Texture::Load(const ResourceFile& file) {
-    return ReadPicture(file, {.mipLevels = ALL_MIP_LEVELS, .repeat = true}).first;
+    return ReadPicture(file, {.mipLevels = ALL_MIP_LEVELS, .repeat = true}).texture;
 }
 
 Asset<Sprite> Sprite::Load(const ResourceFile& file) {
-    auto [picture, border] = ReadPicture(file, {.mipLevels = Texture::ALL_MIP_LEVELS});
-    auto sprite = std::make_shared<Sprite>(std::move(picture), border);
+    // A sprite is laid out in the interface's units, so on a smaller screen a large drawing is rasterised only as
+    // large as it is drawn there: fewer texels to paint, send, keep and read in every frame.
+    auto [picture, border, size] =
+        ReadPicture(file, {.mipLevels = Texture::ALL_MIP_LEVELS}, std::min(Screen::LayoutScale(), 1.0f));
+    auto sprite = std::make_shared<Sprite>(std::move(picture), border, size);
     // Rasterising is slow, and a screen has dozens of drawings. A PNG is quick enough to wait until it is seen.
     if (file.extension == ".svg") Global<SpriteAtlas>().Expect(sprite);
     return sprite;

@@ -86,12 +86,10 @@ std::vector<Rect> ShownParts(const Bitmap& pixels) {
 
 }  // namespace
 
-Sprite::Sprite(std::shared_ptr<const Texture> picture, SpriteBorder border)
-    : _picture(std::move(picture)), _border(border) {}
-
-Vector2 Sprite::Size() const {
-    return {_picture->Width(), _picture->Height()};
-}
+Sprite::Sprite(std::shared_ptr<const Texture> picture, SpriteBorder border, std::optional<Vector2> size)
+    : _picture(std::move(picture)),
+      _border(border),
+      _size(size.value_or(Vector2(_picture->Width(), _picture->Height()))) {}
 
 const Sprite::Region& Sprite::GetRegion() const {
     if (!_region) {

@@ -40,10 +40,12 @@ public:
     static constexpr std::string_view EXTENSIONS[] = {".svg", ".png"};
     static Asset<Sprite> Load(const ResourceFile& file);
 
-    explicit Sprite(std::shared_ptr<const Texture> picture, SpriteBorder border = {});
+    /// `size` is the size that it is laid out at, when the picture holds more or fewer pixels than that.
+    explicit Sprite(std::shared_ptr<const Texture> picture, SpriteBorder border = {},
+                    std::optional<Vector2> size = std::nullopt);
 
-    /// The native size in pixels.
-    Vector2 Size() const;
+    /// The native size in pixels, in which its border is given too; its picture may have another.
+    Vector2 Size() const { return _size; }
     const SpriteBorder& Border() const { return _border; }
     /// The picture as a texture of its own, outside any atlas.
     const std::shared_ptr<const Texture>& Picture() const { return _picture; }
@@ -54,6 +56,7 @@ public:
 private:
     std::shared_ptr<const Texture> _picture;
     SpriteBorder _border;
+    Vector2 _size;
     mutable std::optional<Region> _region;
 };
 

@@ -17,8 +17,7 @@ Canvas::~Canvas() = default;
 
 float Canvas::ScaleFactor() const {
     if (Root()._mode == ECanvasMode::World) return 1;
-    const Vector2 ratio = Vector2(Screen::Size()) / REFERENCE_SIZE;
-    return std::min(ratio.x, ratio.y);
+    return Screen::LayoutScale();
 }
 
 const Canvas& Canvas::Root() const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/application.h"
 #include "engine/core/enum.h"
 #include "engine/ui/ui_element.h"
 
@@ -20,7 +21,7 @@ ENGINE_ENUM(ECanvasMode, Overlay, World)
 /// own rectangle, and is drawn in its place in the hierarchy unless it has an order.
 class Canvas final : public UIElement {
 public:
-    static constexpr Vector2 REFERENCE_SIZE{1080, 1920};
+    static constexpr Vector2 REFERENCE_SIZE = Screen::REFERENCE_SIZE;
 
     Canvas();
     ~Canvas() override;

@@ -25,6 +25,11 @@ public:
     bool IsMeshStale() const { return _isMeshStale; }
     /// Rebuilds the mesh first if it is stale.
     const UIMesh& GetMesh();
+    /// Lets go of the mesh's memory; it is built again when next drawn.
+    void ReleaseMesh() {
+        _mesh = {};
+        _isMeshStale = true;
+    }
 
     Graphic* AsGraphic() final { return this; }
     void OnFieldsChanged() override { OnContentChanged(); }

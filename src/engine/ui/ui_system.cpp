@@ -7,6 +7,7 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/ui_mesh.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/text_mesh.h"
@@ -70,6 +71,15 @@ void UISystem::DrawOverlay(DrawList& list) {
     if (_batcher.Update(PrepareRoots(), false)) ++_rebuildCount;
     list.Append(_batcher.Triangles());
     DrawDebugLabels(list);
+}
+
+void UISystem::Pause(bool isPaused) {
+    if (!isPaused) return;
+    _batcher.Release();
+    for (Canvas* canvas : _canvases) {
+        if (!canvas || !canvas->IsOverlayRoot()) continue;
+        for (Graphic* graphic : canvas->GetObject().GetComponentsInChildren<Graphic>(true)) graphic->ReleaseMesh();
+    }
 }
 
 std::vector<const Canvas*> UISystem::PrepareRoots() {

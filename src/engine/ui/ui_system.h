@@ -34,6 +34,9 @@ public:
     void BeginFrame() override;
     void BeforeDraw() override;
     void DrawOverlay(DrawList& list) override;
+    /// A pause lets go of every graphic's triangles and the batches made of them, which the first frame back makes
+    /// again.
+    void Pause(bool isPaused) override;
     bool CoversScreen() const override { return _batcher.CoversScreen(); }
 
 private:

@@ -1,3 +1,4 @@
+#include "engine/core/application.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/texture.h"
@@ -19,6 +20,44 @@ TEST_F(PictureTest, AnSvgGivesItsSizeBorderAndPixelsFromTheBottomUp) {
     EXPECT_EQ(sprite->Border(), (SpriteBorder{1, 2, 3, 4}));
     EXPECT_EQ(sprite->Picture()->Pixels().At(39, 10), RED);
     EXPECT_EQ(sprite->Picture()->Pixels().At(39, 9).a, 0);
+}
+
+TEST_F(PictureTest, ALargeDrawingIsRasterisedAsLargeAsTheScreenDrawsItAndKeepsItsLayout) {
+    // A red lower half: the picture must still be the whole drawing, only with fewer pixels.
+    const auto drawing = [](int width, int height) {
+        const std::string w = std::to_string(width);
+        const std::string h = std::to_string(height);
+        return "<svg width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\"><rect y=\"" +
+               std::to_string(height / 2) + "\" width=\"" + w + "\" height=\"" + h + "\" fill=\"#f00\"/></svg>";
+    };
+    struct Case {
+        const char* name;
+        Vector2Int screen;
+        Vector2Int size;
+        Vector2Int pixels;
+    };
+    const Case cases[] = {
+        {"HalfScreenLarge", {540, 960}, {1080, 900}, {540, 450}},
+        {"HalfScreenSmall", {540, 960}, {384, 384}, {384, 384}},
+        {"FullScreenLarge", {1080, 1920}, {1080, 900}, {1080, 900}},
+        {"WideScreenLarge", {1920, 1080}, {1100, 330}, {619, 186}},  // 1080 / 1920 of it
+        {"LargerScreenLarge", {2160, 3840}, {720, 800}, {720, 800}},
+    };
+    for (const Case& test : cases) {
+        Screen::SetSize(test.screen);
+        WriteAsset(std::string(test.name) + ".svg", drawing(test.size.x, test.size.y));
+        const Asset<Sprite> sprite = Resources::Load<Sprite>(test.name);
+        ASSERT_TRUE(sprite) << test.name;
+        EXPECT_EQ(sprite->Size(), Vector2(test.size)) << test.name;
+        const Bitmap& pixels = sprite->Picture()->Pixels();
+        ASSERT_EQ(Vector2Int(pixels.Width(), pixels.Height()), test.pixels) << test.name;
+        for (const int x : {1, pixels.Width() / 2, pixels.Width() - 2}) {
+            EXPECT_EQ(pixels.At(x, 1), RED) << test.name;
+            EXPECT_EQ(pixels.At(x, pixels.Height() / 2 - 2), RED) << test.name;
+            EXPECT_EQ(pixels.At(x, pixels.Height() / 2 + 2).a, 0) << test.name;
+        }
+    }
+    Screen::SetSize({540, 960});
 }
 
 TEST_F(PictureTest, APngKeepsEveryPixel) {

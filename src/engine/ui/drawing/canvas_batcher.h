@@ -17,6 +17,8 @@ public:
 
     /// False if the triangles are still those of the last call.
     bool Update(std::span<const Canvas* const> roots, bool depthTest);
+    /// Lets go of the batches and their memory; the next update makes them anew.
+    void Release() { *this = CanvasBatcher(_isFlat); }
 
     const DrawList& Triangles() const { return _triangles; }
     const Bounds& GetBounds() const { return _bounds; }

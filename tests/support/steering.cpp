@@ -7,6 +7,8 @@
 #include "engine/navigation/nav_world.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_system.h"
+#include "ui/hud/panel_joypad.h"
 
 namespace Testing {
 
@@ -14,8 +16,10 @@ using namespace Engine;
 
 namespace {
 
-/// As shares of the screen's size and of its width; the throw is past the stick's limit.
-constexpr Vector2 STICK_REST{0.5f, 0.36f};
+/// As shares of the screen's size and of its width; the throw is past the stick's limit. The stick takes a press
+/// anywhere, so a thumb that finds a popup of the field where it likes to rest, such as a hatcher's, comes down
+/// beside it instead.
+constexpr Vector2 STICK_RESTS[] = {{0.5f, 0.36f}, {0.5f, 0.2f}, {0.22f, 0.3f}, {0.78f, 0.3f}};
 constexpr float STICK_THROW = 0.14f;
 constexpr float SEARCH_RADIUS = 10.0f;
 constexpr float BERTH = 1.5f;
@@ -39,7 +43,12 @@ float ArrivalReach(const Transform& target) {
 }
 
 Vector2 Steering::Rest() {
-    return STICK_REST * Vector2(Screen::Size());
+    const Vector2 screen(Screen::Size());
+    for (const Vector2 rest : STICK_RESTS) {
+        const SceneObject* front = Global<UISystem>().HitTest(rest * screen);
+        if (front && front->GetComponentInParent<Tarnwick::PanelJoypad>()) return rest * screen;
+    }
+    return STICK_RESTS[0] * screen;
 }
 
 Vector3 Steering::NextCorner(Vector3 from, Vector3 goal) {
@@ -69,8 +78,8 @@ void Steering::Push(Vector3 direction) {
     const Transform& camera = Camera::Main()->GetTransform();
     const Vector3 up = Math::Normalize(Math::Flat(camera.Forward()));
     const Vector2 push = Math::Normalize(Vector2(glm::dot(direction, camera.Right()), glm::dot(direction, up)));
-    if (!std::exchange(_isHeld, true)) _finger.Down(Rest());
-    _finger.Move(Rest() + push * STICK_THROW * static_cast<float>(Screen::Width()));
+    if (!std::exchange(_isHeld, true)) _finger.Down(_rest = Rest());
+    _finger.Move(_rest + push * STICK_THROW * static_cast<float>(Screen::Width()));
 }
 
 void Steering::Release() {

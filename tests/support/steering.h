@@ -20,7 +20,8 @@ class Steering {
 public:
     explicit Steering(std::function<void()> stepFrame) : _finger(std::move(stepFrame)) {}
 
-    /// Where the finger comes down: a pixel that no part of the HUD covers.
+    /// Where the finger comes down: a pixel that no part of the HUD covers, and where the stick takes the press if it
+    /// can be found.
     static Engine::Vector2 Rest();
     /// The next turn on the way, which ends as near to the goal as can be reached.
     static Engine::Vector3 NextCorner(Engine::Vector3 from, Engine::Vector3 goal);
@@ -36,6 +37,7 @@ public:
 
 private:
     Finger _finger;
+    Engine::Vector2 _rest{0.0f};
     bool _isHeld = false;
 };
 

@@ -56,6 +56,16 @@ bool CanvasBatcher::Batch::Touches(const Bounds& bounds) const {
 bool CanvasBatcher::Update(std::span<const Canvas* const> roots, bool depthTest) {
     std::swap(_survey, _previous);
     _survey.Take(roots, CanvasSurvey::EPurpose::Drawing);
+    return Rebuild(depthTest);
+}
+
+bool CanvasBatcher::UpdateBelow(const Transform& still) {
+    std::swap(_survey, _previous);
+    _survey.TakeBelow(still);
+    return Rebuild(false);
+}
+
+bool CanvasBatcher::Rebuild(bool depthTest) {
     if (!HasChanged()) return false;
 
     _batchCount = 0;

@@ -52,6 +52,7 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
+    const TextureOptions& Options() const { return _options; }
 
     /// The pixels as they would be drawn now. They are kept from now on, so ask only to read them.
     virtual const Bitmap& Pixels() const;

@@ -1,6 +1,7 @@
 #include "engine/ui/still.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/application.h"
@@ -58,57 +59,87 @@ namespace {
 /// pixels, so the cells are not made smaller.
 constexpr int CELL = 32;
 
-/// Rectangles, in pixels from `low`, that cover every cell that one of the quadrilaterals touches, and no other; rows
-/// of cells that cover the same columns as the row below are joined to it.
-std::vector<Rect> CellsTouched(const std::vector<DrawVertex>& corners, Vector2Int low, Vector2Int size) {
-    const Vector2Int cells = (size + CELL - 1) / CELL;
-    std::vector<bool> isTouched(static_cast<std::size_t>(cells.x) * cells.y);
-    for (std::size_t i = 0; i + 4 <= corners.size(); i += 4) {
-        Vector2 least(corners[i].position), most(corners[i].position);
-        for (std::size_t j = i + 1; j < i + 4; ++j) {
-            least = glm::min(least, Vector2(corners[j].position));
-            most = glm::max(most, Vector2(corners[j].position));
+enum class ECell : std::uint8_t { Clear, Shown, Opaque };
+
+/// A grid of cells over `size` pixels from `low`: those that one of the quadrilaterals touches are shown, and of
+/// those, the ones whose every pixel in `picture` hides what is behind it are opaque.
+struct Cells {
+    Vector2Int count;
+    Vector2Int size;
+    std::vector<ECell> cells;
+
+    Cells(const std::vector<DrawVertex>& corners, Vector2Int low, const Bitmap& picture)
+        : count((Vector2Int(picture.Width(), picture.Height()) + CELL - 1) / CELL),
+          size(picture.Width(), picture.Height()),
+          cells(static_cast<std::size_t>(count.x) * count.y, ECell::Clear) {
+        for (std::size_t i = 0; i + 4 <= corners.size(); i += 4) {
+            Vector2 least(corners[i].position);
+            Vector2 most(corners[i].position);
+            for (std::size_t j = i + 1; j < i + 4; ++j) {
+                least = glm::min(least, Vector2(corners[j].position));
+                most = glm::max(most, Vector2(corners[j].position));
+            }
+            const Vector2Int first =
+                glm::clamp(Vector2Int(glm::floor(least - Vector2(low))) / CELL, Vector2Int(0), count - 1);
+            const Vector2Int last =
+                glm::clamp(Vector2Int(glm::ceil(most - Vector2(low)) - 1.0f) / CELL, Vector2Int(0), count - 1);
+            for (int y = first.y; y <= last.y; ++y) {
+                for (int x = first.x; x <= last.x; ++x) At(x, y) = ECell::Shown;
+            }
         }
-        const Vector2Int first =
-            glm::clamp(Vector2Int(glm::floor(least - Vector2(low))) / CELL, Vector2Int(0), cells - 1);
-        const Vector2Int last =
-            glm::clamp(Vector2Int(glm::ceil(most - Vector2(low)) - 1.0f) / CELL, Vector2Int(0), cells - 1);
-        for (int y = first.y; y <= last.y; ++y) {
-            for (int x = first.x; x <= last.x; ++x) isTouched[static_cast<std::size_t>(y) * cells.x + x] = true;
+        for (int y = 0; y < count.y; ++y) {
+            for (int x = 0; x < count.x; ++x) {
+                if (At(x, y) == ECell::Shown && IsOpaque(picture, Vector2Int(x, y) * CELL)) At(x, y) = ECell::Opaque;
+            }
         }
     }
 
-    std::vector<Rect> parts;
-    std::vector<Rect> below;
-    for (int row = 0; row < cells.y; ++row) {
-        std::vector<Rect> runs;
-        for (int column = 0; column < cells.x; ++column) {
-            if (!isTouched[static_cast<std::size_t>(row) * cells.x + column]) continue;
-            const float left = static_cast<float>(column * CELL);
-            if (!runs.empty() && runs.back().x + runs.back().width == left) {
-                runs.back().width = static_cast<float>(std::min((column + 1) * CELL, size.x)) - runs.back().x;
-            } else {
-                runs.push_back({left, static_cast<float>(row * CELL),
-                                static_cast<float>(std::min((column + 1) * CELL, size.x)) - left, 0});
+    ECell& At(int x, int y) { return cells[static_cast<std::size_t>(y) * count.x + x]; }
+
+    bool IsOpaque(const Bitmap& picture, Vector2Int from) const {
+        const Vector2Int to = glm::min(from + CELL, size);
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) {
+                if (picture.At(x, y).a != 255) return false;
             }
         }
-        const float top = static_cast<float>(std::min((row + 1) * CELL, size.y));
-        for (Rect& run : runs) {
-            const auto same =
-                std::ranges::find_if(below, [&](const Rect& r) { return r.x == run.x && r.width == run.width; });
-            if (same != below.end()) run.y = same->y;
-            run.height = top - run.y;
-        }
-        for (const Rect& r : below) {
-            if (std::ranges::none_of(runs, [&](const Rect& run) { return run.x == r.x && run.width == r.width; })) {
-                parts.push_back(r);
-            }
-        }
-        below = std::move(runs);
+        return true;
     }
-    parts.insert(parts.end(), below.begin(), below.end());
-    return parts;
-}
+
+    /// Rectangles that cover the cells of one kind and no other, in pixels; rows of cells that cover the same columns
+    /// as the row below are joined to it.
+    std::vector<Rect> Runs(ECell kind) {
+        std::vector<Rect> parts;
+        std::vector<Rect> below;
+        const auto right = [&](int column) { return static_cast<float>(std::min((column + 1) * CELL, size.x)); };
+        for (int row = 0; row < count.y; ++row) {
+            std::vector<Rect> runs;
+            for (int column = 0; column < count.x; ++column) {
+                if (At(column, row) != kind) continue;
+                const auto left = static_cast<float>(column * CELL);
+                if (!runs.empty() && runs.back().x + runs.back().width == left) {
+                    runs.back().width = right(column) - runs.back().x;
+                } else {
+                    runs.push_back({left, static_cast<float>(row * CELL), right(column) - left, 0});
+                }
+            }
+            const auto top = static_cast<float>(std::min((row + 1) * CELL, size.y));
+            const auto sameColumns = [](const Rect& a, const Rect& b) { return a.x == b.x && a.width == b.width; };
+            for (Rect& run : runs) {
+                const auto same = std::ranges::find_if(below, [&](const Rect& r) { return sameColumns(r, run); });
+                if (same != below.end()) run.y = same->y;
+                run.height = top - run.y;
+            }
+            for (const Rect& r : below) {
+                if (std::ranges::none_of(runs, [&](const Rect& run) { return sameColumns(r, run); }))
+                    parts.push_back(r);
+            }
+            below = std::move(runs);
+        }
+        parts.insert(parts.end(), below.begin(), below.end());
+        return parts;
+    }
+};
 
 }  // namespace
 
@@ -151,10 +182,18 @@ void Still::BuildMesh(UIMesh& mesh) {
                           .uv = at / whole,
                           .color = Color32(GetColor())};
     };
-    for (const Rect& part : CellsTouched(triangles.Vertices(), low, size)) {
-        mesh.AddQuad(corner(part.Min()), corner({part.x, part.y + part.height}), corner(part.Max()),
-                     corner({part.x + part.width, part.y}));
-    }
+    // Where the picture hides what is behind it, it need not be blended; a rasteriser may even leave out what it
+    // covers.
+    Cells cells(triangles.Vertices(), low, _picture->Pixels());
+    const auto add = [&](ECell kind) {
+        for (const Rect& part : cells.Runs(kind)) {
+            mesh.AddQuad(corner(part.Min()), corner({part.x, part.y + part.height}), corner(part.Max()),
+                         corner({part.x + part.width, part.y}));
+        }
+    };
+    add(ECell::Opaque);
+    mesh.opaqueCorners = mesh.corners.size();
+    add(ECell::Shown);
 }
 
 }  // namespace Engine

@@ -293,6 +293,12 @@ TEST_F(UIDrawingTest, AStillShowsWhatIsBelowItAsDrawnAndDrawsItAgainOnlyAfterACh
 
     EXPECT_EQ(differentPixels(), 0);
     EXPECT_EQ(still.DrawCount(), 1);
+    // The cells inside the orange spot hide what is behind them, and are drawn so.
+    const DrawList overlay = DrawOverlay();
+    const auto isOpaqueStill = [](const DrawList::Batch& batch) {
+        return batch.state.isOpaque && batch.state.texture && batch.state.texture->Options().isTexelForTexel;
+    };
+    EXPECT_EQ(std::ranges::count_if(overlay.Batches(), isOpaqueStill), 1);
     Global<RenderWorld>().Screenshot();
     At<RectTransform>("Fan").SetLocalEulerAngles({0, 0, 10});  // What moves around it leaves it be.
     Global<RenderWorld>().Screenshot();

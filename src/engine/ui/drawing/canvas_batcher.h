@@ -43,6 +43,7 @@ private:
     bool Rebuild(bool depthTest);
     bool HasChanged() const;
     void Add(const CanvasSurvey::Item& item);
+    void AddToBatch(const DrawState& state, std::span<const DrawVertex> corners);
     void Clip(int innermost);
     Batch& BatchFor(const DrawState& state, const Bounds& bounds);
 

@@ -29,9 +29,11 @@ public:
     }
 
     const Bitmap& Pixels() const override {
-        _readBack = _surface ? _surface->Read() : Bitmap(Width(), Height());
+        _readBack = ReadBack();
         return _readBack;
     }
+    /// The pixels as drawn, of which nothing is kept.
+    Bitmap ReadBack() const { return _surface ? _surface->Read() : Bitmap(Width(), Height()); }
     void Bind() const override {
         if (!_surface) return;
         _surface->Picture().Bind();
@@ -184,7 +186,7 @@ void Still::BuildMesh(UIMesh& mesh) {
     };
     // Where the picture hides what is behind it, it need not be blended; a rasteriser may even leave out what it
     // covers.
-    Cells cells(triangles.Vertices(), low, _picture->Pixels());
+    Cells cells(triangles.Vertices(), low, _picture->ReadBack());
     const auto add = [&](ECell kind) {
         for (const Rect& part : cells.Runs(kind)) {
             mesh.AddQuad(corner(part.Min()), corner({part.x, part.y + part.height}), corner(part.Max()),

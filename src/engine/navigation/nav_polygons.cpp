@@ -445,9 +445,37 @@ int NavPolygons::StraightPath(const Vector3& from, const Vector3& to, std::span<
     if (size > 1) {
         // The funnel: the apex is the last corner; left and right narrow as portals pass until one side crosses the
         // other, which makes that side's point the next corner.
-        Vector3 apex = start, portalLeft = start, portalRight = start;
-        int apexIndex = 0, leftIndex = 0, rightIndex = 0;
-        bool isLeftEnd = false, isRightEnd = false;
+        struct Side {
+            Vector3 point;
+            int index = 0;
+            bool isEnd = false;
+        };
+        Vector3 apex = start;
+        int apexIndex = 0;
+        Side leftSide{start}, rightSide{start};
+        enum class Narrowed { Kept, Restarted, Full };
+        // Narrows one side to the end of portal `i` on that side, unless that would widen it. Where it would cross the
+        // other side, the other's point becomes the next corner and the funnel starts again there. `turn` is 1 for the
+        // right side and -1 for the left, mirroring the areas: a product with 1 or -1 is exact, so it rounds nothing.
+        const auto narrow = [&](Side& side, Side& other, const Vector3& point, float turn, int& i) {
+            if (turn * TriangleArea(apex, side.point, point) <= 0.0f) {
+                if (DistanceSqr(apex, side.point) < Sqr(1.0f / 16384.0f) ||
+                    turn * TriangleArea(apex, other.point, point) > 0.0f) {
+                    side.point = point;
+                    side.isEnd = i + 1 >= size;
+                    side.index = i;
+                } else {
+                    apex = other.point;
+                    apexIndex = other.index;
+                    if (!append(apex, other.isEnd)) return Narrowed::Full;
+                    side.point = other.point = apex;
+                    side.index = other.index = apexIndex;
+                    i = apexIndex;
+                    return Narrowed::Restarted;
+                }
+            }
+            return Narrowed::Kept;
+        };
         for (int i = 0; i < size; ++i) {
             Vector3 left, right;
             if (i + 1 < size) {
@@ -464,38 +492,9 @@ int NavPolygons::StraightPath(const Vector3& from, const Vector3& to, std::span<
                 left = right = end;
             }
 
-            if (TriangleArea(apex, portalRight, right) <= 0.0f) {
-                if (DistanceSqr(apex, portalRight) < Sqr(1.0f / 16384.0f) ||
-                    TriangleArea(apex, portalLeft, right) > 0.0f) {
-                    portalRight = right;
-                    isRightEnd = i + 1 >= size;
-                    rightIndex = i;
-                } else {
-                    apex = portalLeft;
-                    apexIndex = leftIndex;
-                    if (!append(apex, isLeftEnd)) return count;
-                    portalLeft = portalRight = apex;
-                    leftIndex = rightIndex = apexIndex;
-                    i = apexIndex;
-                    continue;
-                }
-            }
-            if (TriangleArea(apex, portalLeft, left) >= 0.0f) {
-                if (DistanceSqr(apex, portalLeft) < Sqr(1.0f / 16384.0f) ||
-                    TriangleArea(apex, portalRight, left) < 0.0f) {
-                    portalLeft = left;
-                    isLeftEnd = i + 1 >= size;
-                    leftIndex = i;
-                } else {
-                    apex = portalRight;
-                    apexIndex = rightIndex;
-                    if (!append(apex, isRightEnd)) return count;
-                    portalLeft = portalRight = apex;
-                    leftIndex = rightIndex = apexIndex;
-                    i = apexIndex;
-                    continue;
-                }
-            }
+            Narrowed narrowed = narrow(rightSide, leftSide, right, 1.0f, i);
+            if (narrowed == Narrowed::Kept) narrowed = narrow(leftSide, rightSide, left, -1.0f, i);
+            if (narrowed == Narrowed::Full) return count;
         }
     }
     append(end, true);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace Engine {
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int MOST_CORNERS = DT_VERTS_PER_POLYGON;
 constexpr std::size_t MOST_SEARCH_NODES = 4096;
+constexpr int SEARCH_BUCKET_BITS = 10;  // A quarter as many buckets as nodes.
 constexpr int MOST_SLIDE_NODES = 64;
 constexpr int MOST_SLIDE_OPEN = 48;
 constexpr float HEURISTIC_SCALE = 0.999f;  // A little below the true distance, so that the search stays exact.
@@ -116,8 +118,9 @@ std::optional<Crossing> CrossPolygon(const Vector3& from, const Vector3& to, std
     return crossing;
 }
 
-std::uint64_t NodeKey(unsigned polygon, unsigned char side) {
-    return static_cast<std::uint64_t>(polygon) << 8 | side;
+std::size_t BucketOf(unsigned polygon, unsigned char side) {
+    const std::uint64_t key = static_cast<std::uint64_t>(polygon) << 8 | side;
+    return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15u) >> (64 - SEARCH_BUCKET_BITS));
 }
 
 }  // namespace
@@ -296,14 +299,14 @@ int NavPolygons::Raycast(unsigned start, const Vector3& from, const Vector3& to,
 }
 
 int NavPolygons::NodeFor(unsigned polygon, unsigned char side) const {
-    const auto [entry, isNew] = _nodeOf.try_emplace(NodeKey(polygon, side), static_cast<int>(_nodes.size()));
-    if (!isNew) return entry->second;
-    if (_nodes.size() >= MOST_SEARCH_NODES) {
-        _nodeOf.erase(entry);
-        return -1;
+    int& latest = _buckets[BucketOf(polygon, side)];
+    for (int node = latest; node >= 0; node = _nodes[node].nextInBucket) {
+        if (_nodes[node].polygon == polygon && _nodes[node].side == side) return node;
     }
-    _nodes.push_back({.polygon = polygon});
-    return entry->second;
+    if (_nodes.size() >= MOST_SEARCH_NODES) return -1;
+    _nodes.push_back({.polygon = polygon, .side = side, .nextInBucket = latest});
+    latest = static_cast<int>(_nodes.size()) - 1;
+    return latest;
 }
 
 void NavPolygons::SiftUp(std::size_t at, int node) const {
@@ -347,9 +350,11 @@ int NavPolygons::FindPath(unsigned start, unsigned goal, const Vector3& from, co
         path[0] = start;
         return 1;
     }
+    if (_buckets.empty()) _buckets.assign(std::size_t{1} << SEARCH_BUCKET_BITS, -1);
+    // Only the buckets that the last search filled need emptying.
+    for (const Node& node : _nodes) _buckets[BucketOf(node.polygon, node.side)] = -1;
     _nodes.clear();
     _nodes.reserve(MOST_SEARCH_NODES);
-    _nodeOf.clear();
     _open.clear();
 
     const int first = NodeFor(start, 0);

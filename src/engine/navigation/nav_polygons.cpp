@@ -459,14 +459,16 @@ int NavPolygons::StraightPath(const Vector3& from, const Vector3& to, std::span<
         int apexIndex = 0;
         Side leftSide{start}, rightSide{start};
         enum class Narrowed { Kept, Restarted, Full };
-        // Narrows one side to the end of portal `i` on that side, unless that would widen it. Where it would cross the
-        // other side, the other's point becomes the next corner and the funnel starts again there. `turn` is 1 for the
-        // right side and -1 for the left, mirroring the areas: a product with 1 or -1 is exact, so it rounds nothing.
-        const auto narrow = [&](Side& side, Side& other, const Vector3& point, float turn, int& i) {
-            if (turn * TriangleArea(apex, side.point, point) <= 0.0f) {
+        int i = 0;
+        // Narrows one side to `at`, the end of portal `i` on that side, unless that would widen it. Where it would
+        // cross the other side, the other's point becomes the next corner and the funnel starts again there. `turn` is
+        // 1 for the right side and -1 for the left, mirroring the areas: a product with 1 or -1 is exact, so it rounds
+        // nothing. It runs twice for every portal, so it is kept inline.
+        const auto narrow = [&](Side& side, Side& other, const Vector3& at, float turn) __attribute__((always_inline)) {
+            if (turn * TriangleArea(apex, side.point, at) <= 0.0f) {
                 if (DistanceSqr(apex, side.point) < Sqr(1.0f / 16384.0f) ||
-                    turn * TriangleArea(apex, other.point, point) > 0.0f) {
-                    side.point = point;
+                    turn * TriangleArea(apex, other.point, at) > 0.0f) {
+                    side.point = at;
                     side.isEnd = i + 1 >= size;
                     side.index = i;
                 } else {
@@ -481,7 +483,7 @@ int NavPolygons::StraightPath(const Vector3& from, const Vector3& to, std::span<
             }
             return Narrowed::Kept;
         };
-        for (int i = 0; i < size; ++i) {
+        for (; i < size; ++i) {
             Vector3 left, right;
             if (i + 1 < size) {
                 if (!Portal(Find(path[i]), path[i + 1], left, right)) {
@@ -497,8 +499,8 @@ int NavPolygons::StraightPath(const Vector3& from, const Vector3& to, std::span<
                 left = right = end;
             }
 
-            Narrowed narrowed = narrow(rightSide, leftSide, right, 1.0f, i);
-            if (narrowed == Narrowed::Kept) narrowed = narrow(leftSide, rightSide, left, -1.0f, i);
+            Narrowed narrowed = narrow(rightSide, leftSide, right, 1.0f);
+            if (narrowed == Narrowed::Kept) narrowed = narrow(leftSide, rightSide, left, -1.0f);
             if (narrowed == Narrowed::Full) return count;
         }
     }

@@ -264,8 +264,8 @@ void GameFixture::AfterStep() {
     constexpr int SWELLING_FRAMES = 18;
     constexpr int MOST_MOVING = 2;
     constexpr float STILL = 1.5f;
-    // What never rests while the field plays on: numbers that float up, the chest's pointer, the stick.
-    constexpr std::string_view RESTLESS[] = {"RootUI/TextView", "TreasureBoxIndicatorView", "RootUI/Joystick"};
+    // What never rests while the field plays on, besides what floats over it: the chest's pointer, the stick.
+    constexpr std::string_view RESTLESS[] = {"TreasureBoxIndicatorView", "RootUI/Joystick"};
     // A screen that does not settle in this time, under a fight say, is left to the shots.
     constexpr int LONGEST_SETTLING = 240;
     if (_framesSinceScreensChanged > LONGEST_SETTLING) {

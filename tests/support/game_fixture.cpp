@@ -55,6 +55,8 @@ GameManager* FindGame() {
 }  // namespace
 
 GameFixture::GameFixture() {
+    // For measuring what the watching costs.
+    if (std::getenv("TARNWICK_UNWATCHED")) checksEveryScreen = false;
     trace.describe = [](const SceneObject& object) {
         const auto* character = object.GetComponent<CharacterBase>();
         return character ? fmt::format(" hp {}", character->HP()) : std::string();

@@ -257,11 +257,7 @@ const std::vector<MeantOverlap> MEANT_OVERLAPS = {
     {"Stage/Roar", "*"},                  // Effects that sweep over an opening's stage.
     {"Stage/Wave", "*"},
     {"Stage/Charge/Spark", "CVG_Egg"},
-    {"LevelUp/Claws", "*"},  // A slash that flashes over an ally's new level.
-    // The tutorial's hand rests on the picture it points at, but not on what it says, and its ring passes over the
-    // pictures beside the hole. What lies under the dim round the hole is read past, as under a popup's.
-    {"GuideHands/Hand", "*", {}, true},
-    {"Blind/RTF_Target/Frame", "*", {}, true},
+    {"LevelUp/Claws", "*"},           // A slash that flashes over an ally's new level.
     {"BTN_Offer/Icon", "BTN_Offer"},  // The offer's amount and video mark on its picture.
     {"FirstPurchase/NoAds", "IMG_Icon"},
     {"GO_Badge", "CLS_ExRewardCard/IMG_icon"},
@@ -394,7 +390,7 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
     const auto isMeant = [&](const DrawnPiece& a, const DrawnPiece& b) {
         const auto matches = [](const MeantOverlap& pair, const DrawnPiece& first, const DrawnPiece& second) {
             return IsWithin(*first.object, pair.a) && IsWithin(*second.object, pair.b) &&
-                   !(pair.unless.size() && IsWithin(*second.object, pair.unless)) && !(pair.iconsOnly && second.isText);
+                   !(pair.unless.size() && IsWithin(*second.object, pair.unless));
         };
         return std::ranges::any_of(
             meant, [&](const MeantOverlap& pair) { return matches(pair, a, b) || matches(pair, b, a); });
@@ -406,6 +402,11 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
         hole.Add(piece.rect.Min());
         hole.Add(piece.rect.Max());
     }
+    // The tutorial's hand and ring point: they rest on the pictures of what they point at, or pass over those beside
+    // it, but never over a word of it.
+    const auto isPointedAt = [](const DrawnPiece& pointer, const DrawnPiece& other) {
+        return !other.isText && (IsWithin(*pointer.object, HAND) || IsWithin(*pointer.object, HIGHLIGHT));
+    };
     const auto isDimmedUnderHand = [&](const DrawnPiece& hand, const DrawnPiece& other) {
         if (hole.IsEmpty() || !IsWithin(*hand.object, HAND)) return false;
         const Rect& rect = other.rect;
@@ -427,6 +428,7 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
             if (roamsUnder(pieces[i], pieces[j]) || roamsUnder(pieces[j], pieces[i])) continue;
             if (pieces[i].isPinned || pieces[j].isPinned) continue;
             if (isDimmedUnderHand(pieces[i], pieces[j]) || isDimmedUnderHand(pieces[j], pieces[i])) continue;
+            if (isPointedAt(pieces[i], pieces[j]) || isPointedAt(pieces[j], pieces[i])) continue;
             if (Depth(pieces[i].corners, pieces[j].corners) < LEAST_OVERLAP || isOnePicture(pieces[i], pieces[j]) ||
                 isMeant(pieces[i], pieces[j]))
                 continue;

@@ -34,8 +34,6 @@ struct MeantOverlap {
     std::string_view b;
     /// Not meant after all where the `b` side lies within this.
     std::string_view unless = {};
-    /// Meant only where the `b` side is an icon: a text under it could not be read.
-    bool iconsOnly = false;
 };
 
 /// The texts that can be read and the icons that can be seen on the overlay, and on the canvases in the field that are

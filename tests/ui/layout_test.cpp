@@ -33,7 +33,9 @@
 #include "world/treasure/treasure_box_manager.h"
 #include "world/treasure/treasure_box_object.h"
 #include "world/tutorial/ally_onboarding_manager.h"
+#include "world/tutorial/onboarding_blind.h"
 #include "world/tutorial/onboarding_data.h"
+#include "world/tutorial/onboarding_manager.h"
 #include "world/tutorial/onboarding_type.h"
 
 namespace Tarnwick {
@@ -75,16 +77,21 @@ protected:
         StepSeconds(1);
     }
 
-    /// Shows over a screen, one after the other, the stat sheet of a stat bought there and the two kinds of toast that
-    /// answer a press there, each checked at every shape.
+    /// Shows over a screen, one after the other, the stat sheet of a level gained there, three lines long, and the two
+    /// kinds of toast that answer a press there, each checked at every shape.
     void ShowNotices(std::string_view screen) {
-        Field().StatView->Show({.Type = EStatType::Critical_Chance,
-                                .Stat_Prev = 0.15f,
-                                .Stat_Final = 0.2f,
-                                .Stat_Change = 0.05f,
-                                .Unit = EStatUnit::Percent,
-                                .IsShow = true});
-        StepSeconds(0.6);
+        using enum EStatType;
+        for (const auto& [type, from, to] : {std::tuple{Damage, 88'880.0f, 88'888.0f},
+                                             {MaxHP, 888'880.0f, 888'888.0f},
+                                             {Capacity, 88'880.0f, 88'888.0f}}) {
+            Field().StatView->Show({.Type = type,
+                                    .Stat_Prev = from,
+                                    .Stat_Final = to,
+                                    .Stat_Change = to - from,
+                                    .Unit = EStatUnit::Value,
+                                    .IsShow = true});
+        }
+        StepSeconds(0.8);
         Shot(fmt::format("{}_stats", screen));
         StepSeconds(2);
         IngameToastMessage::Show("Not enough meat for that one!", 1.5f);
@@ -138,6 +145,15 @@ TEST_F(TheLayout, NoticesStandClearOfTheTextsOfEveryScreenTheyPassOver) {
     AllyManagementManager::ShowView();
     StepSeconds(1);
     ShowNotices("allies");
+    AllyManagementManager::HideView();
+    StepSeconds(1);
+
+    // A player who has bought a talent meets no tutorial there.
+    TalentManager::Instance().TryOpen(1, {});
+    TalentManager::Instance().ShowView();
+    StepSeconds(1);
+    ASSERT_FALSE(OnboardingManager::Blind()->Target());
+    ShowNotices("talents");
 }
 
 TEST_F(TheLayout, EveryPopupKeepsABandWhereNoticesCoverNoneOfItsTexts) {

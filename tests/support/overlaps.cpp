@@ -254,14 +254,15 @@ const std::vector<MeantOverlap> MEANT_OVERLAPS = {
     {"Burst/FlyingIcon", "*"},            // Bought and won currency flies over everything to its counter.
     {"GO_MoveIconCinematic/Flyer", "*"},  // So does a new side button, to its place.
     {"CVG_Egg/Shell", "*"},               // An egg bursts open around what it held.
-    {"Stage/Roar", "*"},                  // Effects that sweep over an opening's stage.
+    // Effects that sweep over an opening's stage, and sparks that charge the egg on it.
+    {"Stage/Roar", "*"},
     {"Stage/Wave", "*"},
     {"Stage/Charge/Spark", "CVG_Egg"},
-    {"LevelUp/Claws", "*"},           // A slash that flashes over an ally's new level.
-    {"BTN_Offer/Icon", "BTN_Offer"},  // The offer's amount and video mark on its picture.
-    {"FirstPurchase/NoAds", "IMG_Icon"},
-    {"GO_Badge", "CLS_ExRewardCard/IMG_icon"},
-    {"Card/IMG_Lock", "Card/IMG_Thumbnail"},  // Corner marks on an ally's card.
+    {"LevelUp/Claws", "*"},                     // A slash that flashes over an ally's new level.
+    {"BTN_Offer/Icon", "BTN_Offer"},            // The offer's amount and video mark on its picture.
+    {"FirstPurchase/NoAds", "IMG_Icon"},        // The no-ads of a first purchase, on its picture.
+    {"GO_Badge", "CLS_ExRewardCard/IMG_icon"},  // The chest's "x2" on the reward that a video doubles.
+    {"Card/IMG_Lock", "Card/IMG_Thumbnail"},    // Corner marks on an ally's card.
     {"Card/IMG_Check", "Card/IMG_Thumbnail"},
     {"Card/GO_Arrow", "Card/IMG_Thumbnail"},
     {"Badge", "Badge"},                               // A level written on its badge.

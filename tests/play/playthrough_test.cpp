@@ -43,10 +43,6 @@ bool IsMainLineComplete() {
 
 class LongPlaythrough : public PlayFixture {
 protected:
-    // A level's sheet of several lines still rises over the talents' lowest card: the screens of the whole game are
-    // watched here with TARNWICK_CHECK_PLAY set.
-    LongPlaythrough() { checksEveryScreen = std::getenv("TARNWICK_CHECK_PLAY") != nullptr; }
-
     std::filesystem::path SavesAt(int level) const { return _saves.Path() / std::to_string(level); }
 
     void ExpectEverythingDone() {

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "progression/allies/ally_management_manager.h"
 #include "progression/level_up/level_up_reward_manager.h"
 #include "progression/level_up/level_up_view.h"
@@ -70,6 +71,26 @@ TEST_F(LevelUpRewards, ALevelPaysOnceAndTheVideoMultipliesOnlyWhenWatched) {
     Reboot();
     EXPECT_EQ(Balance(Meat), 35 * factor + 70);
     EXPECT_EQ(Balance(Amber), 5 * factor + 8);
+}
+
+TEST_F(LevelUpRewards, ThePresentationIsNotDrawnOverAPopupOpenedWhileItPlays) {
+    Boot();
+    UserData::Cheat_LevelUp();
+    ASSERT_TRUE(StepUntil([] { return IsShown("LevelUpView"); }));
+    const auto isBannerDrawn = [] {
+        const auto* banner = Scene::FindFirst<LevelUpView>();
+        return banner && banner->GetObject().IsActiveInScene() && banner->GetComponent<Canvas>()->IsEnabled();
+    };
+    StepSeconds(0.3);
+    ASSERT_TRUE(isBannerDrawn());
+    // The HUD's corner button still takes a tap while the new level is announced.
+    finger.Press("BTN_Option");
+    StepSeconds(0.6);
+    EXPECT_FALSE(isBannerDrawn());
+    Shot("options_over_level_up");
+    finger.Press("OptionPopupView/BTN_Close");
+    EXPECT_TRUE(StepUntil(isBannerDrawn, 0.8)) << "it comes back while it still plays";
+    FinishLevelUp();
 }
 
 TEST_F(LevelUpRewards, KindsComeInTheirFirstOrderAndEachWaitsForItsPresentation) {

@@ -74,9 +74,6 @@ Vector3 Heading(float degrees) {
 }  // namespace
 
 RoughFixture::RoughFixture() {
-    // Presses at random open screens over one another and over presentations halfway through, which a player who
-    // reads them would not: what such a player meets is checked by the other suites.
-    checksEveryScreen = std::getenv("TARNWICK_CHECK_PLAY") != nullptr;
     options.seed = ChosenSeed();
     Launch();
 }

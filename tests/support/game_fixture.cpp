@@ -20,6 +20,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_system.h"
 #include "foundation/ui/widgets/modal_dim.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
@@ -55,6 +56,8 @@ GameManager* FindGame() {
 }  // namespace
 
 GameFixture::GameFixture() {
+    // For measuring what the watching costs.
+    if (std::getenv("TARNWICK_UNWATCHED")) checksEveryScreen = false;
     trace.describe = [](const SceneObject& object) {
         const auto* character = object.GetComponent<CharacterBase>();
         return character ? fmt::format(" hp {}", character->HP()) : std::string();
@@ -221,9 +224,10 @@ void GameFixture::ExpectNothingOverlaps(std::string_view where, bool whileStill,
 }
 
 GameFixture::Screens GameFixture::ScreensUp() const {
+    // Asked for every few frames: the overlay's trees alone are searched, not the field's.
     Screens screens;
-    for (const Canvas* canvas : Scene::FindAll<Canvas>()) {
-        if (!canvas->IsOverlayRoot() || !canvas->IsActiveAndEnabled()) continue;
+    const std::vector<const Canvas*> roots = Global<UISystem>().ActiveRoots();
+    for (const Canvas* canvas : roots) {
         screens.shown.push_back(&canvas->GetObject());
         screens.names += fmt::format("{}{}", screens.names.empty() ? "" : ", ", canvas->GetObject().Name());
         // A screen that lives on one canvas shows and hides its parts, such as the tutorial's dim and hand, by fading.
@@ -234,8 +238,10 @@ GameFixture::Screens GameFixture::ScreensUp() const {
         }
     }
     // A popup within a screen brings its dim.
-    for (const Quillane::ModalDim* dim : Scene::FindAll<Quillane::ModalDim>())
-        screens.shown.push_back(&dim->GetObject());
+    for (const Canvas* canvas : roots) {
+        for (const Quillane::ModalDim* dim : canvas->GetObject().GetComponentsInChildren<Quillane::ModalDim>())
+            screens.shown.push_back(&dim->GetObject());
+    }
     std::ranges::sort(screens.shown);
     return screens;
 }
@@ -264,8 +270,8 @@ void GameFixture::AfterStep() {
     constexpr int SWELLING_FRAMES = 18;
     constexpr int MOST_MOVING = 2;
     constexpr float STILL = 1.5f;
-    // What never rests while the field plays on: numbers that float up, the chest's pointer, the stick.
-    constexpr std::string_view RESTLESS[] = {"RootUI/TextView", "TreasureBoxIndicatorView", "RootUI/Joystick"};
+    // What never rests while the field plays on, besides what floats over it: the chest's pointer, the stick.
+    constexpr std::string_view RESTLESS[] = {"TreasureBoxIndicatorView", "RootUI/Joystick"};
     // A screen that does not settle in this time, under a fight say, is left to the shots.
     constexpr int LONGEST_SETTLING = 240;
     if (_framesSinceScreensChanged > LONGEST_SETTLING) {

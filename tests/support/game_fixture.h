@@ -65,7 +65,8 @@ protected:
     /// a presentation moved on to its next beat. `atEveryShape` false: only at the present size.
     void ExpectNothingOverlaps(std::string_view where, bool whileStill = false, bool atEveryShape = true);
 
-    /// Whether every screen that opens is checked, once it has settled, as `Shot` checks it. On by default.
+    /// Whether every screen that opens is checked, once it has settled, as `Shot` checks it. On by default, off with
+    /// TARNWICK_UNWATCHED set.
     bool checksEveryScreen = true;
     /// Whether that check lays the screen out at 9:16 and 9:21 too, which takes frames of the game's own. Off, it looks
     /// at the present shape only, and the game plays exactly as it would unwatched.

@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -253,47 +254,23 @@ const std::vector<MeantOverlap> MEANT_OVERLAPS = {
     {"Burst/FlyingIcon", "*"},            // Bought and won currency flies over everything to its counter.
     {"GO_MoveIconCinematic/Flyer", "*"},  // So does a new side button, to its place.
     {"CVG_Egg/Shell", "*"},               // An egg bursts open around what it held.
-    {"Stage/Roar", "*"},                  // Effects that sweep over an opening's stage.
+    // Effects that sweep over an opening's stage, and sparks that charge the egg on it.
+    {"Stage/Roar", "*"},
     {"Stage/Wave", "*"},
     {"Stage/Charge/Spark", "CVG_Egg"},
-    {"LevelUp/Claws", "*"},  // A slash that flashes over an ally's new level.
-    // The tutorial's hand rests on the picture it points at, but not on what it says, and its ring passes over the
-    // pictures beside the hole. What lies under the dim round the hole is read past, as under a popup's.
-    {"GuideHands/Hand", "*", {}, true},
-    {"Blind/RTF_Target/Frame", "*", {}, true},
-    // Numbers float up from the creatures through one another, and beneath the HUD, the zone's name, the level's
-    // presentation, the hatching popup, the toasts and the tutorial's message, which are drawn over them.
-    {"RootUI/TextView", "RootUI/TextView"},
-    {"RootUI/TextView", "RootUI/TopUIView"},
-    {"RootUI/TextView", "RootUI/MiddleUIView"},
-    {"RootUI/TextView", "RootUI/BottomUIView"},
-    {"RootUI/TextView", "IngameRVCanvas"},
-    {"RootUI/TextView", "OnboardingView/Canvas/Message"},
-    {"RootUI/TextView", "ZoneEnteringView"},
-    {"RootUI/TextView", "LevelUpView"},
-    {"RootUI/TextView", "EggHatchingPopupView"},
-    {"RootUI/TextView", "IngameToastMessageView"},
-    {"RootUI/TextView", "SimpleToastMessageView"},
-    {"BTN_Shop/Hand", "BTN_Shop/Icon"},  // A hand and a badge on their buttons.
-    {"BTN_Shop/Hand", "GO_ShopRedDot"},
-    {"GO_ShopRedDot", "BTN_Shop/Icon"},
-    {"BTN_Upgrade/Hand", "BTN_Upgrade/Icon"},
-    {"IMG_UpgradeRedDot", "BTN_Upgrade/Icon"},
-    {"BTN_Offer/Icon", "BTN_Offer"},  // The offer's amount and video mark on its picture.
-    {"FirstPurchase/NoAds", "IMG_Icon"},
-    {"GO_Badge", "CLS_ExRewardCard/IMG_icon"},
-    {"Card/IMG_Lock", "Card/IMG_Thumbnail"},  // Corner marks on an ally's card.
+    {"LevelUp/Claws", "*"},                     // A slash that flashes over an ally's new level.
+    {"BTN_Offer/Icon", "BTN_Offer"},            // The offer's amount and video mark on its picture.
+    {"FirstPurchase/NoAds", "IMG_Icon"},        // The no-ads of a first purchase, on its picture.
+    {"GO_Badge", "CLS_ExRewardCard/IMG_icon"},  // The chest's "x2" on the reward that a video doubles.
+    {"Card/IMG_Lock", "Card/IMG_Thumbnail"},    // Corner marks on an ally's card.
     {"Card/IMG_Check", "Card/IMG_Thumbnail"},
     {"Card/GO_Arrow", "Card/IMG_Thumbnail"},
-    {"Badge", "Badge"},             // A level written on its badge.
-    {"IMG_Reward", "IMG_Reward"},   // A count written on its reward.
-    {"BTN_Lock/Lock", "BTN_Lock"},  // A talent's lock and upgrade marks on its button.
-    {"RTF_Content/GO_Arrow", "RTF_Content/BTN_Buy"},
-    {"BTN_RVBuff/First/Picture", "BTN_RVBuff/Second/Picture"},  // The boosts' pictures fan out on their button.
-    {"BTN_RVBuff/Third/Picture", "BTN_RVBuff/Second/Picture"},
-    {"GO_FakeOff/Sticker", "Light/Picture"},       // The discount's sticker on the pack's picture.
-    {"CVG_Middle/Heart", "CVG_Middle/TMP_Timer"},  // The seconds left to revive, on a heart.
-    {"IMG_Icon_WithNoads", "IMG_Icon"},            // What the subscription adds, on its picture.
+    {"Badge", "Badge"},                               // A level written on its badge.
+    {"IMG_Reward", "IMG_Reward"},                     // A count written on its reward.
+    {"RTF_Content/GO_Arrow", "RTF_Content/BTN_Buy"},  // A talent's upgrade mark on its card.
+    {"GO_FakeOff/Sticker", "Light/Picture"},          // The discount's sticker on the pack's picture.
+    {"CVG_Middle/Heart", "CVG_Middle/TMP_Timer"},     // The seconds left to revive, on a heart.
+    {"IMG_Icon_WithNoads", "IMG_Icon"},               // What the subscription adds, on its picture.
     {"IMG_Icon_WithoutNoads", "IMG_Icon"},
     {"AMT_Root/Star", "AMT_Root/Star"},  // The new level on its star, which stands behind the ribbon.
     {"AMT_Root/Star", "AMT_Root/Ribbon"},
@@ -309,6 +286,10 @@ const std::vector<MeantOverlap> MEANT_OVERLAPS = {
     {"Loader/Title", "Loader/Title"},  // The title is one picture in layers, with the loading bar's caption on its
     {"Loader/Title/Landscape", "Loader/Bar/Caption"},  // landscape.
 };
+
+/// What floats up from the field for a moment, the numbers of a hit and of experience and the level a place asks
+/// for, is pinned to a spot of it: it is drawn on the overlay's lowest canvas, beneath all the rest, as the field is.
+constexpr std::string_view PINNED_TO_THE_FIELD = "RootUI/TextView";
 
 std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
     // Back to front: the labels that float over the field, whatever stands in front of them, and then the overlay.
@@ -375,8 +356,9 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
         if (label ? Text::Trim(label->GetText()).empty() : !IsIcon(graphic)) continue;
         const auto shape = ShapeOf(item, *items[index].survey, items[index].camera);
         if (!shape || isCovered(index, shape->box)) continue;
+        const bool isPinned = !items[index].camera && IsWithin(graphic.GetObject(), PINNED_TO_THE_FIELD);
         pieces.push_back({&graphic.GetObject(), graphic.GetObject().Path(), shape->box, shape->corners,
-                          items[index].camera != nullptr, label != nullptr, shape->cutAtTop});
+                          items[index].camera != nullptr || isPinned, label != nullptr, shape->cutAtTop, isPinned});
     }
     return pieces;
 }
@@ -391,12 +373,25 @@ constexpr std::string_view ROAMING = "Overhead/Info";
 constexpr std::string_view HIGHLIGHT = "Blind/RTF_Target/Frame";
 constexpr std::string_view HAND = "GuideHands/Hand";
 
+/// The button that a piece is part of, if any.
+const SceneObject* ButtonOf(const SceneObject& object) {
+    for (const SceneObject* node = &object; node; node = node->Parent()) {
+        if (node->GetComponent<Button>()) return node;
+    }
+    return nullptr;
+}
+
 std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
     const std::vector<DrawnPiece> pieces = DrawnTextsAndIcons();
+    // The pictures of one button are read as one: its icon, and a badge, a mark or a hand on it.
+    const auto isOnePicture = [](const DrawnPiece& a, const DrawnPiece& b) {
+        const SceneObject* button = ButtonOf(*a.object);
+        return !a.isText && !b.isText && button && button == ButtonOf(*b.object);
+    };
     const auto isMeant = [&](const DrawnPiece& a, const DrawnPiece& b) {
         const auto matches = [](const MeantOverlap& pair, const DrawnPiece& first, const DrawnPiece& second) {
             return IsWithin(*first.object, pair.a) && IsWithin(*second.object, pair.b) &&
-                   !(pair.unless.size() && IsWithin(*second.object, pair.unless)) && !(pair.iconsOnly && second.isText);
+                   !(pair.unless.size() && IsWithin(*second.object, pair.unless));
         };
         return std::ranges::any_of(
             meant, [&](const MeantOverlap& pair) { return matches(pair, a, b) || matches(pair, b, a); });
@@ -408,6 +403,11 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
         hole.Add(piece.rect.Min());
         hole.Add(piece.rect.Max());
     }
+    // The tutorial's hand and ring point: they rest on the pictures of what they point at, or pass over those beside
+    // it, but never over a word of it.
+    const auto isPointedAt = [](const DrawnPiece& pointer, const DrawnPiece& other) {
+        return !other.isText && (IsWithin(*pointer.object, HAND) || IsWithin(*pointer.object, HIGHLIGHT));
+    };
     const auto isDimmedUnderHand = [&](const DrawnPiece& hand, const DrawnPiece& other) {
         if (hole.IsEmpty() || !IsWithin(*hand.object, HAND)) return false;
         const Rect& rect = other.rect;
@@ -427,8 +427,12 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
                                             [&](std::string_view bar) { return IsWithin(*overlay.object, bar); });
             };
             if (roamsUnder(pieces[i], pieces[j]) || roamsUnder(pieces[j], pieces[i])) continue;
+            if (pieces[i].isPinned || pieces[j].isPinned) continue;
             if (isDimmedUnderHand(pieces[i], pieces[j]) || isDimmedUnderHand(pieces[j], pieces[i])) continue;
-            if (Depth(pieces[i].corners, pieces[j].corners) < LEAST_OVERLAP || isMeant(pieces[i], pieces[j])) continue;
+            if (isPointedAt(pieces[i], pieces[j]) || isPointedAt(pieces[j], pieces[i])) continue;
+            if (Depth(pieces[i].corners, pieces[j].corners) < LEAST_OVERLAP || isOnePicture(pieces[i], pieces[j]) ||
+                isMeant(pieces[i], pieces[j]))
+                continue;
             found.push_back(
                 fmt::format("{} at {} and {} at {}", pieces[i].path, Describe(a), pieces[j].path, Describe(b)));
         }

@@ -20,9 +20,11 @@ struct DrawnPiece {
     std::string path;
     Engine::Rect rect;                       ///< In pixels from the lower left, cut to whatever masks it.
     std::array<Engine::Vector2, 4> corners;  ///< Of its box as drawn, which may be turned.
-    bool inWorld = false;                    ///< Floats over the field, on a canvas that stands in it.
+    /// Floats over the field, on a canvas that stands in it or pinned to a spot of it beneath the rest of the overlay.
+    bool inWorld = false;
     bool isText = false;
-    float cutAtTop = 0;  ///< How many pixels of its top a mask hides.
+    float cutAtTop = 0;     ///< How many pixels of its top a mask hides.
+    bool isPinned = false;  ///< On the overlay, pinned to a spot of the field, and drawn beneath the rest of it.
 };
 
 /// Two pieces that are drawn over each other on purpose: a badge on its button, say. Each side names a piece, or
@@ -32,8 +34,6 @@ struct MeantOverlap {
     std::string_view b;
     /// Not meant after all where the `b` side lies within this.
     std::string_view unless = {};
-    /// Meant only where the `b` side is an icon: a text under it could not be read.
-    bool iconsOnly = false;
 };
 
 /// The texts that can be read and the icons that can be seen on the overlay, and on the canvases in the field that are

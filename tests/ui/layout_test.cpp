@@ -13,11 +13,16 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "foundation/ui/toast/simple_toast_message.h"
+#include "foundation/ui/widgets/field_label.h"
 #include "progression/allies/ally_management_manager.h"
 #include "progression/talents/talent_manager.h"
+#include "rewards/buffs/rv_buff_manager.h"
+#include "rewards/quests/quest_manager.h"
+#include "session/counters/event_collector.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
 #include "session/progress/user_save_data.h"
+#include "shop/subscription/gem_subscription_manager.h"
 #include "support/game_fixture.h"
 #include "support/overlaps.h"
 #include "support/screenshot.h"
@@ -28,7 +33,9 @@
 #include "world/treasure/treasure_box_manager.h"
 #include "world/treasure/treasure_box_object.h"
 #include "world/tutorial/ally_onboarding_manager.h"
+#include "world/tutorial/onboarding_blind.h"
 #include "world/tutorial/onboarding_data.h"
+#include "world/tutorial/onboarding_manager.h"
 #include "world/tutorial/onboarding_type.h"
 
 namespace Tarnwick {
@@ -36,6 +43,8 @@ namespace {
 
 using namespace Engine;
 using Testing::UITarget;
+/// A giver's quest, open at every level.
+constexpr int QUEST_ID = 101;
 namespace FileSaveUtil = Quillane::FileSaveUtil;
 
 /// The screens a player meets most, laid out at both shapes of phone with the longest numbers of a late game.
@@ -67,6 +76,33 @@ protected:
         ASSERT_TRUE(PressAnyOf({"BTN_Close", "BTN_Exit", "BTN_Back"})) << screen;
         StepSeconds(1);
     }
+
+    /// Shows over a screen, one after the other, the stat sheet of a level gained there, three lines long, and the two
+    /// kinds of toast that answer a press there, each checked at every shape.
+    void ShowNotices(std::string_view screen) {
+        using enum EStatType;
+        for (const auto& [type, from, to] : {std::tuple{Damage, 88'880.0f, 88'888.0f},
+                                             {MaxHP, 888'880.0f, 888'888.0f},
+                                             {Capacity, 88'880.0f, 88'888.0f}}) {
+            Field().StatView->Show({.Type = type,
+                                    .Stat_Prev = from,
+                                    .Stat_Final = to,
+                                    .Stat_Change = to - from,
+                                    .Unit = EStatUnit::Value,
+                                    .IsShow = true});
+        }
+        StepSeconds(0.8);
+        Shot(fmt::format("{}_stats", screen));
+        StepSeconds(2);
+        IngameToastMessage::Show("Not enough meat for that one!", 1.5f);
+        StepSeconds(0.5);
+        Shot(fmt::format("{}_toast", screen));
+        StepSeconds(2);
+        Quillane::SimpleToastMessage::Show("Bought! Your new friend is waiting in the cave.");
+        StepSeconds(0.5);
+        Shot(fmt::format("{}_notice", screen));
+        StepSeconds(3);
+    }
 };
 
 TEST_F(TheLayout, ShowsOneThingAtATimeOnEachScreenWithLongNumbers) {
@@ -97,38 +133,72 @@ TEST_F(TheLayout, NoticesStandClearOfTheTextsOfEveryScreenTheyPassOver) {
     BootWithLongNumbers();
     using enum EOnboardingType;
     for (const auto stage : {Ally_Equip, Ally_LevelUp, Ally_End}) AllyOnboardingManager::Complete(stage);
-    const auto showNotices = [&](std::string_view screen) {
-        // A stat bought there, and the two kinds of toast that answer a press there.
-        Field().StatView->Show({.Type = EStatType::Critical_Chance,
-                                .Stat_Prev = 0.15f,
-                                .Stat_Final = 0.2f,
-                                .Stat_Change = 0.05f,
-                                .Unit = EStatUnit::Percent,
-                                .IsShow = true});
-        StepSeconds(0.6);
-        Shot(fmt::format("{}_stats", screen));
-        StepSeconds(2);
-        IngameToastMessage::Show("Not enough meat for that one!", 1.5f);
-        StepSeconds(0.5);
-        Shot(fmt::format("{}_toast", screen));
-        StepSeconds(2);
-        Quillane::SimpleToastMessage::Show("Bought! Your new friend is waiting in the cave.");
-        StepSeconds(0.5);
-        Shot(fmt::format("{}_notice", screen));
-        StepSeconds(3);
-    };
-    showNotices("field");
+    ShowNotices("field");
     for (const auto& [button, screen] : {std::pair{"BTN_Option", "options"},
                                          {"BottomUIView/BTN_Upgrade", "abilities"},
                                          {"BottomUIView/BTN_Shop", "shop"}}) {
         finger.Press(button);
         StepSeconds(1);
-        showNotices(screen);
+        ShowNotices(screen);
         Close(screen);
     }
     AllyManagementManager::ShowView();
     StepSeconds(1);
-    showNotices("allies");
+    ShowNotices("allies");
+    AllyManagementManager::HideView();
+    StepSeconds(1);
+
+    // A player who has bought a talent meets no tutorial there.
+    TalentManager::Instance().TryOpen(1, {});
+    TalentManager::Instance().ShowView();
+    StepSeconds(1);
+    ASSERT_FALSE(OnboardingManager::Blind()->Target());
+    ShowNotices("talents");
+}
+
+TEST_F(TheLayout, EveryPopupKeepsABandWhereNoticesCoverNoneOfItsTexts) {
+    BootWithLongNumbers();
+    // The boosts' first showing is a tutorial of its own.
+    EventCollector::AddEventCount(EGlobalEventType::ActivateBuff, 1);
+    RVBuffManager::SetActiveEnterBtn(true);
+    GemSubscriptionManager::SetActiveEnterBtn(true);
+    struct Popup {
+        std::string_view name;
+        std::function<void()> open;
+        std::string_view ready;  ///< A button that can be pressed once it is open, and closes it.
+    };
+    const Popup popups[] = {
+        {"boosts", [&] { finger.Press("BTN_RVBuff"); }, "RVBuffPopupView/BTN_Close"},
+        {"gem_pass", &GemSubscriptionManager::ShowPurchaseView, "GemSubscriptionPurchaseView/BTN_Close"},
+        {"daily_gems",
+         [] {
+             GemSubscriptionManager::DEV_SubcribeOldNormal();
+             GemSubscriptionManager::DEV_CheatNextDay();
+             GemSubscriptionManager::ShowDailyRewards();
+         },
+         "GemSubscriptionClaimView/BTN_Claim"},
+        {"quest", [] { QuestManager::ShowPopUp(*QuestManager::GetQuest(QUEST_ID)); }, "QuestPopupView/BTN_Close"},
+        {"chest",
+         [&] {
+             TreasureBoxManager::RegenTreasureBox(EConditionType::LevelUp, {}, 3);
+             const TreasureBoxObject* chest = TreasureBoxManager::TryGetTreasureBoxObj(EConditionType::LevelUp, 3);
+             ASSERT_TRUE(chest);
+             Teleport(chest->GetTransform().Position());
+         },
+         "TreasureBoxPopupView/BTN_SkipRv"},
+    };
+    for (const Popup& popup : popups) {
+        popup.open();
+        ASSERT_TRUE(StepUntil([&] { return Testing::Finger::CanPress(popup.ready); }, 10)) << popup.name;
+        StepSeconds(1);
+        EXPECT_TRUE(Quillane::FieldScreen::NoticeBand()) << popup.name;
+        ShowNotices(popup.name);
+        // The daily gems come one popup a day.
+        while (StepUntil([&] { return Testing::Finger::CanPress(popup.ready); }, 1.5)) {
+            finger.Press(popup.ready);
+            StepSeconds(1);
+        }
+    }
 }
 
 TEST_F(TheLayout, ShowsOneThingAtATimeOnTheAllyScreenWithLongNumbers) {

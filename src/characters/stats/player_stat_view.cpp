@@ -56,6 +56,11 @@ void PlayerStatView::ShowBackground(std::size_t lineCount) {
     const float maxHeight = MIN_HEIGHT + _texts.at(0)->Height() * static_cast<float>(lineCount - 1);
     RTF_Background->SetPivot(SHOWING_PIVOT);
     RTF_Background->SetAnchoredPosition({RTF_Background->AnchoredPosition().x, _originYPos + maxHeight});
+    if (_noticeBox) {
+        _noticeBox->SetPivot(SHOWING_PIVOT);
+        _noticeBox->SetAnchoredPosition(RTF_Background->AnchoredPosition());
+        _noticeBox->SetSizeDelta({RTF_Background->SizeDelta().x, maxHeight});
+    }
     SwapCoroutine(*this, _coScroll, Co_Scroll(maxHeight));
 }
 

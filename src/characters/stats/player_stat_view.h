@@ -49,6 +49,8 @@ private:
     std::vector<Engine::Ref<PlayerStatText>> _texts;
     Engine::Ref<Engine::CanvasGroup> _CVG_Self;
     Engine::Curve _scrollAnimCurve;
+    /// The box that the panel takes once it has unrolled, which is what a screen's band for notices must hold.
+    Engine::OptionalRef<Engine::RectTransform> _noticeBox;
 
     std::vector<StatInfo> _viewInfoQueue;
     Engine::RoutineHandle _coShow;
@@ -57,7 +59,7 @@ private:
     bool _isInitialized = false;
     bool _isShowing = false;
 
-    ENGINE_COMPONENT(PlayerStatView, PlayerStatView_Base, _texts, _CVG_Self, _scrollAnimCurve)
+    ENGINE_COMPONENT(PlayerStatView, PlayerStatView_Base, _texts, _CVG_Self, _scrollAnimCurve, _noticeBox)
 };
 
 }  // namespace Tarnwick

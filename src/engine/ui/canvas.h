@@ -28,6 +28,8 @@ public:
 
     /// Higher is drawn on top. Of overlay canvases with the same order, the one that woke last is on top.
     int SortingOrder() const { return _order.value_or(0); }
+    /// Whether it is drawn by its own order rather than in its place in the canvas around it.
+    bool HasSortingOrder() const { return _order.has_value(); }
     void SetSortingOrder(int order) { _order = order; }
     /// Pixels per unit on an overlay canvas; 1 in the world.
     float ScaleFactor() const;

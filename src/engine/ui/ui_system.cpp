@@ -82,6 +82,14 @@ void UISystem::Pause(bool isPaused) {
     }
 }
 
+std::vector<const Canvas*> UISystem::ActiveRoots() const {
+    std::vector<const Canvas*> roots;
+    for (const Canvas* canvas : _canvases) {
+        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsOverlayRoot()) roots.push_back(canvas);
+    }
+    return roots;
+}
+
 std::vector<const Canvas*> UISystem::PrepareRoots() {
     std::vector<const Canvas*> roots;
     for (Canvas* canvas : _canvases) {

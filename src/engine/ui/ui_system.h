@@ -22,6 +22,8 @@ public:
 
     /// The front object that takes hits at a pixel, measured from the lower left; null if there is none.
     SceneObject* HitTest(Vector2 pixel);
+    /// The overlay roots that are active, in the order in which they woke, as they stand.
+    std::vector<const Canvas*> ActiveRoots() const;
     /// What the overlay canvases would draw now, back to front, leaving out whatever an opaque full-screen sheet hides.
     void SurveyDrawn(CanvasSurvey& survey);
     /// How often the overlay's triangles had to be made anew.

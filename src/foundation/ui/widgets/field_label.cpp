@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "foundation/ui/widgets/modal_dim.h"
 
 namespace Quillane {
 namespace {
@@ -69,6 +70,17 @@ bool IsSeen(const SceneObject& object) {
         if (const auto* canvas = node->GetComponent<Canvas>(); canvas && !canvas->IsEnabled()) return false;
     }
     return alpha >= FAINTEST;
+}
+
+/// The order in which the overlay draws an object: that of the nearest canvas around it that has one of its own.
+int DrawingOrder(const SceneObject& object) {
+    const Canvas* outermost = nullptr;
+    for (const SceneObject* node = &object; node; node = node->Parent()) {
+        const auto* canvas = node->GetComponent<Canvas>();
+        if (canvas && canvas->HasSortingOrder()) return canvas->SortingOrder();
+        if (canvas) outermost = canvas;
+    }
+    return outermost ? outermost->SortingOrder() : 0;
 }
 
 bool Meet(const Rect& a, const Rect& b) {
@@ -136,8 +148,7 @@ const RectTransform* FieldScreen::NoticeBand() {
     int frontmost = std::numeric_limits<int>::min();
     for (const Ref<FieldScreen>& screen : Global<State>().screens) {
         if (!screen || !screen->_noticeBand || !IsSeen(screen->GetObject())) continue;
-        const auto* canvas = screen->GetObject().GetComponentInParent<Canvas>();
-        const int order = canvas ? canvas->Root().SortingOrder() : 0;
+        const int order = DrawingOrder(screen->GetObject());
         // On one canvas, a presentation within a screen stands in front of it.
         if (order < frontmost || (order == frontmost && !screen->GetTransform().IsChildOf(front->GetTransform())))
             continue;
@@ -156,7 +167,7 @@ void FieldScreen::OnDisable() {
 }
 
 void GivesWayToScreens::LateUpdate() {
-    SetHidden(FieldScreen::IsAnyUp());
+    SetHidden(_onlyToPopups ? ModalDim::IsAnyUp() : FieldScreen::IsAnyUp());
 }
 
 void GivesWayToScreens::OnDisable() {

@@ -66,9 +66,11 @@ private:
     void OnDisable() override;
     void SetHidden(bool isHidden);
 
+    /// Only to a popup or a card that darkens the field, as a presentation that is itself a screen does.
+    bool _onlyToPopups = false;
     bool _isHidden = false;
 
-    ENGINE_COMPONENT(GivesWayToScreens, Engine::Component)
+    ENGINE_COMPONENT(GivesWayToScreens, Engine::Component, _onlyToPopups)
 };
 
 }  // namespace Quillane

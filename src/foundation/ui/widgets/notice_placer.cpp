@@ -62,6 +62,16 @@ void NoticePlacer::LateUpdate() {
             }));
     if (isSeen && wasSeen && !isResized && !isNewBand && !hasBandMoved) return;
     RectTransform& self = GetRectTransform();
+    // A notice taller or wider than the band is drawn smaller, to fit it.
+    float scale = 1;
+    if (band) {
+        const Vector2 bandSize = Box(*band).Size(), boxSize = Box(*_box).Size() / _scale;
+        if (boxSize.x > 0 && boxSize.y > 0) scale = std::min({1.0f, bandSize.x / boxSize.x, bandSize.y / boxSize.y});
+    }
+    if (scale != _scale) {
+        _scale = scale;
+        self.SetLocalScale(Vector3(scale, scale, 1));
+    }
     const Vector2 rest = self.AnchoredPosition() - _offset;
     Vector2 offset{0};
     if (band && self.Parent()) {
@@ -83,6 +93,8 @@ void NoticePlacer::OnEnable() {
 void NoticePlacer::OnDisable() {
     GiveWay(false);
     GetRectTransform().SetAnchoredPosition(GetRectTransform().AnchoredPosition() - _offset);
+    if (_scale != 1) GetRectTransform().SetLocalScale(Vector3(1));
+    _scale = 1;
     _offset = {};
     _band = nullptr;
     _wasSeen = false;

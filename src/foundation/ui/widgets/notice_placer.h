@@ -13,7 +13,8 @@ namespace Quillane {
 /// Carries a notice, such as a toast or the stat sheet, into the band that the frontmost screen keeps for notices
 /// (`FieldScreen`), and back to where its template has it when no such screen is up. It moves only while the notice
 /// cannot be seen or as it comes up, so that a notice on screen moves only when the screen under it changes. Of two
-/// notices whose boxes meet, the older is not drawn while the newer is up; what it runs goes on meanwhile.
+/// notices whose boxes meet, the older is not drawn while the newer is up; what it runs goes on meanwhile. A notice
+/// that the band cannot hold is drawn smaller, to fit it.
 class NoticePlacer : public Engine::Component {
 private:
     void LateUpdate() override;
@@ -30,6 +31,7 @@ private:
     Engine::OptionalRef<Engine::SceneObject> _notice;
 
     Engine::Vector2 _offset{0};  ///< Of this object from where its template has it, in its parent's units.
+    float _scale = 1;            ///< Of this object, to fit the band.
     bool _wasSeen = false;
     bool _isGivingWay = false;
     int _cameUp = 0;                               ///< The how-manieth notice it was to come up, the last time it did.

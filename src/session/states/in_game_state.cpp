@@ -119,6 +119,7 @@ void GameManagerState_InGame::SetHooks(bool isHooked) {
     hook(player->OnCriticalDamagedEvent, ui, &UIManager::Show_DamageView);
     hook(player->OnTriggerObstacleEvent, texts, &TextView::Show_RequireLevel);
     hook(CharacterBase::OnDamagedEvent(), texts, &TextView::Show_Damage);
+    if (isHooked) texts->KeepClearOf(player->GetObject());
     hook(EggHatcher::OnEnter(), this, &Self::OnEnterEggHatcher);
     hook(EggHatcher::OnExit(), this, &Self::OnExitEggHatcher);
     hook(EggHatcher::OnPushEggEvent(), player, &PlayableCharacter::PullEgg);

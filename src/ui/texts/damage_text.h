@@ -20,13 +20,16 @@ public:
 
     DamageText() { _type = EUIPoolType::Pool_Damage; }
 
-    void Show(WorldPin pin, const AttackData& data);
+    /// `lift` moves the whole flight, in canvas units, so that it starts clear of what is already shown there.
+    void Show(WorldPin pin, const AttackData& data, Engine::Vector2 lift = {});
     /// Returns it to the pool.
     void ShowTextDone();
     Engine::RectTransform& Rect() const { return *RTF_Root; }
+    /// Where its flight starts, in canvas units above the point of the character that was hit.
+    float BeginPosY() const { return _beginPosY; }
 
 private:
-    Engine::Routine Co_Show(float drift);
+    Engine::Routine Co_Show(float drift, Engine::Vector2 lift);
     Engine::Routine Co_Hide();
 
     Engine::Ref<Engine::RectTransform> RTF_Root;

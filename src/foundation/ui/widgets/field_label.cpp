@@ -25,6 +25,7 @@ void HideOwnCanvas(Component& owner, bool& isHiddenNow, bool isHidden) {
 
 struct State {
     std::vector<Ref<FieldLabelCover>> covers;
+    std::vector<Ref<FieldLabel>> labels;
     std::vector<Ref<FieldScreen>> screens;
 };
 
@@ -108,7 +109,10 @@ void FieldLabelCover::OnDisable() {
 
 void FieldLabel::LateUpdate() {
     const Camera* camera = Camera::Main();
-    if (!camera) return SetCovered(false);
+    if (!camera) {
+        _drawnBox.reset();
+        return SetCovered(false);
+    }
     const auto toScreen = [&](Vector3 world) -> std::optional<Vector2> {
         const Vector3 pixel = camera->WorldToScreenPoint(world);
         if (pixel.z <= 0) return std::nullopt;
@@ -116,9 +120,23 @@ void FieldLabel::LateUpdate() {
     };
     const auto label = ScreenBoxWithParts(GetRectTransform(), toScreen, [](const SceneObject&) { return false; });
     SetCovered(label && FieldLabelCover::IsAnyOver(*label));
+    _drawnBox = _isCovered ? std::nullopt : label;
+}
+
+bool FieldLabel::IsAnySignUnder(const Rect& pixels) {
+    return std::ranges::any_of(Global<State>().labels, [&](const Ref<FieldLabel>& label) {
+        return label && label->_isSign && label->_drawnBox && IsSeen(label->GetObject()) &&
+               Meet(*label->_drawnBox, pixels);
+    });
+}
+
+void FieldLabel::OnEnable() {
+    Global<State>().labels.emplace_back(this);
 }
 
 void FieldLabel::OnDisable() {
+    std::erase(Global<State>().labels, Ref<FieldLabel>(this));
+    _drawnBox.reset();
     SetCovered(false);
 }
 

@@ -77,6 +77,26 @@ Bitmap DrawAlone(Camera& camera, std::span<MeshRenderer* const> meshes) {
 
 }  // namespace
 
+std::optional<Rect> DrawnBoxOf(const SceneObject& body) {
+    Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    const Vector2Int size = camera->PixelSize();
+    camera->SetTargetTexture(std::make_shared<RenderTexture>(size.x, size.y));
+    const Bitmap alone = DrawAlone(*camera, ShownMeshes(body));
+    camera->SetTargetTexture(nullptr);
+
+    Vector2Int low(alone.Width(), alone.Height()), high(-1);
+    for (int y = 0; y < alone.Height(); ++y) {
+        for (int x = 0; x < alone.Width(); ++x) {
+            if (alone.At(x, y).a == 0) continue;
+            low = glm::min(low, Vector2Int(x, y));
+            high = glm::max(high, Vector2Int(x, y));
+        }
+    }
+    if (high.x < 0) return std::nullopt;
+    return Rect::FromCorners(Vector2(low), Vector2(high + 1));
+}
+
 std::optional<Color32> AverageColourOf(const SceneObject& body) {
     Camera* camera = Camera::Main();
     if (!camera) return std::nullopt;

@@ -24,6 +24,10 @@ struct Sight {
 /// drawn, without the overlays. None when the body is out of the picture.
 std::optional<Sight> LookAt(const Engine::SceneObject& body);
 
+/// The upright box round the pixels that the body's meshes cover when the main camera draws them alone, in pixels from
+/// the lower left. None when the body is out of the picture.
+std::optional<Engine::Rect> DrawnBoxOf(const Engine::SceneObject& body);
+
 /// The average colour of the pixels that the body's meshes cover when the main camera draws them alone, lit as in the
 /// world. None when the body is out of the picture.
 std::optional<Engine::Color32> AverageColourOf(const Engine::SceneObject& body);

@@ -1,8 +1,6 @@
 #include "characters/attack_data.h"
 #include "data/kinds/drop_item_info.h"
-#include "engine/render/bounds.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -10,6 +8,7 @@
 #include "session/pools/ui_pool.h"
 #include "support/engine_fixture.h"
 #include "support/overlaps.h"
+#include "support/sight.h"
 #include "ui/panels/area_marker.h"
 #include "ui/panels/enemy_info_panel_pool_obj.h"
 #include "ui/panels/enemy_info_view.h"
@@ -71,20 +70,6 @@ TEST_F(FloatingTest, NumbersFollowTheirTargetOutliveItAndGoBackToThePool) {
     EXPECT_EQ(damage.GetComponent<CanvasGroup>()->Alpha(), 1);
 }
 
-/// The upright box on the screen, in pixels from the lower left, that holds whatever the body's meshes draw.
-Rect ScreenBoxOf(const SceneObject& body, const Camera& camera) {
-    Bounds box;
-    for (const MeshRenderer* renderer : body.GetComponentsInChildren<MeshRenderer>()) {
-        const OrientedBox drawn = renderer->WorldBox();
-        for (int corner = 0; corner < 8; ++corner) {
-            Vector3 point = drawn.center;
-            for (int axis = 0; axis < 3; ++axis) point += drawn.reach[axis] * ((corner >> axis) & 1 ? 1.0f : -1.0f);
-            box.Include(Vector3(Vector2(camera.WorldToScreenPoint(point)), 0));
-        }
-    }
-    return Rect::FromCorners(Vector2(box.min), Vector2(box.max));
-}
-
 bool Meet(const Rect& a, const Rect& b) {
     return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
 }
@@ -98,7 +83,9 @@ TEST_F(FloatingTest, AFlurryOfHitsFansOutAboveThePlayersDinosaurAndNeverOverIt) 
     Transform& biter = CreateObject("Biter")->GetTransform();
     biter.SetPosition({0.4f, 0, 1});
     Step();
-    const Rect body = ScreenBoxOf(dinosaur, camera);
+    const std::optional<Rect> drawn = Testing::DrawnBoxOf(dinosaur);
+    ASSERT_TRUE(drawn);
+    const Rect body = *drawn;
     ASSERT_GT(body.height, 40) << "the dinosaur fills enough of the screen to be hidden";
 
     AttackData hit;

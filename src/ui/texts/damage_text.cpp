@@ -17,13 +17,14 @@ using namespace Quillane;
 
 ENGINE_REGISTER(DamageText)
 
-void DamageText::Show(WorldPin pin, const AttackData& data, Vector2 lift) {
+void DamageText::Show(WorldPin pin, const AttackData& data, Vector2 lift, std::optional<float> drift) {
     const bool isCritical = data.Type() == EAttackType::Critical_Attack;
     TMP_Damage->SetColor(isCritical ? COLOR_CRITICAL_ATTACK : COLOR_NORMAL_ATTACK);
     TMP_Damage->SetText(IntExtension::ToStringWithUnit(data.Damage()));
     RTF_Root->SetLocalScale(Vector3(isCritical ? _appearScale_critical : _appearScale_normal));
     _pin = std::move(pin);
-    BehaviourExtensions::SwapCoroutine(*this, _coShow, Co_Show(Random::Range(-1.0f, 1.0f) * _radiusForRandomPos, lift));
+    if (!drift) drift = Random::Range(-1.0f, 1.0f) * _radiusForRandomPos;
+    BehaviourExtensions::SwapCoroutine(*this, _coShow, Co_Show(*drift, lift));
     BehaviourExtensions::SwapCoroutine(*this, _coHide, Co_Hide());
 }
 

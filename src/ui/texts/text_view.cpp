@@ -38,50 +38,78 @@ void TextView::Init(RectTransform* canvas) {
 
 void TextView::Show_Damage(Transform* target, const AttackData& data) {
     if (auto* text = TakeFromPool<DamageText>(EUIPoolType::Pool_Damage, *RTF_Root)) {
-        text->Show({*_RTF_Canvas, *RTF_AnchorTarget, *target}, data, ClearLift(*target, text->BeginPosY()));
+        const Flight flight = ClearFlight(*target, *text);
+        text->Show({*_RTF_Canvas, *RTF_AnchorTarget, *target}, data, flight.lift, flight.drift);
     }
 }
 
-Vector2 TextView::ClearLift(const Transform& target, float beginPosY) {
+TextView::Flight TextView::ClearFlight(const Transform& target, const DamageText& text) {
     const Camera* camera = Camera::Main();
     if (!camera || !_RTF_Canvas) return {};
     const Vector2 perPixel = _RTF_Canvas->Size() / Vector2(Screen::Size());
     const auto onCanvas = [&](Vector3 point) { return perPixel * Vector2(camera->WorldToScreenPoint(point)); };
-    const Vector2 natural = onCanvas(target.Position()) + Vector2(0, beginPosY);
+    const Vector2 natural = onCanvas(target.Position()) + Vector2(0, text.BeginPosY());
     Vector2 start = natural;
+    float side = 0;  // Which way it must drift; either way if 0.
 
     if (_keptClear && _keptClear->IsActiveInScene()) {
-        Bounds drawn;
+        Bounds world;
         for (const MeshRenderer* renderer : _keptClear->GetComponentsInChildren<MeshRenderer>()) {
-            if (!renderer->HasBounds()) continue;
-            const OrientedBox box = renderer->WorldBox();
-            for (int corner = 0; corner < 8; ++corner) {
-                Vector3 point = box.center;
-                for (int axis = 0; axis < 3; ++axis) point += box.reach[axis] * ((corner >> axis) & 1 ? 1.0f : -1.0f);
-                drawn.Include(Vector3(onCanvas(point), 0));
+            if (renderer->HasBounds()) world.Include(renderer->RestBox().Aligned());
+        }
+        // Its outline on the screen: the top and the foot of its middle, and its width at half its height. The
+        // corners of the box would stand higher than the head does.
+        Bounds drawn;
+        if (!world.Empty()) {
+            const Vector3 middle = world.Center();
+            drawn.Include(Vector3(onCanvas({middle.x, world.min.y, middle.z}), 0));
+            drawn.Include(Vector3(onCanvas({middle.x, world.max.y, middle.z}), 0));
+            for (const float x : {world.min.x, world.max.x}) {
+                for (const float z : {world.min.z, world.max.z}) drawn.Include(Vector3(onCanvas({x, middle.y, z}), 0));
             }
         }
-        // A number that would start on the body, or just under it, starts over its head.
-        if (!drawn.Empty() && start.x > drawn.min.x && start.x < drawn.max.x && start.y > drawn.min.y - _stackStep &&
-            start.y < drawn.max.y + _clearance) {
-            start.y = drawn.max.y + _clearance;
+        if (!drawn.Empty()) {
+            // A bite or a roar raises the head above the body at rest.
+            drawn.max.y += drawn.Size().y * _poseRoom;
+            // Beside the body a number drifts away from it, and so never crosses it; one that would rise over the
+            // body, or start on it, starts over its head instead.
+            const float fromMiddle = start.x - drawn.Center().x;
+            const bool isBeside = std::abs(fromMiddle) >= drawn.Size().x * 0.5f + _clearance;
+            if (isBeside) side = fromMiddle < 0 ? -1.0f : 1.0f;
+            if (!isBeside && start.y + text.Rise() + _clearance > drawn.min.y && start.y - _clearance < drawn.max.y)
+                start.y = drawn.max.y + _clearance;
         }
     }
 
+    float drift = Random::Range(-1.0f, 1.0f) * text.DriftReach();
+    if (side != 0) drift = side * std::abs(drift);
+    const auto spanOf = [&](float from, float by) {
+        return std::pair(std::min(from, from + by) - _stackReach, std::max(from, from + by) + _stackReach);
+    };
     const double now = Time::Scaled();
     std::erase_if(_starts, [&](const Start& earlier) { return now - earlier.time > _stackTime; });
-    // Each move is upwards and past the start that caused it, so this ends.
+    // Two flights cross where they share some width and lie within a rise and a number's height of each other. Each
+    // lift is upwards and past the flight that caused it, and the drift turns once at most, so this ends.
+    bool mayTurn = side == 0;
     for (bool moved = true; moved;) {
         moved = false;
+        const auto [low, high] = spanOf(start.x, drift);
         for (const Start& earlier : _starts) {
-            if (std::abs(earlier.at.x - start.x) < _stackReach && std::abs(earlier.at.y - start.y) < _stackStep) {
-                start.y = earlier.at.y + _stackStep;
-                moved = true;
+            const bool share = low < earlier.high && earlier.low < high;
+            if (!share || std::abs(earlier.at.y - start.y) >= text.Rise() + _stackStep) continue;
+            if (mayTurn) {
+                drift = -drift;
+                mayTurn = false;
+            } else {
+                start.y = earlier.at.y + text.Rise() + _stackStep;
             }
+            moved = true;
+            break;
         }
     }
-    _starts.push_back({start, now});
-    return start - natural;
+    const auto [low, high] = spanOf(start.x, drift);
+    _starts.push_back({start, low, high, now});
+    return {start - natural, drift};
 }
 
 void TextView::Show_Exp(Transform* target, int exp) {

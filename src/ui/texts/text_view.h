@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "foundation/ui/ui_base.h"
@@ -7,6 +8,7 @@
 namespace Tarnwick {
 
 class AttackData;
+class DamageText;
 class RequireLevelText;
 
 /// The widgets of `TextView`.
@@ -23,8 +25,9 @@ class TextView : public TextView_Base {
 public:
     void Init(Engine::RectTransform* canvas);
 
-    /// The number starts above the body given to `KeepClearOf` where it would start on it, and above the numbers
-    /// that have just started where it would, so that a flurry of hits fans upwards instead of piling up.
+    /// The number starts above the body given to `KeepClearOf` where it would rise over it, and drifts away from it
+    /// beside it. Where its flight would cross that of a number still in the air, it drifts the other way, or starts
+    /// above that one, so that a flurry of hits fans out instead of piling up.
     void Show_Damage(Engine::Transform* target, const AttackData& data);
     /// The player's dinosaur, which the numbers of the hits around it must not hide.
     void KeepClearOf(Engine::SceneObject& body) { _keptClear = &body; }
@@ -33,24 +36,33 @@ public:
     void Show_RequireLevel(Engine::Vector3 target, int level);
 
 private:
+    /// Where a number has just started, and how far to each side its flight reaches.
     struct Start {
         Engine::Vector2 at;  ///< On the canvas, in its units.
+        float low, high;     ///< The least and the greatest x that it covers on its way.
         double time;
     };
 
-    /// How far a number must be moved from where `beginPosY` over `target` would start it.
-    Engine::Vector2 ClearLift(const Engine::Transform& target, float beginPosY);
+    struct Flight {
+        Engine::Vector2 lift;  ///< From where the number would start over its target.
+        std::optional<float> drift;
+    };
+
+    /// How a number over `target` must fly to keep clear of the body and of the numbers that have just started.
+    Flight ClearFlight(const Engine::Transform& target, const DamageText& text);
 
     Engine::OptionalRef<RequireLevelText> _requireLevelText;
-    float _clearance = 40;    ///< Between the kept-clear body's head and a number's start.
-    float _stackStep = 64;    ///< A number's height, at which it starts over one that has just started.
-    float _stackReach = 140;  ///< How far apart sideways two starts may lie and still cover each other.
+    float _clearance = 40;    ///< Between the kept-clear body and a number's middle.
+    float _poseRoom = 0.25f;  ///< How much higher than at rest, as a share of its height, the body may reach.
+    float _stackStep = 64;    ///< A number's height: the room kept between two flights that cross.
+    float _stackReach = 50;   ///< Half a number's width.
     float _stackTime = 0.6f;  ///< How long a start holds its place against the next: a flight.
     Engine::Ref<Engine::RectTransform> _RTF_Canvas;
     Engine::OptionalRef<Engine::SceneObject> _keptClear;
     std::vector<Start> _starts;
 
-    ENGINE_COMPONENT(TextView, TextView_Base, _requireLevelText, _clearance, _stackStep, _stackReach, _stackTime)
+    ENGINE_COMPONENT(TextView, TextView_Base, _requireLevelText, _clearance, _poseRoom, _stackStep, _stackReach,
+                     _stackTime)
 };
 
 }  // namespace Tarnwick

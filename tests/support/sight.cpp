@@ -77,23 +77,30 @@ Bitmap DrawAlone(Camera& camera, std::span<MeshRenderer* const> meshes) {
 
 }  // namespace
 
-std::optional<Rect> DrawnBoxOf(const SceneObject& body) {
+std::vector<Vector2Int> DrawnPixelsOf(const SceneObject& body) {
     Camera* camera = Camera::Main();
-    if (!camera) return std::nullopt;
+    if (!camera) return {};
     const Vector2Int size = camera->PixelSize();
     camera->SetTargetTexture(std::make_shared<RenderTexture>(size.x, size.y));
     const Bitmap alone = DrawAlone(*camera, ShownMeshes(body));
     camera->SetTargetTexture(nullptr);
-
-    Vector2Int low(alone.Width(), alone.Height()), high(-1);
+    std::vector<Vector2Int> pixels;
     for (int y = 0; y < alone.Height(); ++y) {
         for (int x = 0; x < alone.Width(); ++x) {
-            if (alone.At(x, y).a == 0) continue;
-            low = glm::min(low, Vector2Int(x, y));
-            high = glm::max(high, Vector2Int(x, y));
+            if (alone.At(x, y).a != 0) pixels.emplace_back(x, y);
         }
     }
-    if (high.x < 0) return std::nullopt;
+    return pixels;
+}
+
+std::optional<Rect> DrawnBoxOf(const SceneObject& body) {
+    const std::vector<Vector2Int> pixels = DrawnPixelsOf(body);
+    if (pixels.empty()) return std::nullopt;
+    Vector2Int low = pixels.front(), high = pixels.front();
+    for (const Vector2Int pixel : pixels) {
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
     return Rect::FromCorners(Vector2(low), Vector2(high + 1));
 }
 

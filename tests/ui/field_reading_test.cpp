@@ -1,12 +1,16 @@
 #include "characters/attack_data.h"
 #include "characters/player/playable_character.h"
 #include "engine/render/camera.h"
+#include "foundation/ui/widgets/field_label.h"
+#include "rewards/hatchers/egg_hatcher.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
+#include "session/props/egg.h"
 #include "support/game_fixture.h"
 #include "support/overlaps.h"
 #include "support/sight.h"
 #include "ui/counters/meat_hud.h"
+#include "world/nests/egg_generator.h"
 
 namespace Tarnwick {
 namespace {
@@ -103,6 +107,40 @@ TEST_F(FieldReadingTest, WonMeatFliesToItsCounterWithoutWallingTheDinosaurIn) {
     // Icons that fly home from below it cross it; at least 70 % of it is in sight but for a tenth of a second.
     EXPECT_LE(framesMostlyHidden, 6) << "frames with more than 30 % of the dinosaur under the meat's boxes";
     EXPECT_LE(worst, 0.75) << "of the dinosaur lies under the meat's boxes at the worst moment";
+}
+
+// An egg that has counted down waits for the dinosaur under a cue that reads as a sign: a tap on it does nothing, as
+// a tap on any sign of the field, and walking in hatches the egg.
+TEST_F(FieldReadingTest, TheHatchCueIsASignAndTheEggHatchesWhenTheDinosaurWalksIn) {
+    Boot();
+    const Vector3 home = Spot(1, "Hatcher1");
+    EggHatcher& hatcher = *Ref(Scene::FindFirst<EggHatcher>());
+    constexpr int SAPPHIRE = 8;
+    Egg* egg = EggGenerator::Generate(SAPPHIRE, &Player().GetTransform());
+    ASSERT_NE(egg, nullptr);
+    egg->Init(SAPPHIRE);
+    Player().CarryEgg(egg);
+    StepSeconds(1);
+    Teleport(home + Vector3(-1.5f, 0, -1.5f));
+    ASSERT_TRUE(StepUntil([&] { return hatcher.HasEgg() && !Player().IsCarry(); }, 10));
+    // Out of the hatcher's ring, or the egg would hatch at once.
+    Teleport(home + Vector3(0, 0, -7));
+    StepSeconds(1);
+    hatcher.SkipTimerAndHatch();
+    StepSeconds(1);
+    const SceneObject& cue = *Ref(hatcher.GetObject().Find("HatchText/Sign"));
+    ASSERT_TRUE(cue.IsActiveInScene());
+    Shot("hatch_cue");
+    EXPECT_FALSE(cue.GetComponent<Quillane::FieldLabel>()->IsCovered()) << "nothing of the HUD stands over it";
+
+    const Vector3 onScreen = Camera::Main()->WorldToScreenPoint(cue.GetTransform().Position());
+    finger.Tap(Vector2(onScreen));
+    StepSeconds(1);
+    EXPECT_TRUE(hatcher.IsReadyHatch()) << "a tap on the cue is a tap on the field";
+    EXPECT_FALSE(hatcher.IsOpeningEgg());
+
+    ASSERT_TRUE(WalkTo(home, 2.0f, 20));
+    EXPECT_TRUE(StepUntil([&] { return hatcher.IsOpeningEgg() || !hatcher.HasEgg(); }, 3)) << "walking in hatches it";
 }
 
 }  // namespace

@@ -91,9 +91,13 @@ bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
         for (const SceneObject* node = &cover->GetObject(); apart && node; node = node->Parent()) {
             if (node == apart) return false;
         }
-        // A part that is a cover of its own, such as the counter over a button, answers for itself.
+        // A part that is a cover of its own, such as the counter over a button, answers for itself. Parts that are
+        // not seen, such as a counter's flying icons parked off the screen, and bare points, such as the place
+        // where they burst from, cover nothing.
         const auto box = ScreenBoxWithParts(cover->GetRectTransform(), onOverlay, [&](const SceneObject& part) {
-            return part.GetComponent<FieldLabelCover>() != nullptr;
+            const bool isBarePoint =
+                part.GetRectTransform().Size() == Vector2(0) && part.GetTransform().Children().empty();
+            return part.GetComponent<FieldLabelCover>() != nullptr || isBarePoint || !IsSeen(part);
         });
         return box && Meet(*box, pixels);
     });

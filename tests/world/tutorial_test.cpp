@@ -123,7 +123,8 @@ TEST_F(TutorialSteps, TheMessageMakesWayForACountdownUnderIt) {
     StepSeconds(0.2);
     EXPECT_THAT(messageOverlaps(), ::testing::IsEmpty());
     StepSeconds(0.5);
-    EXPECT_LE(sight.Alpha(), 0.05f);
+    if (std::getenv("TARNWICK_SCREENSHOTS")) Testing::Screenshot("message_makes_way_for_countdown");
+    EXPECT_EQ(sight.Alpha(), 0);
     EXPECT_THAT(messageOverlaps(), ::testing::IsEmpty());
 
     timer.SetActive(false);

@@ -54,7 +54,7 @@ private:
     /// Fades it as a whole, apart from the clips' own fading of the text.
     Engine::Ref<Engine::CanvasGroup> _sightGroup;
     float _seeThroughAlpha = 0.3f;
-    float _givingWayAlpha = 0.05f;  ///< Over a sign of the field.
+    float _givingWayAlpha = 0;  ///< Over a sign of the field.
     /// Around the text, in shares of the screen's height.
     float _sightMargin = 0.03f;
     bool _isSeeThrough = false;

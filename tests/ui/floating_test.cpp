@@ -15,6 +15,7 @@
 #include "ui/panels/navigation_view.h"
 #include "ui/texts/damage_text.h"
 #include "ui/texts/exp_text.h"
+#include "ui/texts/kept_clear.h"
 #include "ui/texts/text_view.h"
 #include "world/zones/zone_entering_view.h"
 
@@ -79,7 +80,7 @@ bool Meet(const Rect& a, const Rect& b) {
 TEST_F(FloatingTest, AFlurryOfHitsFansOutAboveThePlayersDinosaurAndNeverOverIt) {
     camera.GetTransform().SetPosition({0, 24, -24});
     SceneObject& dinosaur = Spawn("{from: Creatures/Player/Tier1}");
-    texts.KeepClearOf(dinosaur);
+    KeptClear::Set(&dinosaur);
     Transform& biter = CreateObject("Biter")->GetTransform();
     biter.SetPosition({0.4f, 0, 1});
     Step();

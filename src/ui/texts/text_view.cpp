@@ -5,13 +5,12 @@
 #include <optional>
 
 #include "engine/engine.h"
-#include "engine/render/bounds.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "session/pools/ui_pool.h"
 #include "session/progress/user_data.h"
 #include "ui/texts/damage_text.h"
 #include "ui/texts/exp_text.h"
+#include "ui/texts/kept_clear.h"
 #include "ui/texts/require_level_text.h"
 
 namespace Tarnwick {
@@ -52,33 +51,15 @@ TextView::Flight TextView::ClearFlight(const Transform& target, const DamageText
     Vector2 start = natural;
     float side = 0;  // Which way it must drift; either way if 0.
 
-    if (_keptClear && _keptClear->IsActiveInScene()) {
-        Bounds world;
-        for (const MeshRenderer* renderer : _keptClear->GetComponentsInChildren<MeshRenderer>()) {
-            if (renderer->HasBounds()) world.Include(renderer->RestBox().Aligned());
-        }
-        // Its outline on the screen: the top and the foot of its middle, and its width at half its height. The
-        // corners of the box would stand higher than the head does.
-        Bounds drawn;
-        if (!world.Empty()) {
-            const Vector3 middle = world.Center();
-            drawn.Include(Vector3(onCanvas({middle.x, world.min.y, middle.z}), 0));
-            drawn.Include(Vector3(onCanvas({middle.x, world.max.y, middle.z}), 0));
-            for (const float x : {world.min.x, world.max.x}) {
-                for (const float z : {world.min.z, world.max.z}) drawn.Include(Vector3(onCanvas({x, middle.y, z}), 0));
-            }
-        }
-        if (!drawn.Empty()) {
-            // A bite or a roar raises the head above the body at rest.
-            drawn.max.y += drawn.Size().y * _poseRoom;
-            // Beside the body a number drifts away from it, and so never crosses it; one that would rise over the
-            // body, or start on it, starts over its head instead.
-            const float fromMiddle = start.x - drawn.Center().x;
-            const bool isBeside = std::abs(fromMiddle) >= drawn.Size().x * 0.5f + _clearance;
-            if (isBeside) side = fromMiddle < 0 ? -1.0f : 1.0f;
-            if (!isBeside && start.y + text.Rise() + _clearance > drawn.min.y && start.y - _clearance < drawn.max.y)
-                start.y = drawn.max.y + _clearance;
-        }
+    if (const std::optional<Rect> outline = KeptClear::Outline(_poseRoom)) {
+        const Rect drawn = Rect::FromCorners(outline->Min() * perPixel, outline->Max() * perPixel);
+        // Beside the body a number drifts away from it, and so never crosses it; one that would rise over the body,
+        // or start on it, starts over its head instead.
+        const float fromMiddle = start.x - drawn.Center().x;
+        const bool isBeside = std::abs(fromMiddle) >= drawn.width * 0.5f + _clearance;
+        if (isBeside) side = fromMiddle < 0 ? -1.0f : 1.0f;
+        if (!isBeside && start.y + text.Rise() + _clearance > drawn.y && start.y - _clearance < drawn.Max().y)
+            start.y = drawn.Max().y + _clearance;
     }
 
     float drift = Random::Range(-1.0f, 1.0f) * text.DriftReach();

@@ -25,12 +25,10 @@ class TextView : public TextView_Base {
 public:
     void Init(Engine::RectTransform* canvas);
 
-    /// The number starts above the body given to `KeepClearOf` where it would rise over it, and drifts away from it
-    /// beside it. Where its flight would cross that of a number still in the air, it drifts the other way, or starts
-    /// above that one, so that a flurry of hits fans out instead of piling up.
+    /// The number starts above the body that is kept clear (`KeptClear`) where it would rise over it, and drifts away
+    /// from it beside it. Where its flight would cross that of a number still in the air, it drifts the other way, or
+    /// starts above that one, so that a flurry of hits fans out instead of piling up.
     void Show_Damage(Engine::Transform* target, const AttackData& data);
-    /// The player's dinosaur, which the numbers of the hits around it must not hide.
-    void KeepClearOf(Engine::SceneObject& body) { _keptClear = &body; }
     void Show_Exp(Engine::Transform* target, int exp);
     /// Nothing if the player has that level.
     void Show_RequireLevel(Engine::Vector3 target, int level);
@@ -58,7 +56,6 @@ private:
     float _stackReach = 50;   ///< Half a number's width.
     float _stackTime = 0.6f;  ///< How long a start holds its place against the next: a flight.
     Engine::Ref<Engine::RectTransform> _RTF_Canvas;
-    Engine::OptionalRef<Engine::SceneObject> _keptClear;
     std::vector<Start> _starts;
 
     ENGINE_COMPONENT(TextView, TextView_Base, _requireLevelText, _clearance, _poseRoom, _stackStep, _stackReach,

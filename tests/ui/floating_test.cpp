@@ -112,6 +112,30 @@ TEST_F(FloatingTest, AFlurryOfHitsFansOutAboveThePlayersDinosaurAndNeverOverIt) 
     EXPECT_GT(frames, 20) << "the numbers were seen in flight";
 }
 
+// Hits far off the screen, or behind the camera, as allies trade with enemies out of sight, land where floats can no
+// longer tell heights apart: they are shown without being fanned, and showing them ends.
+TEST_F(FloatingTest, HitsOutOfSightAreShownAndTheirNumbersLeaveTheOthersAlone) {
+    Transform& behind = CreateObject("Behind")->GetTransform();
+    behind.SetPosition({0, 40, -60});
+    Transform& far = CreateObject("Far")->GetTransform();
+    far.SetPosition({3e6f, 0, 3e6f});
+    AttackData hit;
+    hit.SetDamage(3);
+    for (int i = 0; i < 40; ++i) {
+        texts.Show_Damage(&behind, hit);
+        texts.Show_Damage(&far, hit);
+    }
+    texts.Show_Damage(&target, hit);
+    Step();
+    const DamageText* seen = nullptr;
+    for (const DamageText* text : texts.GetObject().GetComponentsInChildren<DamageText>()) {
+        if (glm::distance(text->Rect().Position().x, camera.WorldToScreenPoint(target.Position()).x) < 200) seen = text;
+    }
+    ASSERT_NE(seen, nullptr) << "the hit in sight has its number";
+    const Vector3 base = camera.WorldToScreenPoint(target.Position());
+    EXPECT_LT(seen->Rect().Position().y - base.y, 100) << "not lifted over the numbers out of sight";
+}
+
 TEST_F(FloatingTest, RepeatedBumpsHoldTheLevelNoticeUp) {
     texts.Show_RequireLevel({}, 1);
     EXPECT_TRUE(TextsOf(texts.GetObject()).empty());

@@ -47,6 +47,12 @@ TextView::Flight TextView::ClearFlight(const Transform& target, const DamageText
     if (!camera || !_RTF_Canvas) return {};
     const Vector2 perPixel = _RTF_Canvas->Size() / Vector2(Screen::Size());
     const auto onCanvas = [&](Vector3 point) { return perPixel * Vector2(camera->WorldToScreenPoint(point)); };
+    // A hit far off the screen, or behind the camera, is not seen and fans out from nothing: its number flies as it
+    // would, and is not counted against the others, whose sums could not tell its far-off places apart.
+    const Vector3 seen = camera->WorldToScreenPoint(target.Position());
+    const Vector2 size(Screen::Size());
+    if (!(seen.z > 0) || !(std::abs(seen.x - size.x * 0.5f) < size.x) || !(std::abs(seen.y - size.y * 0.5f) < size.y))
+        return {};
     const Vector2 natural = onCanvas(target.Position()) + Vector2(0, text.BeginPosY());
     Vector2 start = natural;
     float side = 0;  // Which way it must drift; either way if 0.
@@ -70,9 +76,11 @@ TextView::Flight TextView::ClearFlight(const Transform& target, const DamageText
     const double now = Time::Scaled();
     std::erase_if(_starts, [&](const Start& earlier) { return now - earlier.time > _stackTime; });
     // Two flights cross where they share some width and lie within a rise and a number's height of each other. Each
-    // lift is upwards and past the flight that caused it, and the drift turns once at most, so this ends.
+    // lift is upwards and past the flight that caused it, and the drift turns once at most, so no more passes are
+    // needed than there are flights and a turn; the count also ends it where floats could not tell two heights apart.
     bool mayTurn = side == 0;
-    for (bool moved = true; moved;) {
+    std::size_t passes = _starts.size() + 2;
+    for (bool moved = true; moved && passes > 0; --passes) {
         moved = false;
         const auto [low, high] = spanOf(start.x, drift);
         for (const Start& earlier : _starts) {

@@ -274,6 +274,9 @@ const std::vector<MeantOverlap> MEANT_OVERLAPS = {
     {"RootUI/TextView", "EggHatchingPopupView"},
     {"RootUI/TextView", "IngameToastMessageView"},
     {"RootUI/TextView", "SimpleToastMessageView"},
+    // They pass over the signs, countdowns and panels that stand in the field in the same moment, as the creatures do.
+    {"RootUI/TextView", "Field"},
+    {"RootUI/TextView", "Enemies"},
     {"BTN_Shop/Hand", "BTN_Shop/Icon"},  // A hand and a badge on their buttons.
     {"BTN_Shop/Hand", "GO_ShopRedDot"},
     {"GO_ShopRedDot", "BTN_Shop/Icon"},

@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "foundation/ui/toast/simple_toast_message_settings.h"
 #include "support/engine_fixture.h"
 
@@ -37,6 +39,29 @@ TEST_F(TemplatesTest, NoScreenOfTheGameCoversTheToast) {
         for (const auto* canvas : root->GetComponentsInChildren<Canvas>(true))
             EXPECT_LT(canvas->SortingOrder(), toast->SortingOrder()) << path;
     }
+}
+
+// A sign in the field takes no taps, so it must not wear the plate of a button, or a player taps it and waits.
+TEST_F(TemplatesTest, NothingThatStandsInTheFieldLooksLikeAButton) {
+    std::vector<Asset<Sprite>> plates;
+    for (const char* colour : {"Blue", "Cream", "Gold", "Green", "Grey", "Purple", "Red"})
+        plates.push_back(Resources::Load<Sprite>(fmt::format("Kit/Sprites/Button{}", colour)));
+    int signs = 0;
+    for (const std::string& path : Resources::List("", ".yaml")) {
+        if (path.starts_with("Recipes/")) continue;
+        const SceneObject* root = Resources::LoadTemplate(path);
+        ASSERT_NE(root, nullptr) << path;
+        for (const auto* canvas : root->GetComponentsInChildren<Canvas>(true)) {
+            if (canvas->IsOverlayRoot() || &canvas->Root() != canvas) continue;
+            ++signs;
+            for (const auto* image : canvas->GetObject().GetComponentsInChildren<Image>(true)) {
+                const bool tappable = image->GetObject().GetComponent<Button>() != nullptr;
+                EXPECT_TRUE(tappable || std::ranges::find(plates, image->GetSprite()) == plates.end())
+                    << path << ": " << image->GetObject().Name();
+            }
+        }
+    }
+    EXPECT_GT(signs, 3) << "the field's signs were not found";
 }
 
 }  // namespace

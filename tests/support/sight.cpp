@@ -77,6 +77,33 @@ Bitmap DrawAlone(Camera& camera, std::span<MeshRenderer* const> meshes) {
 
 }  // namespace
 
+std::vector<Vector2Int> DrawnPixelsOf(const SceneObject& body) {
+    Camera* camera = Camera::Main();
+    if (!camera) return {};
+    const Vector2Int size = camera->PixelSize();
+    camera->SetTargetTexture(std::make_shared<RenderTexture>(size.x, size.y));
+    const Bitmap alone = DrawAlone(*camera, ShownMeshes(body));
+    camera->SetTargetTexture(nullptr);
+    std::vector<Vector2Int> pixels;
+    for (int y = 0; y < alone.Height(); ++y) {
+        for (int x = 0; x < alone.Width(); ++x) {
+            if (alone.At(x, y).a != 0) pixels.emplace_back(x, y);
+        }
+    }
+    return pixels;
+}
+
+std::optional<Rect> DrawnBoxOf(const SceneObject& body) {
+    const std::vector<Vector2Int> pixels = DrawnPixelsOf(body);
+    if (pixels.empty()) return std::nullopt;
+    Vector2Int low = pixels.front(), high = pixels.front();
+    for (const Vector2Int pixel : pixels) {
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    return Rect::FromCorners(Vector2(low), Vector2(high + 1));
+}
+
 std::optional<Color32> AverageColourOf(const SceneObject& body) {
     Camera* camera = Camera::Main();
     if (!camera) return std::nullopt;

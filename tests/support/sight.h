@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/color32.h"
 #include "engine/scene/scene_object.h"
@@ -23,6 +24,12 @@ struct Sight {
 /// hidden: whatever stands in front of the body hides it there, unless the body shows through. Only the world is
 /// drawn, without the overlays. None when the body is out of the picture.
 std::optional<Sight> LookAt(const Engine::SceneObject& body);
+
+/// The upright box round the pixels that the body's meshes cover when the main camera draws them alone, in pixels from
+/// the lower left. None when the body is out of the picture.
+std::optional<Engine::Rect> DrawnBoxOf(const Engine::SceneObject& body);
+/// The pixels themselves, each by its lower left corner; none when the body is out of the picture.
+std::vector<Engine::Vector2Int> DrawnPixelsOf(const Engine::SceneObject& body);
 
 /// The average colour of the pixels that the body's meshes cover when the main camera draws them alone, lit as in the
 /// world. None when the body is out of the picture.

@@ -61,7 +61,7 @@ TEST_F(CounterTest, TheCounterEnabledLastCountsUpAsItsIconsLand) {
 
     front.GetObject().SetActive(false);
     AddMeat(1000);
-    EXPECT_EQ(FlyingIcons(behind).size(), 30U);
+    EXPECT_EQ(FlyingIcons(behind).size(), 10U) << "the meat counter's most icons for one gain";
 }
 
 TEST_F(CounterTest, IconsCanStartOverAPointOfTheWorld) {

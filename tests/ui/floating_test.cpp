@@ -7,13 +7,17 @@
 #include "engine/ui/label.h"
 #include "session/pools/ui_pool.h"
 #include "support/engine_fixture.h"
+#include "support/overlaps.h"
+#include "support/sight.h"
 #include "ui/panels/area_marker.h"
 #include "ui/panels/enemy_info_panel_pool_obj.h"
 #include "ui/panels/enemy_info_view.h"
 #include "ui/panels/navigation_view.h"
 #include "ui/texts/damage_text.h"
 #include "ui/texts/exp_text.h"
+#include "ui/texts/kept_clear.h"
 #include "ui/texts/text_view.h"
+#include "world/zones/zone_entering_view.h"
 
 namespace Tarnwick {
 namespace {
@@ -65,6 +69,71 @@ TEST_F(FloatingTest, NumbersFollowTheirTargetOutliveItAndGoBackToThePool) {
     EXPECT_TRUE(damage.GetObject().IsActiveInScene()) << "it is reused";
     EXPECT_EQ(damage.GetComponent<Label>()->GetColor(), DamageText::COLOR_NORMAL_ATTACK);
     EXPECT_EQ(damage.GetComponent<CanvasGroup>()->Alpha(), 1);
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+// A biter that stands just behind the dinosaur, and the dinosaur itself, are hit in one burst: every number flies
+// clear of the dinosaur's body, and none lies on another, from the first frame to the last.
+TEST_F(FloatingTest, AFlurryOfHitsFansOutAboveThePlayersDinosaurAndNeverOverIt) {
+    camera.GetTransform().SetPosition({0, 24, -24});
+    SceneObject& dinosaur = Spawn("{from: Creatures/Player/Tier1}");
+    KeptClear::Set(&dinosaur);
+    Transform& biter = CreateObject("Biter")->GetTransform();
+    biter.SetPosition({0.4f, 0, 1});
+    Step();
+    const std::optional<Rect> drawn = Testing::DrawnBoxOf(dinosaur);
+    ASSERT_TRUE(drawn);
+    const Rect body = *drawn;
+    ASSERT_GT(body.height, 40) << "the dinosaur fills enough of the screen to be hidden";
+
+    AttackData hit;
+    for (const int damage : {8, 5, 12, 3}) {
+        hit.SetDamage(damage);
+        hit.SetType(damage == 12 ? EAttackType::Critical_Attack : EAttackType::Normal_Attack);
+        texts.Show_Damage(&dinosaur.GetTransform(), hit);
+        texts.Show_Damage(&biter, hit);
+        Step(3);
+    }
+    int frames = 0;
+    for (; frames < 60; ++frames) {
+        std::vector<Testing::DrawnPiece> numbers = Testing::DrawnTextsAndIcons();
+        std::erase_if(numbers, [](const Testing::DrawnPiece& piece) { return !piece.isText; });
+        if (numbers.empty()) break;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            EXPECT_FALSE(Meet(numbers[i].rect, body)) << "frame " << frames << ": " << numbers[i].path;
+            for (std::size_t j = i + 1; j < numbers.size(); ++j)
+                EXPECT_FALSE(Meet(numbers[i].rect, numbers[j].rect)) << "frame " << frames;
+        }
+        Step();
+    }
+    EXPECT_GT(frames, 20) << "the numbers were seen in flight";
+}
+
+// Hits far off the screen, or behind the camera, as allies trade with enemies out of sight, land where floats can no
+// longer tell heights apart: they are shown without being fanned, and showing them ends.
+TEST_F(FloatingTest, HitsOutOfSightAreShownAndTheirNumbersLeaveTheOthersAlone) {
+    Transform& behind = CreateObject("Behind")->GetTransform();
+    behind.SetPosition({0, 40, -60});
+    Transform& far = CreateObject("Far")->GetTransform();
+    far.SetPosition({3e6f, 0, 3e6f});
+    AttackData hit;
+    hit.SetDamage(3);
+    for (int i = 0; i < 40; ++i) {
+        texts.Show_Damage(&behind, hit);
+        texts.Show_Damage(&far, hit);
+    }
+    texts.Show_Damage(&target, hit);
+    Step();
+    const DamageText* seen = nullptr;
+    for (const DamageText* text : texts.GetObject().GetComponentsInChildren<DamageText>()) {
+        if (glm::distance(text->Rect().Position().x, camera.WorldToScreenPoint(target.Position()).x) < 200) seen = text;
+    }
+    ASSERT_NE(seen, nullptr) << "the hit in sight has its number";
+    const Vector3 base = camera.WorldToScreenPoint(target.Position());
+    EXPECT_LT(seen->Rect().Position().y - base.y, 100) << "not lifted over the numbers out of sight";
 }
 
 TEST_F(FloatingTest, RepeatedBumpsHoldTheLevelNoticeUp) {
@@ -182,6 +251,43 @@ TEST_F(FloatingTest, ALabelOverTheFieldIsNotDrawnUnderTheHud) {
     bar.SetActive(true);
     signAt(0);
     EXPECT_TRUE(sign.IsEnabled()) << "back in the open field";
+}
+
+// The zone's name passes over the field for a moment: a pad's sign under it waits beneath it, and nothing of the band
+// stands out over the field, where it would sit on whatever walks there.
+TEST_F(FloatingTest, TheZonesNameHidesTheSignsItPassesOverAndKeepsWithinItsBand) {
+    auto& banner = Spawn<ZoneEnteringView>("{from: UI/ZoneEnteringView}");
+    banner.HideImmediately();
+    Canvas& sign = Spawn<Canvas>(R"(
+        scale: 0.01
+        rect: {size: [300, 100]}
+        components: {Canvas: {mode: World, depthTest: false}, FieldLabel: {}, Text: {text: "FREE"}})");
+    const auto corners = banner.GetObject().Find("CVG_Msg/IMG_Bg")->GetRectTransform().WorldCorners();
+    const Rect band = Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
+    float z = -60;
+    for (; z < 200; z += 0.25f) {
+        sign.GetTransform().SetPosition({0, 0, z});
+        if (camera.WorldToScreenPoint(sign.GetTransform().Position()).y >= band.Center().y) break;
+    }
+    ASSERT_LT(z, 200);
+    Step();
+    ASSERT_TRUE(sign.IsEnabled()) << "no banner yet";
+
+    bool done = false;
+    banner.Show("Tangle Jungle", [&] { done = true; });
+    StepSeconds(0.6);
+    EXPECT_FALSE(sign.IsEnabled()) << "under the zone's name";
+    int pieces = 0;
+    for (const Testing::DrawnPiece& piece : Testing::DrawnTextsAndIcons()) {
+        if (piece.path.find("CVG_Msg") == std::string::npos) continue;
+        EXPECT_GE(piece.rect.y, band.y) << piece.path;
+        EXPECT_LE(piece.rect.Max().y, band.Max().y) << piece.path;
+        ++pieces;
+    }
+    EXPECT_GE(pieces, 2) << "the name and its pin are drawn";
+    ASSERT_TRUE(StepUntil([&] { return done; }, 5));
+    Step(2);
+    EXPECT_TRUE(sign.IsEnabled()) << "once the banner has gone";
 }
 
 }  // namespace

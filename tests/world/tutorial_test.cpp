@@ -3,9 +3,11 @@
 #include "data/save/file_save_util.h"
 #include "engine/core/json.h"
 #include "engine/core/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "support/engine_fixture.h"
+#include "support/overlaps.h"
 #include "support/screenshot.h"
 #include "world/tutorial/ally_onboarding_manager.h"
 #include "world/tutorial/onboarding_data.h"
@@ -94,6 +96,40 @@ TEST_F(TutorialSteps, ResumeFromTheSaveAndStartAfreshFromADamagedOne) {
         EXPECT_FALSE(OnboardingManager::IsOnboardingDone());
         EXPECT_EQ(OnboardingManager::CurrType(), Find_Nest);
     }
+}
+
+// The hatcher's countdown stands where the message does when the dinosaur waits at the nest: the message makes way,
+// so that the two are not read over each other, and comes back once the countdown has gone.
+TEST_F(TutorialSteps, TheMessageMakesWayForACountdownUnderIt) {
+    Spawn("{position: [0, 40, -40], rotation: [45, 0, 0], components: {Camera: {}}}");
+    OnboardingManager::Init();
+    OnboardingManager::InvokeAction(Egg_Wait);
+    ASSERT_EQ(VisibleMessage(), "Wait for it to Hatch");
+    const CanvasGroup& sight = *Scene::FindFirst<OnboardingMessage>()->GetObject().GetComponent<CanvasGroup>();
+    const auto messageOverlaps = [] {
+        std::vector<std::string> overlaps = Testing::UnmeantOverlaps();
+        std::erase_if(overlaps, [](const std::string& line) { return line.find("Message") == std::string::npos; });
+        return overlaps;
+    };
+
+    SceneObject& timer = Spawn("{from: World/GroundTimer}");
+    const float plateMiddle = UITarget("OnboardingView/Canvas/Message/RTF_Text").Center().y;
+    float z = 0;
+    for (; z < 200; z += 0.5f) {
+        timer.GetTransform().SetPosition({0, 5, z});
+        if (Camera::Main()->WorldToScreenPoint(timer.GetTransform().Position()).y >= plateMiddle) break;
+    }
+    ASSERT_LT(z, 200);
+    StepSeconds(0.2);
+    EXPECT_THAT(messageOverlaps(), ::testing::IsEmpty());
+    StepSeconds(0.5);
+    if (std::getenv("TARNWICK_SCREENSHOTS")) Testing::Screenshot("message_makes_way_for_countdown");
+    EXPECT_EQ(sight.Alpha(), 0);
+    EXPECT_THAT(messageOverlaps(), ::testing::IsEmpty());
+
+    timer.SetActive(false);
+    StepSeconds(0.5);
+    EXPECT_EQ(sight.Alpha(), 1) << "with nothing under it";
 }
 
 TEST_F(TutorialSteps, NothingRunsOnceDone) {

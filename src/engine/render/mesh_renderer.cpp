@@ -37,6 +37,10 @@ OrientedBox MeshRenderer::WorldBox() const {
     return OrientedBox(ModelBounds(), GetTransform().WorldMatrix());
 }
 
+OrientedBox MeshRenderer::RestBox() const {
+    return OrientedBox(ModelBounds(), GetTransform().WorldMatrix());
+}
+
 Bounds MeshRenderer::ModelBounds() const {
     Bounds given;
     for (const Vector3& corner : _bounds) given.Include(corner);

@@ -44,6 +44,9 @@ public:
     bool HasBounds() const { return !ModelBounds().Empty(); }
     /// A box in the world that holds whatever it draws.
     virtual OrientedBox WorldBox() const;
+    /// The box in the world of its model as it stands at rest: closer than `WorldBox` for a skinned model, though a
+    /// pose may reach beyond it.
+    OrientedBox RestBox() const;
     /// Each bone's present matrix in the model's space; none when the model is not posed.
     virtual std::span<const Matrix4> PoseBones() { return {}; }
 

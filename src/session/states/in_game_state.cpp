@@ -19,6 +19,7 @@
 #include "ui/counters/meat_hud.h"
 #include "ui/hud/bottom_ui_view.h"
 #include "ui/side_buttons/ingame_button_manager.h"
+#include "ui/texts/kept_clear.h"
 #include "ui/texts/text_view.h"
 #include "ui/ui_manager.h"
 #include "world/treasure/treasure_box_manager.h"
@@ -119,6 +120,7 @@ void GameManagerState_InGame::SetHooks(bool isHooked) {
     hook(player->OnCriticalDamagedEvent, ui, &UIManager::Show_DamageView);
     hook(player->OnTriggerObstacleEvent, texts, &TextView::Show_RequireLevel);
     hook(CharacterBase::OnDamagedEvent(), texts, &TextView::Show_Damage);
+    if (isHooked) KeptClear::Set(&player->GetObject());
     hook(EggHatcher::OnEnter(), this, &Self::OnEnterEggHatcher);
     hook(EggHatcher::OnExit(), this, &Self::OnExitEggHatcher);
     hook(EggHatcher::OnPushEggEvent(), player, &PlayableCharacter::PullEgg);

@@ -17,13 +17,14 @@ using namespace Quillane;
 
 ENGINE_REGISTER(DamageText)
 
-void DamageText::Show(WorldPin pin, const AttackData& data) {
+void DamageText::Show(WorldPin pin, const AttackData& data, Vector2 lift, std::optional<float> drift) {
     const bool isCritical = data.Type() == EAttackType::Critical_Attack;
     TMP_Damage->SetColor(isCritical ? COLOR_CRITICAL_ATTACK : COLOR_NORMAL_ATTACK);
     TMP_Damage->SetText(IntExtension::ToStringWithUnit(data.Damage()));
     RTF_Root->SetLocalScale(Vector3(isCritical ? _appearScale_critical : _appearScale_normal));
     _pin = std::move(pin);
-    BehaviourExtensions::SwapCoroutine(*this, _coShow, Co_Show(Random::Range(-1.0f, 1.0f) * _radiusForRandomPos));
+    if (!drift) drift = Random::Range(-1.0f, 1.0f) * _radiusForRandomPos;
+    BehaviourExtensions::SwapCoroutine(*this, _coShow, Co_Show(*drift, lift));
     BehaviourExtensions::SwapCoroutine(*this, _coHide, Co_Hide());
 }
 
@@ -33,8 +34,8 @@ void DamageText::ShowTextDone() {
     _pin = {};
 }
 
-Routine DamageText::Co_Show(float drift) {
-    const Vector2 start{0, _beginPosY};
+Routine DamageText::Co_Show(float drift, Vector2 lift) {
+    const Vector2 start = Vector2(0, _beginPosY) + lift;
     const Vector2 control = start + Vector2(drift * 0.5f, _midPosY);
     const Vector2 end = start + Vector2(drift, _endPosY);
     _pin.Place(*RTF_Root, start);

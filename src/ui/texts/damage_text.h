@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <optional>
+
 #include "session/pools/ui_pool_object.h"
 #include "ui/texts/world_pin.h"
 
@@ -20,13 +23,20 @@ public:
 
     DamageText() { _type = EUIPoolType::Pool_Damage; }
 
-    void Show(WorldPin pin, const AttackData& data);
+    /// `lift` moves the whole flight, in canvas units, so that it starts clear of what is already shown there.
+    /// `drift` is how far sideways it lands, at most `DriftReach`; if none is given, it is drawn at random.
+    void Show(WorldPin pin, const AttackData& data, Engine::Vector2 lift = {}, std::optional<float> drift = {});
     /// Returns it to the pool.
     void ShowTextDone();
     Engine::RectTransform& Rect() const { return *RTF_Root; }
+    /// Where its flight starts, in canvas units above the point of the character that was hit.
+    float BeginPosY() const { return _beginPosY; }
+    float DriftReach() const { return _radiusForRandomPos; }
+    /// About how high above its start the flight rises, in canvas units.
+    float Rise() const { return std::max(_midPosY * 0.5f, _endPosY); }
 
 private:
-    Engine::Routine Co_Show(float drift);
+    Engine::Routine Co_Show(float drift, Engine::Vector2 lift);
     Engine::Routine Co_Hide();
 
     Engine::Ref<Engine::RectTransform> RTF_Root;

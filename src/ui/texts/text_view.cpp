@@ -1,10 +1,16 @@
 #include "ui/texts/text_view.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "engine/engine.h"
+#include "engine/render/camera.h"
 #include "session/pools/ui_pool.h"
 #include "session/progress/user_data.h"
 #include "ui/texts/damage_text.h"
 #include "ui/texts/exp_text.h"
+#include "ui/texts/kept_clear.h"
 #include "ui/texts/require_level_text.h"
 
 namespace Tarnwick {
@@ -31,8 +37,68 @@ void TextView::Init(RectTransform* canvas) {
 
 void TextView::Show_Damage(Transform* target, const AttackData& data) {
     if (auto* text = TakeFromPool<DamageText>(EUIPoolType::Pool_Damage, *RTF_Root)) {
-        text->Show({*_RTF_Canvas, *RTF_AnchorTarget, *target}, data);
+        const Flight flight = ClearFlight(*target, *text);
+        text->Show({*_RTF_Canvas, *RTF_AnchorTarget, *target}, data, flight.lift, flight.drift);
     }
+}
+
+TextView::Flight TextView::ClearFlight(const Transform& target, const DamageText& text) {
+    const Camera* camera = Camera::Main();
+    if (!camera || !_RTF_Canvas) return {};
+    const Vector2 perPixel = _RTF_Canvas->Size() / Vector2(Screen::Size());
+    const auto onCanvas = [&](Vector3 point) { return perPixel * Vector2(camera->WorldToScreenPoint(point)); };
+    // A hit far off the screen, or behind the camera, is not seen and fans out from nothing: its number flies as it
+    // would, and is not counted against the others, whose sums could not tell its far-off places apart.
+    const Vector3 seen = camera->WorldToScreenPoint(target.Position());
+    const Vector2 size(Screen::Size());
+    if (!(seen.z > 0) || !(std::abs(seen.x - size.x * 0.5f) < size.x) || !(std::abs(seen.y - size.y * 0.5f) < size.y))
+        return {};
+    const Vector2 natural = onCanvas(target.Position()) + Vector2(0, text.BeginPosY());
+    Vector2 start = natural;
+    float side = 0;  // Which way it must drift; either way if 0.
+
+    if (const std::optional<Rect> outline = KeptClear::Outline(_poseRoom)) {
+        const Rect drawn = Rect::FromCorners(outline->Min() * perPixel, outline->Max() * perPixel);
+        // Beside the body a number drifts away from it, and so never crosses it; one that would rise over the body,
+        // or start on it, starts over its head instead.
+        const float fromMiddle = start.x - drawn.Center().x;
+        const bool isBeside = std::abs(fromMiddle) >= drawn.width * 0.5f + _clearance;
+        if (isBeside) side = fromMiddle < 0 ? -1.0f : 1.0f;
+        if (!isBeside && start.y + text.Rise() + _clearance > drawn.y && start.y - _clearance < drawn.Max().y)
+            start.y = drawn.Max().y + _clearance;
+    }
+
+    float drift = Random::Range(-1.0f, 1.0f) * text.DriftReach();
+    if (side != 0) drift = side * std::abs(drift);
+    const auto spanOf = [&](float from, float by) {
+        return std::pair(std::min(from, from + by) - _stackReach, std::max(from, from + by) + _stackReach);
+    };
+    const double now = Time::Scaled();
+    std::erase_if(_starts, [&](const Start& earlier) { return now - earlier.time > _stackTime; });
+    // Two flights cross where they share some width and lie within a rise and a number's height of each other. Each
+    // lift is upwards and past the flight that caused it, and the drift turns once at most, so no more passes are
+    // needed than there are flights and a turn; the count also ends it where floats could not tell two heights apart.
+    bool mayTurn = side == 0;
+    std::size_t passes = _starts.size() + 2;
+    for (bool moved = true; moved && passes > 0; --passes) {
+        moved = false;
+        const auto [low, high] = spanOf(start.x, drift);
+        for (const Start& earlier : _starts) {
+            const bool share = low < earlier.high && earlier.low < high;
+            if (!share || std::abs(earlier.at.y - start.y) >= text.Rise() + _stackStep) continue;
+            if (mayTurn) {
+                drift = -drift;
+                mayTurn = false;
+            } else {
+                start.y = earlier.at.y + text.Rise() + _stackStep;
+            }
+            moved = true;
+            break;
+        }
+    }
+    const auto [low, high] = spanOf(start.x, drift);
+    _starts.push_back({start, low, high, now});
+    return {start - natural, drift};
 }
 
 void TextView::Show_Exp(Transform* target, int exp) {

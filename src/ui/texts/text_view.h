@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "foundation/ui/ui_base.h"
 
 namespace Tarnwick {
 
 class AttackData;
+class DamageText;
 class RequireLevelText;
 
 /// The widgets of `TextView`.
@@ -21,16 +25,41 @@ class TextView : public TextView_Base {
 public:
     void Init(Engine::RectTransform* canvas);
 
+    /// The number starts above the body that is kept clear (`KeptClear`) where it would rise over it, and drifts away
+    /// from it beside it. Where its flight would cross that of a number still in the air, it drifts the other way, or
+    /// starts above that one, so that a flurry of hits fans out instead of piling up.
     void Show_Damage(Engine::Transform* target, const AttackData& data);
     void Show_Exp(Engine::Transform* target, int exp);
     /// Nothing if the player has that level.
     void Show_RequireLevel(Engine::Vector3 target, int level);
 
 private:
-    Engine::OptionalRef<RequireLevelText> _requireLevelText;
-    Engine::Ref<Engine::RectTransform> _RTF_Canvas;
+    /// Where a number has just started, and how far to each side its flight reaches.
+    struct Start {
+        Engine::Vector2 at;  ///< On the canvas, in its units.
+        float low, high;     ///< The least and the greatest x that it covers on its way.
+        double time;
+    };
 
-    ENGINE_COMPONENT(TextView, TextView_Base, _requireLevelText)
+    struct Flight {
+        Engine::Vector2 lift;  ///< From where the number would start over its target.
+        std::optional<float> drift;
+    };
+
+    /// How a number over `target` must fly to keep clear of the body and of the numbers that have just started.
+    Flight ClearFlight(const Engine::Transform& target, const DamageText& text);
+
+    Engine::OptionalRef<RequireLevelText> _requireLevelText;
+    float _clearance = 40;    ///< Between the kept-clear body and a number's middle.
+    float _poseRoom = 0.25f;  ///< How much higher than at rest, as a share of its height, the body may reach.
+    float _stackStep = 64;    ///< A number's height: the room kept between two flights that cross.
+    float _stackReach = 50;   ///< Half a number's width.
+    float _stackTime = 0.6f;  ///< How long a start holds its place against the next: a flight.
+    Engine::Ref<Engine::RectTransform> _RTF_Canvas;
+    std::vector<Start> _starts;
+
+    ENGINE_COMPONENT(TextView, TextView_Base, _requireLevelText, _clearance, _poseRoom, _stackStep, _stackReach,
+                     _stackTime)
 };
 
 }  // namespace Tarnwick

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "foundation/logging/log_printer.h"
 #include "foundation/routines/behaviour_extensions.h"
+#include "foundation/ui/widgets/field_label.h"
 #include "foundation/ui/widgets/modal_dim.h"
 
 namespace Tarnwick {
@@ -57,8 +58,9 @@ void OnboardingMessage::LateUpdate() {
     // Its own canvas, not the text's group, whose fading belongs to the clips.
     if (auto* canvas = GetComponent<Canvas>()) canvas->SetEnabled(!Quillane::ModalDim::IsAnyUp());
     if (_sightGroup) {
-        const float goal = _isSeeThrough ? _seeThroughAlpha : 1.0f;
-        const float step = (1.0f - _seeThroughAlpha) * Time::UnscaledDelta() / SEE_THROUGH_TIME;
+        const bool isOverASign = Quillane::FieldLabel::IsAnySignUnder(PlateBox(0));
+        const float goal = isOverASign ? _givingWayAlpha : _isSeeThrough ? _seeThroughAlpha : 1.0f;
+        const float step = (1.0f - _givingWayAlpha) * Time::UnscaledDelta() / SEE_THROUGH_TIME;
         _sightGroup->SetAlpha(Math::MoveTowards(_sightGroup->Alpha(), goal, step));
     }
 }
@@ -66,17 +68,21 @@ void OnboardingMessage::LateUpdate() {
 bool OnboardingMessage::Covers(std::span<const Vector3> points) const {
     const Camera* camera = Camera::Main();
     if (!camera || points.empty()) return false;
+    const Rect box = PlateBox(_sightMargin * static_cast<float>(Screen::Size().y));
+    return std::ranges::any_of(points, [&](const Vector3& point) {
+        const Vector3 seen = camera->WorldToScreenPoint(point);
+        return seen.z > 0 && seen.x >= box.x && seen.x <= box.Max().x && seen.y >= box.y && seen.y <= box.Max().y;
+    });
+}
+
+Rect OnboardingMessage::PlateBox(float margin) const {
     // The plate reaches a tenth of the text's width past each end.
     const Rect local = RTF_Text->LocalRect();
     const Vector2 plate{local.width * 0.1f, 0};
-    const Vector2 margin(_sightMargin * static_cast<float>(Screen::Size().y));
     const Transform& text = RTF_Text->GetObject().GetTransform();
     const Vector2 low = Vector2(text.TransformPoint({local.Min() - plate, 0})) - margin;
     const Vector2 high = Vector2(text.TransformPoint({local.Max() + plate, 0})) + margin;
-    return std::ranges::any_of(points, [&](const Vector3& point) {
-        const Vector3 seen = camera->WorldToScreenPoint(point);
-        return seen.z > 0 && seen.x >= low.x && seen.x <= high.x && seen.y >= low.y && seen.y <= high.y;
-    });
+    return Rect::FromCorners(low, high);
 }
 
 void OnboardingMessage::SetY(float perScreen) {

@@ -16,7 +16,8 @@ namespace Tarnwick {
 
 /// The line of text that says what to do next. It speaks of the field, so it keeps out of sight while a popup or a card
 /// dims the screen, and comes back as it was when that closes. It stands high, over the far field, and turns
-/// see-through while what the player must look at lies under it.
+/// see-through while what the player must look at lies under it, and all but vanishes while a sign of the field, such
+/// as a countdown, is drawn under it, so that the two are never read over each other.
 class OnboardingMessage : public Quillane::UIBase {
 public:
     using Callback = std::function<void()>;
@@ -41,6 +42,8 @@ public:
 
 private:
     void LateUpdate() override;
+    /// The box of the text and its plate, in pixels from the lower left, widened by `margin` on every side.
+    Engine::Rect PlateBox(float margin) const;
     Engine::Routine Co_Play(std::string_view clip, Callback done);
     Engine::Routine Co_ShowAndHide(float duration, Callback showDone, Callback hideDone);
 
@@ -51,6 +54,7 @@ private:
     /// Fades it as a whole, apart from the clips' own fading of the text.
     Engine::Ref<Engine::CanvasGroup> _sightGroup;
     float _seeThroughAlpha = 0.3f;
+    float _givingWayAlpha = 0;  ///< Over a sign of the field.
     /// Around the text, in shares of the screen's height.
     float _sightMargin = 0.03f;
     bool _isSeeThrough = false;
@@ -59,7 +63,7 @@ private:
     Engine::RoutineHandle _coMessage;
 
     ENGINE_COMPONENT(OnboardingMessage, Quillane::UIBase, TMP_Text, RTF_Text, RTF_Self, ANI_Text, _defaultShowDuration,
-                     _sightGroup, _seeThroughAlpha, _sightMargin)
+                     _sightGroup, _seeThroughAlpha, _givingWayAlpha, _sightMargin)
 };
 
 }  // namespace Tarnwick

@@ -26,6 +26,7 @@ void HideOwnCanvas(Component& owner, bool& isHiddenNow, bool isHidden) {
 
 struct State {
     std::vector<Ref<FieldLabelCover>> covers;
+    std::vector<Ref<FieldLabel>> labels;
     std::vector<Ref<FieldScreen>> screens;
 };
 
@@ -102,9 +103,13 @@ bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
         for (const SceneObject* node = &cover->GetObject(); apart && node; node = node->Parent()) {
             if (node == apart) return false;
         }
-        // A part that is a cover of its own, such as the counter over a button, answers for itself.
+        // A part that is a cover of its own, such as the counter over a button, answers for itself. Parts that are
+        // not seen, such as a counter's flying icons parked off the screen, and bare points, such as the place
+        // where they burst from, cover nothing.
         const auto box = ScreenBoxWithParts(cover->GetRectTransform(), onOverlay, [&](const SceneObject& part) {
-            return part.GetComponent<FieldLabelCover>() != nullptr;
+            const bool isBarePoint =
+                part.GetRectTransform().Size() == Vector2(0) && part.GetTransform().Children().empty();
+            return part.GetComponent<FieldLabelCover>() != nullptr || isBarePoint || !IsSeen(part);
         });
         return box && Meet(*box, pixels);
     });
@@ -120,7 +125,10 @@ void FieldLabelCover::OnDisable() {
 
 void FieldLabel::LateUpdate() {
     const Camera* camera = Camera::Main();
-    if (!camera) return SetCovered(false);
+    if (!camera) {
+        _drawnBox.reset();
+        return SetCovered(false);
+    }
     const auto toScreen = [&](Vector3 world) -> std::optional<Vector2> {
         const Vector3 pixel = camera->WorldToScreenPoint(world);
         if (pixel.z <= 0) return std::nullopt;
@@ -128,9 +136,23 @@ void FieldLabel::LateUpdate() {
     };
     const auto label = ScreenBoxWithParts(GetRectTransform(), toScreen, [](const SceneObject&) { return false; });
     SetCovered(label && FieldLabelCover::IsAnyOver(*label));
+    _drawnBox = _isCovered ? std::nullopt : label;
+}
+
+bool FieldLabel::IsAnySignUnder(const Rect& pixels) {
+    return std::ranges::any_of(Global<State>().labels, [&](const Ref<FieldLabel>& label) {
+        return label && label->_isSign && label->_drawnBox && IsSeen(label->GetObject()) &&
+               Meet(*label->_drawnBox, pixels);
+    });
+}
+
+void FieldLabel::OnEnable() {
+    Global<State>().labels.emplace_back(this);
 }
 
 void FieldLabel::OnDisable() {
+    std::erase(Global<State>().labels, Ref<FieldLabel>(this));
+    _drawnBox.reset();
     SetCovered(false);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -29,15 +31,21 @@ private:
 class FieldLabel : public Engine::Component {
 public:
     bool IsCovered() const { return _isCovered; }
+    /// Whether a label that stands at its place in the field, as a sign or a countdown does, and is drawn now, as of
+    /// the last frame, meets this rectangle, in pixels from the lower left. Labels that ride on creatures do not count.
+    static bool IsAnySignUnder(const Engine::Rect& pixels);
 
 private:
+    void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override;
     void SetCovered(bool isCovered);
 
+    bool _isSign = true;  ///< It stands at one place, and does not ride on a creature.
     bool _isCovered = false;
+    std::optional<Engine::Rect> _drawnBox;
 
-    ENGINE_COMPONENT(FieldLabel, Engine::Component)
+    ENGINE_COMPONENT(FieldLabel, Engine::Component, _isSign)
 };
 
 /// A screen or popup that stands over the field. While one can be seen, the pieces of the HUD that give way to screens

@@ -1,0 +1,147 @@
+#include "characters/attack_data.h"
+#include "characters/player/playable_character.h"
+#include "engine/render/camera.h"
+#include "foundation/ui/widgets/field_label.h"
+#include "rewards/hatchers/egg_hatcher.h"
+#include "session/economy/currency_manager.h"
+#include "session/progress/user_data.h"
+#include "session/props/egg.h"
+#include "support/game_fixture.h"
+#include "support/overlaps.h"
+#include "support/sight.h"
+#include "ui/counters/meat_hud.h"
+#include "world/nests/egg_generator.h"
+
+namespace Tarnwick {
+namespace {
+
+using namespace Engine;
+
+bool Meet(const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+/// The damage numbers in flight, as drawn.
+std::vector<Testing::DrawnPiece> DrawnNumbers() {
+    std::vector<Testing::DrawnPiece> numbers = Testing::DrawnTextsAndIcons();
+    std::erase_if(numbers, [](const Testing::DrawnPiece& piece) {
+        return !piece.isText || piece.path.find("DamageText") == std::string::npos;
+    });
+    return numbers;
+}
+
+using FieldReadingTest = Testing::GameFixture;
+
+// The dinosaur bites its way through a camp of the jungle and is bitten back: the numbers of either side never cover
+// the dinosaur, nor each other.
+TEST_F(FieldReadingTest, TheNumbersOfAFightLeaveTheDinosaurAndEachOtherReadable) {
+    Boot(2);
+    Teleport(Spot(2, "Camp1"));
+
+    int framesWithNumbers = 0;
+    std::size_t most = 0;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        Step();
+        const std::vector<Testing::DrawnPiece> numbers = DrawnNumbers();
+        if (numbers.empty()) continue;
+        ++framesWithNumbers;
+        const std::optional<Rect> drawn = Testing::DrawnBoxOf(Player().GetObject());
+        ASSERT_TRUE(drawn) << "frame " << frame;
+        const Rect body = *drawn;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            EXPECT_FALSE(Meet(numbers[i].rect, body))
+                << "frame " << frame << ": a number on the dinosaur, " << numbers[i].rect.x << "," << numbers[i].rect.y
+                << " " << numbers[i].rect.width << "x" << numbers[i].rect.height << " on " << body.x << "," << body.y
+                << " " << body.width << "x" << body.height;
+            for (std::size_t j = i + 1; j < numbers.size(); ++j)
+                EXPECT_FALSE(Meet(numbers[i].rect, numbers[j].rect)) << "frame " << frame << ": numbers on each other";
+        }
+        if (numbers.size() > most) {
+            most = numbers.size();
+            Shot("fight_numbers");
+        }
+        if (HasFailure()) {
+            Shot("fight_numbers_failed");
+            break;
+        }
+    }
+    EXPECT_GT(framesWithNumbers, 60) << "the fight was seen";
+    EXPECT_GE(most, 2U) << "some numbers were in flight at once";
+}
+
+// Won meat bursts out of the point where the player's thumb last was, which is often on the dinosaur, and flies to
+// its counter round it rather than over it.
+TEST_F(FieldReadingTest, WonMeatFliesToItsCounterWithoutWallingTheDinosaurIn) {
+    Boot();
+    StepSeconds(1);
+    const Vector3 feet = Camera::Main()->WorldToScreenPoint(PlayerPosition());
+    MeatHUD::SetSpreadQuestPosAll(Vector3(feet.x, feet.y + 40, 0));
+    MeatHUD::EnableUseAbsorbFxAll(true);
+    CurrencyManager::AddCurrencyAmount(ECurrencyType::Meat, 35);
+    double worst = 0;
+    int framesWithIcons = 0, framesMostlyHidden = 0;
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+        Step();
+        std::vector<Rect> icons;
+        for (const Testing::DrawnPiece& piece : Testing::DrawnTextsAndIcons()) {
+            if (piece.path.find("FlyingIcon") != std::string::npos) icons.push_back(piece.rect);
+        }
+        if (icons.empty()) continue;
+        ++framesWithIcons;
+        const std::vector<Vector2Int> body = Testing::DrawnPixelsOf(Player().GetObject());
+        ASSERT_FALSE(body.empty());
+        const auto isCovered = [&](Vector2Int pixel) {
+            const Vector2 middle = Vector2(pixel) + 0.5f;
+            return std::ranges::any_of(icons, [&](const Rect& icon) { return icon.Contains(middle); });
+        };
+        const double share = static_cast<double>(std::ranges::count_if(body, isCovered)) / body.size();
+        if (share > 0.3) ++framesMostlyHidden;
+        if (share > worst) {
+            worst = share;
+            Shot("won_meat_burst");
+        }
+    }
+    EXPECT_GT(framesWithIcons, 10) << "the meat was seen flying";
+    std::printf("the worst share of the dinosaur under the meat's boxes: %.2f; frames over 30 %%: %d of %d\n", worst,
+                framesMostlyHidden, framesWithIcons);
+    // Icons that fly home from below it cross it; at least 70 % of it is in sight but for a tenth of a second.
+    EXPECT_LE(framesMostlyHidden, 6) << "frames with more than 30 % of the dinosaur under the meat's boxes";
+    EXPECT_LE(worst, 0.75) << "of the dinosaur lies under the meat's boxes at the worst moment";
+}
+
+// An egg that has counted down waits for the dinosaur under a cue that reads as a sign: a tap on it does nothing, as
+// a tap on any sign of the field, and walking in hatches the egg.
+TEST_F(FieldReadingTest, TheHatchCueIsASignAndTheEggHatchesWhenTheDinosaurWalksIn) {
+    Boot();
+    const Vector3 home = Spot(1, "Hatcher1");
+    EggHatcher& hatcher = *Ref(Scene::FindFirst<EggHatcher>());
+    constexpr int SAPPHIRE = 8;
+    Egg* egg = EggGenerator::Generate(SAPPHIRE, &Player().GetTransform());
+    ASSERT_NE(egg, nullptr);
+    egg->Init(SAPPHIRE);
+    Player().CarryEgg(egg);
+    StepSeconds(1);
+    Teleport(home + Vector3(-1.5f, 0, -1.5f));
+    ASSERT_TRUE(StepUntil([&] { return hatcher.HasEgg() && !Player().IsCarry(); }, 10));
+    // Out of the hatcher's ring, or the egg would hatch at once.
+    Teleport(home + Vector3(0, 0, -7));
+    StepSeconds(1);
+    hatcher.SkipTimerAndHatch();
+    StepSeconds(1);
+    const SceneObject& cue = *Ref(hatcher.GetObject().Find("HatchText/Sign"));
+    ASSERT_TRUE(cue.IsActiveInScene());
+    Shot("hatch_cue");
+    EXPECT_FALSE(cue.GetComponent<Quillane::FieldLabel>()->IsCovered()) << "nothing of the HUD stands over it";
+
+    const Vector3 onScreen = Camera::Main()->WorldToScreenPoint(cue.GetTransform().Position());
+    finger.Tap(Vector2(onScreen));
+    StepSeconds(1);
+    EXPECT_TRUE(hatcher.IsReadyHatch()) << "a tap on the cue is a tap on the field";
+    EXPECT_FALSE(hatcher.IsOpeningEgg());
+
+    ASSERT_TRUE(WalkTo(home, 2.0f, 20));
+    EXPECT_TRUE(StepUntil([&] { return hatcher.IsOpeningEgg() || !hatcher.HasEgg(); }, 3)) << "walking in hatches it";
+}
+
+}  // namespace
+}  // namespace Tarnwick

@@ -527,6 +527,19 @@ TEST_F(TheField, APlaceThatOpensAScreenOpensForADinosaurThatKeepsSteeringIntoIt)
     EXPECT_TRUE(AllyManagementManager::IsVisibleView()) << "after " << steered << " s";
 }
 
+TEST_F(TheField, ADinosaurSteeredIntoTheJungleThicketGoesRoundIt) {
+    BootInPeace(2);
+    // West of the thicket with the great tree and the pillar, south of the ancient stone's square, where the face of
+    // its outline runs up the screen within a few degrees.
+    const Vector3 beside{-38.5f, 0, 78.8f};
+    const Vector3 screenRight = Math::Normalize(Math::Flat(Camera::Main()->GetTransform().Right()));
+    for (const float yaw : {0.0f, 8.0f, -8.0f, 15.0f, -15.0f}) {
+        Teleport(beside);
+        Steer(Math::AngleAxis(-yaw, Math::UP) * screenRight, 1.5);
+        EXPECT_GT(glm::length(Math::Flat(PlayerPosition() - beside)), 6) << "steered " << yaw << " degrees up";
+    }
+}
+
 TEST_F(TheField, TheCaveShowsTheTeam) {
     BootInPeace(2);
     for (int ally : {101, 401, 501, 302, 203}) {

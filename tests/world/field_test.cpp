@@ -30,6 +30,7 @@
 #include "support/screenshot.h"
 #include "support/sight.h"
 #include "world/buildings/building_base.h"
+#include "world/buildings/building_manager.h"
 #include "world/field/lava_ground.h"
 #include "world/field/obstacle.h"
 #include "world/nests/egg_generator.h"
@@ -42,6 +43,7 @@
 #include "world/tutorial/onboarding_arrow.h"
 #include "world/tutorial/onboarding_manager.h"
 #include "world/zones/zone.h"
+#include "world/zones/zone_manager.h"
 
 namespace {
 
@@ -525,6 +527,31 @@ TEST_F(TheField, APlaceThatOpensAScreenOpensForADinosaurThatKeepsSteeringIntoIt)
         Steer(cave - PlayerPosition(), 1.0 / 60, false);
     }
     EXPECT_TRUE(AllyManagementManager::IsVisibleView()) << "after " << steered << " s";
+}
+
+TEST_F(TheField, TheJungleNestIsInSightWhereTheWayInFromEachGateReachesTheAncientStone) {
+    // Nothing points at it once the stone is reached, so it must be there to be seen.
+    BootInPeace(2);
+    EventCollector::AddEventCount(EGlobalEventType::EnterZone, 1, 2);
+    const Transform& stone = *Ref(Field().ZoneManager->GetZoneObjTf(EZoneObjectType::AncientStone));
+    const Ref pad = Ref(BuildingManager::GetBuildingTF(21))->GetObject().Find("Pad");
+    ASSERT_TRUE(StepUntil([&] { return pad->IsActiveInScene(); }, 2)) << "the nest's pad is laid on entering";
+    const Ref gates = Resources::LoadTemplate("Map/Zone2");
+    int ways = 0;
+    for (const char* group : {"Locked", "Barricades"}) {
+        for (const Transform* gate : Ref(gates->Find(group))->GetTransform().Children()) {
+            const Vector3 inside = gate->Position() + (stone.Position() - gate->Position()) * 0.1f;
+            Teleport(Navigation::SamplePosition(inside, 6).value());
+            StepSeconds(1);  // The stone's popup, left open at the last arrival, closes.
+            ASSERT_TRUE(WalkTo(stone.Position(), Testing::ArrivalReach(stone))) << "from " << gate->GetObject().Name();
+            const Vector3 seen = Camera::Main()->WorldToViewportPoint(pad->GetTransform().Position());
+            EXPECT_TRUE((Rect{0.1f, 0.15f, 0.8f, 0.7f}.Contains(seen)) && seen.z > 0)
+                << "from " << gate->GetObject().Name() << " the pad is at " << Text::ToString(seen);
+            ++ways;
+        }
+    }
+    EXPECT_GE(ways, 3) << "the ways in from the meadow";
+    Shot("jungle_nest_from_the_stone");
 }
 
 TEST_F(TheField, ADinosaurSteeredIntoTheJungleThicketGoesRoundIt) {

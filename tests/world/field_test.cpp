@@ -529,6 +529,33 @@ TEST_F(TheField, APlaceThatOpensAScreenOpensForADinosaurThatKeepsSteeringIntoIt)
     EXPECT_TRUE(AllyManagementManager::IsVisibleView()) << "after " << steered << " s";
 }
 
+TEST_F(TheField, ADinosaurSteeredIntoTheCavesMouthStopsInItsCircle) {
+    // A player heads for the dark of the mouth, not for a ring on the ground: the ring must lie where that ends, from
+    // the path up from home and from the lanes to the west.
+    for (const char* start : {"Hatcher1", "Hatcher2", "Camp4"}) {
+        if (Scene::FindFirst<GameManager>()) Restart();
+        BootInPeace(2);
+        const Vector3 circle = Spot(1, "Cave");
+        // The rock is the nearest wall to the ring.
+        std::optional<RayHit> rock;
+        for (float yaw = 0; yaw < 360; yaw += 5) {
+            const auto hit = Physics::Raycast(circle + Math::UP * 0.25f, Math::AngleAxis(yaw, Math::UP) * Math::FORWARD,
+                                              10, Layers::Mask({"Obstacle"}));
+            if (hit && (!rock || hit->distance < rock->distance)) rock = hit;
+        }
+        ASSERT_TRUE(rock);
+        const Vector3 mouth = rock->point + Math::Normalize(Math::Flat(rock->point - circle)) * 3.0f;
+        Teleport(Navigation::SamplePosition(Spot(1, start), 6).value());
+        double steered = 0;
+        for (; steered < 6 && !AllyManagementManager::IsVisibleView(); steered += 1.0 / 60) {
+            Steer(mouth - PlayerPosition(), 1.0 / 60, false);
+        }
+        EXPECT_TRUE(AllyManagementManager::IsVisibleView())
+            << "from " << start << " it stops " << glm::length(Math::Flat(PlayerPosition() - circle))
+            << " from the ring's middle";
+    }
+}
+
 TEST_F(TheField, TheJungleNestIsInSightWhereTheWayInFromEachGateReachesTheAncientStone) {
     // Nothing points at it once the stone is reached, so it must be there to be seen.
     BootInPeace(2);

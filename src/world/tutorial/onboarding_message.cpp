@@ -17,7 +17,7 @@ using namespace Engine;
 using Quillane::BehaviourExtensions::SwapCoroutine;
 
 constexpr Quillane::LogClassPrinter LOG("OnboardingMessage", "#ffd700");
-constexpr float SEE_THROUGH_TIME = 0.2f;
+constexpr float GIVE_WAY_TIME = 0.2f;
 
 }  // namespace
 
@@ -57,9 +57,8 @@ void OnboardingMessage::LateUpdate() {
     // Its own canvas, not the text's group, whose fading belongs to the clips.
     if (auto* canvas = GetComponent<Canvas>()) canvas->SetEnabled(!Quillane::ModalDim::IsAnyUp());
     if (_sightGroup) {
-        const float goal = _isSeeThrough ? _seeThroughAlpha : 1.0f;
-        const float step = (1.0f - _seeThroughAlpha) * Time::UnscaledDelta() / SEE_THROUGH_TIME;
-        _sightGroup->SetAlpha(Math::MoveTowards(_sightGroup->Alpha(), goal, step));
+        const float goal = _isGivingWay ? 0.0f : 1.0f;
+        _sightGroup->SetAlpha(Math::MoveTowards(_sightGroup->Alpha(), goal, Time::UnscaledDelta() / GIVE_WAY_TIME));
     }
 }
 

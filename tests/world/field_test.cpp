@@ -66,6 +66,16 @@ protected:
         Boot(level);
     }
 
+    /// With one enemy, named as under Enemies/, that guards a place.
+    void BootWithAGuard(int level, std::string_view enemy, Vector3 place) {
+        BootInPeace(level, fmt::format(R"(
+            components: {{PathHelper: {{_paths: [{{_pathID: 1, _points: [Guard]}}]}}}}
+            children:
+              - {{name: Guard, position: [{0}, 0, {1}]}}
+              - {{from: Enemies/{2}, position: [{0}, 0, {1}], components: {{EnemyCharacter: {{_pathID: 1}}}}}})",
+                                       place.x, place.z, enemy));
+    }
+
     /// Stands the dinosaur at a place where something is between it and the camera, and requires that most of it is
     /// seen all the same, and stands out from what hides it. Pictures with and without its silhouette are saved as
     /// `name`.
@@ -199,12 +209,7 @@ TEST_F(TheField, TheDinosaurIsSeenBehindTreesBonesAndParasols) {
 // enemy in front hides it as a tree does.
 TEST_F(TheField, TheDinosaurIsSeenUnderArchesBeyondCrownsAndBehindBigCreatures) {
     const Vector3 beast = Spot(1, "Arena");
-    BootInPeace(8, fmt::format(R"(
-        components: {{PathHelper: {{_paths: [{{_pathID: 1, _points: [Stand]}}]}}}}
-        children:
-          - {{name: Stand, position: [{0}, 0, {1}]}}
-          - {{from: Enemies/Brachiosaurus, position: [{0}, 0, {1}], components: {{EnemyCharacter: {{_pathID: 1}}}}}})",
-                               beast.x, beast.z));
+    BootWithAGuard(8, "Brachiosaurus", beast);
     StepSeconds(1);
     const Vector3 away = Math::Normalize(Math::Flat(Camera::Main()->GetTransform().Forward()));
     const Vector3 greatTree{19.8f, 0, 0};
@@ -220,12 +225,7 @@ TEST_F(TheField, TheDinosaurIsSeenUnderArchesBeyondCrownsAndBehindBigCreatures) 
 // mostly hidden at each of these spots, so they show whether creatures count among what hides it.
 TEST_F(TheField, TheDinosaurIsSeenBehindTheEnemyItFights) {
     const Vector3 foe = Spot(1, "Arena") + Vector3(7, 0, 0);
-    BootInPeace(1, fmt::format(R"(
-        components: {{PathHelper: {{_paths: [{{_pathID: 1, _points: [Guard]}}]}}}}
-        children:
-          - {{name: Guard, position: [{0}, 0, {1}]}}
-          - {{from: Enemies/Baryonyx, position: [{0}, 0, {1}], components: {{EnemyCharacter: {{_pathID: 1}}}}}})",
-                               foe.x, foe.z));
+    BootWithAGuard(1, "Baryonyx", foe);
     StepSeconds(1);
     const Vector3 away = Math::Normalize(Math::Flat(Camera::Main()->GetTransform().Forward()));
     const auto silhouettes = Player().GetObject().GetComponentsInChildren<SeenThrough>();
@@ -277,12 +277,7 @@ TEST_F(TheField, TheGuideArrowIsSeenAsItselfBehindTheHatchersCrown) {
 // after another, a player takes it for another creature that has stepped in front of the dinosaur.
 TEST_F(TheField, AHurtDinosaurBlinksRedAndIsItselfAgainAtOnce) {
     const Vector3 foe = Spot(1, "Arena") + Vector3(7, 0, 0);
-    BootInPeace(1, fmt::format(R"(
-        components: {{PathHelper: {{_paths: [{{_pathID: 1, _points: [Guard]}}]}}}}
-        children:
-          - {{name: Guard, position: [{0}, 0, {1}]}}
-          - {{from: Enemies/Baryonyx, position: [{0}, 0, {1}], components: {{EnemyCharacter: {{_pathID: 1}}}}}})",
-                               foe.x, foe.z));
+    BootWithAGuard(1, "Baryonyx", foe);
     Teleport(foe + Vector3(0, 0, 2.5f));
     const int unhurt = Player().HP();
     ASSERT_TRUE(StepUntil([&] { return Player().HP() < unhurt; })) << "the enemy never hit";

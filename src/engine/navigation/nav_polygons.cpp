@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace Engine {
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int MOST_CORNERS = DT_VERTS_PER_POLYGON;
 constexpr std::size_t MOST_SEARCH_NODES = 4096;
+constexpr int SEARCH_BUCKET_BITS = 10;  // A quarter as many buckets as nodes.
 constexpr int MOST_SLIDE_NODES = 64;
 constexpr int MOST_SLIDE_OPEN = 48;
 constexpr float HEURISTIC_SCALE = 0.999f;  // A little below the true distance, so that the search stays exact.
@@ -116,8 +118,9 @@ std::optional<Crossing> CrossPolygon(const Vector3& from, const Vector3& to, std
     return crossing;
 }
 
-std::uint64_t NodeKey(unsigned polygon, unsigned char side) {
-    return static_cast<std::uint64_t>(polygon) << 8 | side;
+std::size_t BucketOf(unsigned polygon, unsigned char side) {
+    const std::uint64_t key = static_cast<std::uint64_t>(polygon) << 8 | side;
+    return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15u) >> (64 - SEARCH_BUCKET_BITS));
 }
 
 }  // namespace
@@ -296,14 +299,14 @@ int NavPolygons::Raycast(unsigned start, const Vector3& from, const Vector3& to,
 }
 
 int NavPolygons::NodeFor(unsigned polygon, unsigned char side) const {
-    const auto [entry, isNew] = _nodeOf.try_emplace(NodeKey(polygon, side), static_cast<int>(_nodes.size()));
-    if (!isNew) return entry->second;
-    if (_nodes.size() >= MOST_SEARCH_NODES) {
-        _nodeOf.erase(entry);
-        return -1;
+    int& latest = _buckets[BucketOf(polygon, side)];
+    for (int node = latest; node >= 0; node = _nodes[node].nextInBucket) {
+        if (_nodes[node].polygon == polygon && _nodes[node].side == side) return node;
     }
-    _nodes.push_back({.polygon = polygon});
-    return entry->second;
+    if (_nodes.size() >= MOST_SEARCH_NODES) return -1;
+    _nodes.push_back({.polygon = polygon, .side = side, .nextInBucket = latest});
+    latest = static_cast<int>(_nodes.size()) - 1;
+    return latest;
 }
 
 void NavPolygons::SiftUp(std::size_t at, int node) const {
@@ -347,9 +350,11 @@ int NavPolygons::FindPath(unsigned start, unsigned goal, const Vector3& from, co
         path[0] = start;
         return 1;
     }
+    if (_buckets.empty()) _buckets.assign(std::size_t{1} << SEARCH_BUCKET_BITS, -1);
+    // Only the buckets that the last search filled need emptying.
+    for (const Node& node : _nodes) _buckets[BucketOf(node.polygon, node.side)] = -1;
     _nodes.clear();
     _nodes.reserve(MOST_SEARCH_NODES);
-    _nodeOf.clear();
     _open.clear();
 
     const int first = NodeFor(start, 0);
@@ -445,10 +450,40 @@ int NavPolygons::StraightPath(const Vector3& from, const Vector3& to, std::span<
     if (size > 1) {
         // The funnel: the apex is the last corner; left and right narrow as portals pass until one side crosses the
         // other, which makes that side's point the next corner.
-        Vector3 apex = start, portalLeft = start, portalRight = start;
-        int apexIndex = 0, leftIndex = 0, rightIndex = 0;
-        bool isLeftEnd = false, isRightEnd = false;
-        for (int i = 0; i < size; ++i) {
+        struct Side {
+            Vector3 point;
+            int index = 0;
+            bool isEnd = false;
+        };
+        Vector3 apex = start;
+        int apexIndex = 0;
+        Side leftSide{start}, rightSide{start};
+        enum class Narrowed { Kept, Restarted, Full };
+        int i = 0;
+        // Narrows one side to `at`, the end of portal `i` on that side, unless that would widen it. Where it would
+        // cross the other side, the other's point becomes the next corner and the funnel starts again there. `turn` is
+        // 1 for the right side and -1 for the left, mirroring the areas: a product with 1 or -1 is exact, so it rounds
+        // nothing. It runs twice for every portal, so it is kept inline.
+        const auto narrow = [&](Side& side, Side& other, const Vector3& at, float turn) __attribute__((always_inline)) {
+            if (turn * TriangleArea(apex, side.point, at) <= 0.0f) {
+                if (DistanceSqr(apex, side.point) < Sqr(1.0f / 16384.0f) ||
+                    turn * TriangleArea(apex, other.point, at) > 0.0f) {
+                    side.point = at;
+                    side.isEnd = i + 1 >= size;
+                    side.index = i;
+                } else {
+                    apex = other.point;
+                    apexIndex = other.index;
+                    if (!append(apex, other.isEnd)) return Narrowed::Full;
+                    side.point = other.point = apex;
+                    side.index = other.index = apexIndex;
+                    i = apexIndex;
+                    return Narrowed::Restarted;
+                }
+            }
+            return Narrowed::Kept;
+        };
+        for (; i < size; ++i) {
             Vector3 left, right;
             if (i + 1 < size) {
                 if (!Portal(Find(path[i]), path[i + 1], left, right)) {
@@ -464,38 +499,9 @@ int NavPolygons::StraightPath(const Vector3& from, const Vector3& to, std::span<
                 left = right = end;
             }
 
-            if (TriangleArea(apex, portalRight, right) <= 0.0f) {
-                if (DistanceSqr(apex, portalRight) < Sqr(1.0f / 16384.0f) ||
-                    TriangleArea(apex, portalLeft, right) > 0.0f) {
-                    portalRight = right;
-                    isRightEnd = i + 1 >= size;
-                    rightIndex = i;
-                } else {
-                    apex = portalLeft;
-                    apexIndex = leftIndex;
-                    if (!append(apex, isLeftEnd)) return count;
-                    portalLeft = portalRight = apex;
-                    leftIndex = rightIndex = apexIndex;
-                    i = apexIndex;
-                    continue;
-                }
-            }
-            if (TriangleArea(apex, portalLeft, left) >= 0.0f) {
-                if (DistanceSqr(apex, portalLeft) < Sqr(1.0f / 16384.0f) ||
-                    TriangleArea(apex, portalRight, left) < 0.0f) {
-                    portalLeft = left;
-                    isLeftEnd = i + 1 >= size;
-                    leftIndex = i;
-                } else {
-                    apex = portalRight;
-                    apexIndex = rightIndex;
-                    if (!append(apex, isRightEnd)) return count;
-                    portalLeft = portalRight = apex;
-                    leftIndex = rightIndex = apexIndex;
-                    i = apexIndex;
-                    continue;
-                }
-            }
+            Narrowed narrowed = narrow(rightSide, leftSide, right, 1.0f);
+            if (narrowed == Narrowed::Kept) narrowed = narrow(leftSide, rightSide, left, -1.0f);
+            if (narrowed == Narrowed::Full) return count;
         }
     }
     append(end, true);

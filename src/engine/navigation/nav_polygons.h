@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -62,7 +60,9 @@ private:
     /// A polygon reached in a search, perhaps once for each side of a tile from which it was reached.
     struct Node {
         unsigned polygon = 0;
+        unsigned char side = 0;  ///< The side of the tile it was reached from, or 0 from within.
         int parent = -1;
+        int nextInBucket = -1;  ///< The next node that falls in the same bucket of the search's map.
         float cost = 0.0f;
         float total = 0.0f;
         Vector3 position{0.0f};
@@ -89,10 +89,10 @@ private:
     void SiftUp(std::size_t at, int node) const;
 
     const dtNavMesh& _mesh;
-    // The scratch of the path search, kept between searches so that its lists need not grow again; the map from a
-    // polygon to its node still makes a node for each polygon that a search reaches.
+    // The scratch of the path search, kept between searches so that it need not grow again. A polygon and side find
+    // their node through `_buckets`, which holds the latest node of each bucket or -1, chained by `nextInBucket`.
     mutable std::vector<Node> _nodes;
-    mutable std::unordered_map<std::uint64_t, int> _nodeOf;
+    mutable std::vector<int> _buckets;
     mutable std::vector<int> _open;
 };
 

@@ -66,11 +66,17 @@ bool ColliderSet::HasOnlyMoved(int id) const {
 
 std::vector<BoundsTree::Key> ColliderSet::Near(const Vector3& center, const Vector3& reach, LayerMask layers) const {
     std::vector<BoundsTree::Key> keys;
+    Near(center, reach, layers, keys);
+    return keys;
+}
+
+void ColliderSet::Near(const Vector3& center, const Vector3& reach, LayerMask layers,
+                       std::vector<BoundsTree::Key>& keys) const {
+    keys.clear();
     for (int layer = 0; layer < std::ssize(_trees); ++layer) {
         if (layers.Contains(layer)) _trees[layer].Collect(center, reach, keys);
     }
     std::ranges::sort(keys);
-    return keys;
 }
 
 void ColliderSet::RemoveLeaves(Entry& entry) {

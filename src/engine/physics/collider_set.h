@@ -38,6 +38,8 @@ public:
     const Entry& operator[](int id) const { return _entries[id]; }
     /// The pieces on some layers that may touch a box, in order.
     std::vector<BoundsTree::Key> Near(const Vector3& center, const Vector3& reach, LayerMask layers) const;
+    /// The same, in place of what `keys` held.
+    void Near(const Vector3& center, const Vector3& reach, LayerMask layers, std::vector<BoundsTree::Key>& keys) const;
 
 private:
     /// The little that is looked at for every collider in every step, kept apart to stay in the cache.

@@ -128,6 +128,10 @@ struct Dynamics::World {
     std::vector<ContactPoint> points;
     std::vector<BoundsTree::Key> near;
     std::vector<Body*> meeting;
+    // The lists of a step, kept between steps so that they need not grow again.
+    std::vector<int> wasAwake;
+    std::vector<Impact> touches;
+    std::vector<int> touchedBefore;
     bool mayBeAwake = false;
 };
 
@@ -369,7 +373,8 @@ void Dynamics::Step(float seconds, std::vector<Motion>& motions, std::vector<Imp
     World& world = *_world;
     if (!std::exchange(world.mayBeAwake, false)) return;
 
-    std::vector<int> wasAwake;
+    std::vector<int>& wasAwake = world.wasAwake;
+    wasAwake.clear();
     for (const auto& [id, body] : world.bodies) {
         if (body.isAwake) wasAwake.push_back(id);
     }
@@ -400,7 +405,8 @@ void Dynamics::Step(float seconds, std::vector<Motion>& motions, std::vector<Imp
     }
 
     // What touches what, each pair once, from both sides when both are bodies.
-    std::vector<Impact> touches;
+    std::vector<Impact>& touches = world.touches;
+    touches.clear();
     for (const World::Contact& contact : world.contacts) {
         if (contact.at.separation > TOUCHING_DISTANCE && contact.pushed <= 0.0f) continue;
         const int bodyId = contact.body->id;
@@ -411,9 +417,11 @@ void Dynamics::Step(float seconds, std::vector<Motion>& motions, std::vector<Imp
     std::ranges::stable_sort(touches, {}, ids);
     touches.erase(std::ranges::unique(touches, {}, ids).begin(), touches.end());
 
+    std::vector<int>& before = world.touchedBefore;
     for (auto& [id, body] : world.bodies) {
         if (!body.isAwake) continue;
-        const std::vector<int> before = std::exchange(body.touching, {});
+        before.assign(body.touching.begin(), body.touching.end());
+        body.touching.clear();
         for (const Impact& touch : std::ranges::equal_range(touches, id, {}, &Impact::body)) {
             body.touching.push_back(touch.other);
             if (!std::ranges::binary_search(before, touch.other)) impacts.push_back(touch);

@@ -68,12 +68,12 @@ void PhysicsWorld::FixedStep() {
     CaptureOutdated();
     CaptureEdited();
 
-    std::vector<Dynamics::Motion> motions;
-    std::vector<Dynamics::Impact> impacts;
-    _dynamics.Step(Time::FIXED_DELTA, motions, impacts);
-    for (const Dynamics::Motion& motion : motions) Follow(motion);
+    _motions.clear();
+    _impacts.clear();
+    _dynamics.Step(Time::FIXED_DELTA, _motions, _impacts);
+    for (const Dynamics::Motion& motion : _motions) Follow(motion);
 
-    Report(impacts);
+    Report(_impacts);
     _triggers.Step();
 }
 

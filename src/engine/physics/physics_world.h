@@ -60,6 +60,8 @@ private:
     Dynamics _dynamics{_settings.gravity};
     std::vector<Role> _roles;
     std::vector<int> _edited;
+    std::vector<Dynamics::Motion> _motions;  ///< What each step did, kept so that the lists need not grow again.
+    std::vector<Dynamics::Impact> _impacts;
     LayerMask _metByBodies;  ///< Solid colliders on other layers stay out of the simulation.
     SolidChanges _solidChanges;
     std::int64_t _queriedFrame = 0;

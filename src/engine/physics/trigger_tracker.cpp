@@ -53,7 +53,9 @@ void TriggerTracker::NoteCapture(int id, bool isEdited) {
 
 void TriggerTracker::Forget(int id) {
     if (id >= std::ssize(_members)) return;
-    for (const int partner : PartnersOf(id)) {
+    std::vector<int> partners;
+    PartnersOf(id, partners);
+    for (const int partner : partners) {
         _pairs.erase({id, partner});
         _pairs.erase({partner, id});
     }
@@ -97,12 +99,11 @@ bool TriggerTracker::Hears(int id, int other) const {
     return _members[id].heard.Contains(_colliders[other].layer);
 }
 
-std::vector<int> TriggerTracker::PartnersOf(int id) const {
-    std::vector<int> partners;
+void TriggerTracker::PartnersOf(int id, std::vector<int>& partners) const {
+    partners.clear();
     for (auto pair = _pairs.lower_bound({id, 0}); pair != _pairs.end() && pair->first == id; ++pair) {
         partners.push_back(pair->second);
     }
-    return partners;
 }
 
 void TriggerTracker::Test(int id, std::vector<Pair>& departures, std::vector<Arrival>& arrivals) {
@@ -113,20 +114,20 @@ void TriggerTracker::Test(int id, std::vector<Pair>& departures, std::vector<Arr
         if (glm::length(travel) > LONGEST_SWEEP) travel = Math::ZERO;
     }
 
-    const std::vector<int> partners = PartnersOf(id);
-    std::vector<int> leaving = partners;
+    PartnersOf(id, _partners);
+    _leaving.assign(_partners.begin(), _partners.end());
     for (const Convex& piece : entry.pieces) {
         const Vector3 half = travel * 0.5f;
-        for (const BoundsTree::Key key :
-             _colliders.Near(piece.center - half, piece.Reach() + glm::abs(half), _settings.meets[entry.layer])) {
+        _colliders.Near(piece.center - half, piece.Reach() + glm::abs(half), _settings.meets[entry.layer], _near);
+        for (const BoundsTree::Key key : _near) {
             const int otherId = key.collider;
             const ColliderSet::Entry& other = _colliders[otherId];
             if (!(entry.isTrigger || other.isTrigger) || !(Hears(id, otherId) || Hears(otherId, id))) continue;
             if (&entry.collider->GetObject() == &other.collider->GetObject()) continue;
 
             const Convex& otherPiece = other.pieces[key.piece];
-            if (std::ranges::binary_search(partners, otherId)) {
-                if (piece.Overlaps(otherPiece)) std::erase(leaving, otherId);
+            if (std::ranges::binary_search(_partners, otherId)) {
+                if (piece.Overlaps(otherPiece)) std::erase(_leaving, otherId);
             } else if (const std::optional<float> progress = Sweep(piece, travel, otherPiece)) {
                 arrivals.push_back({{id, otherId}, *progress});
             } else if (piece.Overlaps(otherPiece)) {
@@ -134,7 +135,7 @@ void TriggerTracker::Test(int id, std::vector<Pair>& departures, std::vector<Arr
             }
         }
     }
-    for (const int partner : leaving) departures.emplace_back(id, partner);
+    for (const int partner : _leaving) departures.emplace_back(id, partner);
 }
 
 void TriggerTracker::AddReport(Callback callback, int listener, int other) {

@@ -52,7 +52,8 @@ private:
 
     void Queue(int id);
     bool Hears(int id, int other) const;
-    std::vector<int> PartnersOf(int id) const;
+    /// What a collider overlaps, in place of what `partners` held.
+    void PartnersOf(int id, std::vector<int>& partners) const;
     void Test(int id, std::vector<Pair>& departures, std::vector<Arrival>& arrivals);
     void AddReport(Callback callback, int listener, int other);
     void Deliver(const Report& report);
@@ -63,6 +64,10 @@ private:
     std::vector<int> _queue;
     std::set<Pair> _pairs;  ///< Each both ways round.
     std::vector<Report> _reports;
+    // The lists of a test, kept between tests so that they need not grow again.
+    std::vector<int> _partners;
+    std::vector<int> _leaving;
+    std::vector<BoundsTree::Key> _near;
 };
 
 }  // namespace Engine

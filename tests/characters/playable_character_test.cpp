@@ -53,6 +53,29 @@ TEST_F(PlayableCharacterTest, StopsAtAWallHeadOnAndSlidesAlongItOtherwise) {
     }
 }
 
+TEST_F(PlayableCharacterTest, EdgesAlongAWallMetAFewDegreesOffSquare) {
+    // The stick straight ahead, into a flat wall turned by a few degrees: it edges towards the side it leans to, faster
+    // the more it leans, and never into the wall.
+    float lastShift = 0;
+    for (const float turn : {1.5f, 3.0f, 5.0f}) {
+        for (const float side : {1.0f, -1.0f}) {
+            Begin();
+            Spawn(
+                fmt::format("{{layer: Obstacle, rotation: [0, {}, 0], components: {{BoxCollider: {{center: [0, 2, "
+                            "6], size: [80, 4, 2]}}}}}}",
+                            side * turn));
+            Step();
+            Steer(0, 2);
+            const float shift = -side * PlayerPosition().x;
+            EXPECT_GT(shift, 0.5f) << side * turn;
+            if (side > 0) EXPECT_GT(shift, lastShift) << turn;
+            if (side > 0) lastShift = shift;
+            const float depth = PlayerPosition().z + PlayerPosition().x * std::tan(side * turn * Math::DEG_TO_RAD);
+            EXPECT_LT(depth, 4.6f) << side * turn;
+        }
+    }
+}
+
 TEST_F(PlayableCharacterTest, GoesRoundAPostOrATreeHeadOn) {
     for (const float radius : {0.3f, 1.0f, 2.5f}) {
         Begin();

@@ -87,21 +87,23 @@ TEST_F(HudPlayTest, TheTutorialsMessageLetsThePlayerSeeTheArrowAndWhatItNames) {
     Shot("find_nest_start");
 
     // Up to the nest by the stick: whenever the nest or the arrow over it has been under the message for a moment,
-    // the message lets it be seen through.
+    // the message has given way, so that the arrow never lies across its words; and it is back once they are clear.
     const Vector3 nest = Spot(1, "Hatcher1");
-    int coveredFor = 0, seenThrough = 0;
+    int coveredFor = 0, clearFor = 0, gaveWay = 0;
     while (glm::length(Math::Flat(nest - PlayerPosition())) > 3.5f) {
         Steer(nest - PlayerPosition(), 0.1, false);
         const bool isCovered = isUnderMessage(nest) || isUnderMessage(nest + Math::UP * 3.0f) ||
                                isUnderMessage(arrow->GetTransform().Position());
         coveredFor = isCovered ? coveredFor + 1 : 0;
+        clearFor = isCovered ? 0 : clearFor + 1;
+        if (clearFor >= 3 && gaveWay > 0) EXPECT_EQ(sight.Alpha(), 1) << Text::ToString(PlayerPosition());
         if (coveredFor < 3) continue;
-        EXPECT_LE(sight.Alpha(), 0.5f) << Text::ToString(PlayerPosition());
-        if (++seenThrough == 1) Shot("find_nest_seen_through");
-        ASSERT_LT(seenThrough, 200);
+        EXPECT_EQ(sight.Alpha(), 0) << Text::ToString(PlayerPosition());
+        if (++gaveWay == 1) Shot("find_nest_message_gives_way");
+        ASSERT_LT(gaveWay, 200);
     }
     finger.Up();
-    EXPECT_GT(seenThrough, 0) << "the walk passes the nest under the message";
+    EXPECT_GT(gaveWay, 0) << "the walk passes the nest under the message";
 }
 
 TEST_F(HudPlayTest, ADragAnywhereOnTheFieldSteers) {

@@ -30,6 +30,7 @@
 #include "support/screenshot.h"
 #include "support/sight.h"
 #include "world/buildings/building_base.h"
+#include "world/buildings/building_manager.h"
 #include "world/field/lava_ground.h"
 #include "world/field/obstacle.h"
 #include "world/nests/egg_generator.h"
@@ -42,6 +43,7 @@
 #include "world/tutorial/onboarding_arrow.h"
 #include "world/tutorial/onboarding_manager.h"
 #include "world/zones/zone.h"
+#include "world/zones/zone_manager.h"
 
 namespace {
 
@@ -520,6 +522,71 @@ TEST_F(TheField, APlaceThatOpensAScreenOpensForADinosaurThatKeepsSteeringIntoIt)
         Steer(cave - PlayerPosition(), 1.0 / 60, false);
     }
     EXPECT_TRUE(AllyManagementManager::IsVisibleView()) << "after " << steered << " s";
+}
+
+TEST_F(TheField, ADinosaurSteeredIntoTheCavesMouthStopsInItsCircle) {
+    // A player heads for the dark of the mouth, not for a ring on the ground: the ring must lie where that ends, from
+    // the path up from home and from the lanes to the west.
+    for (const char* start : {"Hatcher1", "Hatcher2", "Camp4"}) {
+        if (Scene::FindFirst<GameManager>()) Restart();
+        BootInPeace(2);
+        const Vector3 circle = Spot(1, "Cave");
+        // The rock is the nearest wall to the ring.
+        std::optional<RayHit> rock;
+        for (float yaw = 0; yaw < 360; yaw += 5) {
+            const auto hit = Physics::Raycast(circle + Math::UP * 0.25f, Math::AngleAxis(yaw, Math::UP) * Math::FORWARD,
+                                              10, Layers::Mask({"Obstacle"}));
+            if (hit && (!rock || hit->distance < rock->distance)) rock = hit;
+        }
+        ASSERT_TRUE(rock);
+        const Vector3 mouth = rock->point + Math::Normalize(Math::Flat(rock->point - circle)) * 3.0f;
+        Teleport(Navigation::SamplePosition(Spot(1, start), 6).value());
+        double steered = 0;
+        for (; steered < 6 && !AllyManagementManager::IsVisibleView(); steered += 1.0 / 60) {
+            Steer(mouth - PlayerPosition(), 1.0 / 60, false);
+        }
+        EXPECT_TRUE(AllyManagementManager::IsVisibleView())
+            << "from " << start << " it stops " << glm::length(Math::Flat(PlayerPosition() - circle))
+            << " from the ring's middle";
+    }
+}
+
+TEST_F(TheField, TheJungleNestIsInSightWhereTheWayInFromEachGateReachesTheAncientStone) {
+    // Nothing points at it once the stone is reached, so it must be there to be seen.
+    BootInPeace(2);
+    EventCollector::AddEventCount(EGlobalEventType::EnterZone, 1, 2);
+    const Transform& stone = *Ref(Field().ZoneManager->GetZoneObjTf(EZoneObjectType::AncientStone));
+    const Ref pad = Ref(BuildingManager::GetBuildingTF(21))->GetObject().Find("Pad");
+    ASSERT_TRUE(StepUntil([&] { return pad->IsActiveInScene(); }, 2)) << "the nest's pad is laid on entering";
+    const Ref gates = Resources::LoadTemplate("Map/Zone2");
+    int ways = 0;
+    for (const char* group : {"Locked", "Barricades"}) {
+        for (const Transform* gate : Ref(gates->Find(group))->GetTransform().Children()) {
+            const Vector3 inside = gate->Position() + (stone.Position() - gate->Position()) * 0.1f;
+            Teleport(Navigation::SamplePosition(inside, 6).value());
+            StepSeconds(1);  // The stone's popup, left open at the last arrival, closes.
+            ASSERT_TRUE(WalkTo(stone.Position(), Testing::ArrivalReach(stone))) << "from " << gate->GetObject().Name();
+            const Vector3 seen = Camera::Main()->WorldToViewportPoint(pad->GetTransform().Position());
+            EXPECT_TRUE((Rect{0.1f, 0.15f, 0.8f, 0.7f}.Contains(seen)) && seen.z > 0)
+                << "from " << gate->GetObject().Name() << " the pad is at " << Text::ToString(seen);
+            ++ways;
+        }
+    }
+    EXPECT_GE(ways, 3) << "the ways in from the meadow";
+    Shot("jungle_nest_from_the_stone");
+}
+
+TEST_F(TheField, ADinosaurSteeredIntoTheJungleThicketGoesRoundIt) {
+    BootInPeace(2);
+    // West of the thicket with the great tree and the pillar, south of the ancient stone's square, where the face of
+    // its outline runs up the screen within a few degrees.
+    const Vector3 beside{-38.5f, 0, 78.8f};
+    const Vector3 screenRight = Math::Normalize(Math::Flat(Camera::Main()->GetTransform().Right()));
+    for (const float yaw : {0.0f, 8.0f, -8.0f, 15.0f, -15.0f}) {
+        Teleport(beside);
+        Steer(Math::AngleAxis(-yaw, Math::UP) * screenRight, 1.5);
+        EXPECT_GT(glm::length(Math::Flat(PlayerPosition() - beside)), 6) << "steered " << yaw << " degrees up";
+    }
 }
 
 TEST_F(TheField, TheCaveShowsTheTeam) {

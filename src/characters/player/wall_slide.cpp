@@ -16,8 +16,10 @@ constexpr float TOLERANCE = 0.05f;
 constexpr float RAY_HEIGHT = 0.25f;
 constexpr float RAY_LENGTH = 1.25f;
 constexpr float SIDE_ANGLE = 30.0f;
-/// Within this of square on, a wall stops the walker instead of turning it aside.
+/// Within this of square on, a flat wall turns the walker aside only slowly, the more slowly the squarer it is met,
+/// and square on it stops it.
 constexpr float HEAD_ON_ANGLE = 6.0f;
+constexpr float HEAD_ON_SINE = 0.104528463f;  ///< Of that angle; a figure, so that every processor edges alike.
 /// A surface whose normal turns by more than this between the rays is curved, or a corner.
 constexpr float BEND_ANGLE = 2.0f;
 /// A longer step, in a slow frame, could end inside a wall that the rays did not reach.
@@ -60,12 +62,22 @@ Vector3 StepAlongWalls(Vector3 position, Vector3 forward, float length, LayerMas
     if (!side) return advance(aside, side);
     const auto other = cast(otherSide);
     if (!other) return advance(otherSide, other);
-    // Square on to a flat wall the walker stops, but it goes round a post, a trunk or a corner, on the side with
-    // more room.
+    // It goes round a post, a trunk or a corner met square on, on the side with more room.
     const auto bends = [&](const RayHit& hit) { return Math::Angle(Math::Flat(hit.normal), face) > BEND_ANGLE; };
-    if (!bends(*side) && !bends(*other)) return advance(forward, ahead);
-    const Vector3 along = Math::AngleAxis(side->distance >= other->distance ? 90.0f : -90.0f, Math::UP) * -face;
-    return advance(along, cast(along));
+    if (bends(*side) || bends(*other)) {
+        const Vector3 along = Math::AngleAxis(side->distance >= other->distance ? 90.0f : -90.0f, Math::UP) * -face;
+        return advance(along, cast(along));
+    }
+    // Nearly square on to a flat face, as where a stick held still meets the side of a thicket: the walker edges
+    // along it, by the share of the step that leans along the face, so that it comes round the end in time and yet
+    // does not dart sideways. Without a lean it stops.
+    const Vector3 lean = forward - face * glm::dot(forward, face);
+    const float share = glm::length(lean) / HEAD_ON_SINE;
+    if (share <= 0.0f) return advance(forward, ahead);
+    const Vector3 along = lean / glm::length(lean);
+    const auto blocked = cast(along);
+    const float room = blocked ? Math::Clamp(blocked->distance - MOVE_RADIUS, 0.0f, step) : step;
+    return position + along * std::min(room, step * std::min(share, 1.0f));
 }
 
 }  // namespace Tarnwick

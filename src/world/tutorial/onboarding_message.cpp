@@ -18,7 +18,7 @@ using namespace Engine;
 using Quillane::BehaviourExtensions::SwapCoroutine;
 
 constexpr Quillane::LogClassPrinter LOG("OnboardingMessage", "#ffd700");
-constexpr float SEE_THROUGH_TIME = 0.2f;
+constexpr float GIVE_WAY_TIME = 0.2f;
 
 }  // namespace
 
@@ -58,10 +58,9 @@ void OnboardingMessage::LateUpdate() {
     // Its own canvas, not the text's group, whose fading belongs to the clips.
     if (auto* canvas = GetComponent<Canvas>()) canvas->SetEnabled(!Quillane::ModalDim::IsAnyUp());
     if (_sightGroup) {
-        const bool isOverASign = Quillane::FieldLabel::IsAnySignUnder(PlateBox(0));
-        const float goal = isOverASign ? _givingWayAlpha : _isSeeThrough ? _seeThroughAlpha : 1.0f;
-        const float step = (1.0f - _givingWayAlpha) * Time::UnscaledDelta() / SEE_THROUGH_TIME;
-        _sightGroup->SetAlpha(Math::MoveTowards(_sightGroup->Alpha(), goal, step));
+        const bool isGivingWay = _isGivingWay || Quillane::FieldLabel::IsAnySignUnder(PlateBox(0));
+        const float goal = isGivingWay ? 0.0f : 1.0f;
+        _sightGroup->SetAlpha(Math::MoveTowards(_sightGroup->Alpha(), goal, Time::UnscaledDelta() / GIVE_WAY_TIME));
     }
 }
 

@@ -15,9 +15,9 @@ class Label;
 namespace Tarnwick {
 
 /// The line of text that says what to do next. It speaks of the field, so it keeps out of sight while a popup or a card
-/// dims the screen, and comes back as it was when that closes. It stands high, over the far field, and turns
-/// see-through while what the player must look at lies under it, and all but vanishes while a sign of the field, such
-/// as a countdown, is drawn under it, so that the two are never read over each other.
+/// dims the screen, and comes back as it was when that closes. It stands high, over the far field, and gives way while
+/// what the player must look at lies under it, or while a sign of the field such as a countdown is drawn under it, so
+/// that neither the arrow nor a sign is ever read across its words.
 class OnboardingMessage : public Quillane::UIBase {
 public:
     using Callback = std::function<void()>;
@@ -37,8 +37,8 @@ public:
     void SetY(float perScreen);
     /// Whether any of these points of the world is drawn under the text, or close to it.
     bool Covers(std::span<const Engine::Vector3> points) const;
-    /// Fades the whole banner down to be seen through, or back.
-    void SetSeeThrough(bool isSeeThrough) { _isSeeThrough = isSeeThrough; }
+    /// Fades the whole banner away, or back.
+    void GiveWay(bool isGivingWay) { _isGivingWay = isGivingWay; }
 
 private:
     void LateUpdate() override;
@@ -53,17 +53,15 @@ private:
     float _defaultShowDuration = 3;
     /// Fades it as a whole, apart from the clips' own fading of the text.
     Engine::Ref<Engine::CanvasGroup> _sightGroup;
-    float _seeThroughAlpha = 0.3f;
-    float _givingWayAlpha = 0;  ///< Over a sign of the field.
     /// Around the text, in shares of the screen's height.
     float _sightMargin = 0.03f;
-    bool _isSeeThrough = false;
+    bool _isGivingWay = false;
 
     bool _isMessageExist = false;
     Engine::RoutineHandle _coMessage;
 
     ENGINE_COMPONENT(OnboardingMessage, Quillane::UIBase, TMP_Text, RTF_Text, RTF_Self, ANI_Text, _defaultShowDuration,
-                     _sightGroup, _seeThroughAlpha, _givingWayAlpha, _sightMargin)
+                     _sightGroup, _sightMargin)
 };
 
 }  // namespace Tarnwick

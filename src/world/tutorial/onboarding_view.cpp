@@ -12,7 +12,7 @@ void OnboardingView::LateUpdate() {
     if (!_canvas || !_world) return;
     const Engine::Ref message = Message();
     const Engine::Ref arrow = Arrow();
-    if (message && arrow) message->SetSeeThrough(message->Covers(arrow->SightPoints()));
+    if (message && arrow) message->GiveWay(message->Covers(arrow->SightPoints()));
 }
 
 void OnboardingView::SetActiveWorld(bool isActive) {

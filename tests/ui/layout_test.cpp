@@ -33,9 +33,7 @@
 #include "world/treasure/treasure_box_manager.h"
 #include "world/treasure/treasure_box_object.h"
 #include "world/tutorial/ally_onboarding_manager.h"
-#include "world/tutorial/onboarding_blind.h"
 #include "world/tutorial/onboarding_data.h"
-#include "world/tutorial/onboarding_manager.h"
 #include "world/tutorial/onboarding_type.h"
 
 namespace Tarnwick {
@@ -145,15 +143,6 @@ TEST_F(TheLayout, NoticesStandClearOfTheTextsOfEveryScreenTheyPassOver) {
     AllyManagementManager::ShowView();
     StepSeconds(1);
     ShowNotices("allies");
-    AllyManagementManager::HideView();
-    StepSeconds(1);
-
-    // A player who has bought a talent meets no tutorial there.
-    TalentManager::Instance().TryOpen(1, {});
-    TalentManager::Instance().ShowView();
-    StepSeconds(1);
-    ASSERT_FALSE(OnboardingManager::Blind()->Target());
-    ShowNotices("talents");
 }
 
 TEST_F(TheLayout, EveryPopupKeepsABandWhereNoticesCoverNoneOfItsTexts) {

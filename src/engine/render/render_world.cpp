@@ -104,6 +104,13 @@ void RenderWorld::DrawToTexture(const Camera& camera) {
     surface.EndWorld();
 }
 
+void RenderWorld::DrawFlatInto(Gl::Framebuffer& picture, Vector2Int low, const DrawList& list) {
+    picture.BeginFlat();
+    picture.Clear(Color::Clear());
+    GetPainter().BeginOverlay({picture.Width(), picture.Height()}, low);
+    GetPainter().DrawFlat(list);
+}
+
 Bitmap RenderWorld::Screenshot() {
     DrawFrame();
     return _screen->Read();

@@ -53,6 +53,9 @@ public:
     /// Draws the cameras and the overlays as things stand now.
     void DrawFrame();
     void DrawToTexture(const Camera& camera);
+    /// Draws flat triangles, laid out in the screen's pixels, into a picture of the screen's pixels from `low` on;
+    /// what it held before is cleared away.
+    void DrawFlatInto(Gl::Framebuffer& picture, Vector2Int low, const DrawList& list);
     /// Draws a frame and reads it back.
     Bitmap Screenshot();
     /// The last frame drawn, or null.

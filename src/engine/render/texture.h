@@ -25,6 +25,9 @@ struct TextureOptions {
     int mipLevels = 0;         ///< Halved copies kept for drawing it smaller than it is.
     bool repeat = false;       ///< Whether coordinates outside 0..1 wrap around instead of clamping.
     bool isAlphaOnly = false;  ///< White with only alpha of its own (glyphs): a quarter of the memory.
+    /// Read texel for texel, unfiltered: for a picture drawn upright at its own size on whole pixels, where filtering
+    /// would give the same colours at a higher price (on a rasteriser on the processor, four reads for one).
+    bool isTexelForTexel = false;
 };
 
 /// A picture that can be drawn. Its pixels are made when first drawn and sent to the graphics card, which then holds
@@ -49,6 +52,7 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
+    const TextureOptions& Options() const { return _options; }
 
     /// The pixels as they would be drawn now. They are kept from now on, so ask only to read them.
     virtual const Bitmap& Pixels() const;

@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rays.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/still.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -260,6 +261,62 @@ TEST_F(UIDrawingTest, AMostlyClearPictureIsDrawnWhereItShowsAndLooksTheSame) {
     }
     EXPECT_GT(shown, 3000);
     EXPECT_EQ(different, 0);
+}
+
+// A still's picture stands in for its descendants: the same to the eye, drawn again only when needed.
+TEST_F(UIDrawingTest, AStillShowsWhatIsBelowItAsDrawnAndDrawsItAgainOnlyAfterAChangeOrALoss) {
+    WriteAsset("Spots.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256">
+        <circle cx="60" cy="60" r="50" fill="#f80"/><path d="M128 128L256 150L256 170Z" fill="#0c4" fill-opacity="0.6"/>
+        </svg>)");
+    SpawnScreen(R"({name: Back, rect: {anchor: fill}, components: {Image: {color: "#204080"}}},
+        {name: Fan, rect: {size: 900}, components: {Rays: {stops: [{at: 0, color: "#ffffff80"}]}}},
+        {name: Still, rect: {anchor: fill}, components: {Still: {}}, children: [
+            {name: Spots, rect: {pos: [-100, 200], size: 512}, components: {Image: {sprite: Spots}}},
+            {name: Veil, rect: {pos: [150, -300], size: [500, 300]}, components: {Image: {color: "#ff303080"}}},
+            {name: Glow, rect: {pos: [-200, -500], size: 300}, components: {Image: {sprite: Spots, blend: Additive}}}]})");
+    At<RectTransform>("Spots").SetLocalEulerAngles({0, 0, 30});
+    Still& still = At<Still>("Still");
+    const auto differentPixels = [&] {
+        const Bitmap kept = Global<RenderWorld>().Screenshot();
+        still.SetEnabled(false);
+        const Bitmap drawn = Global<RenderWorld>().Screenshot();
+        still.SetEnabled(true);
+        int different = 0;
+        for (std::size_t i = 0; i < kept.Pixels().size(); ++i) {
+            const Color32 a = kept.Pixels()[i];
+            const Color32 b = drawn.Pixels()[i];
+            different +=
+                static_cast<int>(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2);
+        }
+        return different;
+    };
+
+    EXPECT_EQ(differentPixels(), 0);
+    EXPECT_EQ(still.DrawCount(), 1);
+    // The cells inside the orange spot hide what is behind them, and are drawn so.
+    const DrawList overlay = DrawOverlay();
+    const auto isOpaqueStill = [](const DrawList::Batch& batch) {
+        return batch.state.isOpaque && batch.state.texture && batch.state.texture->Options().isTexelForTexel;
+    };
+    EXPECT_EQ(std::ranges::count_if(overlay.Batches(), isOpaqueStill), 1);
+    Global<RenderWorld>().Screenshot();
+    At<RectTransform>("Fan").SetLocalEulerAngles({0, 0, 10});  // What moves around it leaves it be.
+    Global<RenderWorld>().Screenshot();
+    EXPECT_EQ(still.DrawCount(), 1);
+
+    const std::function<void()> CHANGES[] = {
+        [] { At<Image>("Veil").SetColor(Color(0.2f, 0.9f, 0.2f, 0.7f)); },
+        [] { At("Spots").GetTransform().SetLocalPosition({-60, 250, 0}); },
+        [] { At("Glow").SetActive(false); },
+        [] { GraphicsMemory::Current()->ReleaseAll(); },
+        [] { Global<RenderWorld>().ReleaseGraphics(); },
+    };
+    for (const auto& change : CHANGES) {
+        const int before = still.DrawCount();
+        change();
+        EXPECT_EQ(differentPixels(), 0) << &change - CHANGES;
+        EXPECT_EQ(still.DrawCount(), before + 1) << &change - CHANGES;
+    }
 }
 
 TEST_F(UIDrawingTest, TrianglesAreRemadeAfterEveryVisibleChangeAndOnlyThen) {

@@ -37,8 +37,8 @@ Framebuffer::Samples::Samples(int width, int height) {
     Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
 }
 
-Framebuffer::Framebuffer(int width, int height) : _width(width), _height(height) {
-    _picture.emplace(width, height, TextureOptions{});
+Framebuffer::Framebuffer(int width, int height, TextureOptions picture) : _width(width), _height(height) {
+    _picture.emplace(width, height, picture);
     // A render texture may be made in the middle of drawing something else.
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);

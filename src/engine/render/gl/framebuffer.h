@@ -16,7 +16,7 @@ namespace Engine::Gl {
 class Framebuffer {
 public:
     /// A picture of this size.
-    Framebuffer(int width, int height);
+    Framebuffer(int width, int height, TextureOptions picture = {});
     /// The window's back buffer, of which this size is used, `left` pixels from its edge.
     Framebuffer(int width, int height, int left);
 

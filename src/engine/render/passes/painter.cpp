@@ -83,8 +83,9 @@ void Painter::BeginCamera(const CameraView& view) {
     glDepthFunc(GL_LEQUAL);
 }
 
-void Painter::BeginOverlay(Vector2Int screenSize) {
-    _view = {.viewProjection = glm::ortho<float>(0, screenSize.x, 0, screenSize.y)};
+void Painter::BeginOverlay(Vector2Int size, Vector2Int low) {
+    const Vector2 high(low + size);
+    _view = {.viewProjection = glm::ortho<float>(low.x, high.x, low.y, high.y)};
     _view.viewProjection[2][2] = 0.0f;  // However a rectangle is turned, no part of it is clipped for its depth.
     _isOverlay = true;
 }

@@ -29,7 +29,8 @@ public:
     explicit Painter(RenderStats& stats) : _stats(stats) {}
 
     void BeginCamera(const CameraView& view);
-    void BeginOverlay(Vector2Int screenSize);
+    /// Flat drawing into `size` pixels, of which the first is `low` in the screen's.
+    void BeginOverlay(Vector2Int size, Vector2Int low = {0, 0});
 
     void DrawMesh(const MeshBatch& batch);
     void DrawOutline(const MeshBatch& batch);

@@ -56,6 +56,16 @@ bool CanvasBatcher::Batch::Touches(const Bounds& bounds) const {
 bool CanvasBatcher::Update(std::span<const Canvas* const> roots, bool depthTest) {
     std::swap(_survey, _previous);
     _survey.Take(roots, CanvasSurvey::EPurpose::Drawing);
+    return Rebuild(depthTest);
+}
+
+bool CanvasBatcher::UpdateBelow(const Transform& still) {
+    std::swap(_survey, _previous);
+    _survey.TakeBelow(still);
+    return Rebuild(false);
+}
+
+bool CanvasBatcher::Rebuild(bool depthTest) {
     if (!HasChanged()) return false;
 
     _batchCount = 0;
@@ -89,13 +99,25 @@ void CanvasBatcher::Add(const CanvasSurvey::Item& item) {
     Clip(item.state.clip);
     if (_corners.empty()) return;
 
-    Bounds bounds = BoundsOf(_corners);
-    _bounds.Include(bounds);
-    if (_isFlat) bounds.min.z = bounds.max.z = 0;
     DrawState state = mesh.state;
     state.isOpaque = state.isOpaque && tint.a >= 1;
+    // Clipping may have cut the opaque corners apart from the rest.
+    const std::size_t opaque = item.state.clip == ClipBox::NONE && tint.a >= 1 && !state.isOpaque
+                                   ? std::min(mesh.opaqueCorners, _corners.size())
+                                   : 0;
+    DrawState opaqueState = state;
+    opaqueState.isOpaque = true;
+    AddToBatch(opaqueState, std::span(_corners).first(opaque));
+    AddToBatch(state, std::span(_corners).subspan(opaque));
+}
+
+void CanvasBatcher::AddToBatch(const DrawState& state, std::span<const DrawVertex> corners) {
+    if (corners.empty()) return;
+    Bounds bounds = BoundsOf(corners);
+    _bounds.Include(bounds);
+    if (_isFlat) bounds.min.z = bounds.max.z = 0;
     Batch& batch = BatchFor(state, bounds);
-    batch.corners.insert(batch.corners.end(), _corners.begin(), _corners.end());
+    batch.corners.insert(batch.corners.end(), corners.begin(), corners.end());
     batch.AddPart(bounds);
 }
 

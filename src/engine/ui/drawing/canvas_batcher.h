@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Transform;
+
 /// Turns canvases into few batches of triangles in world space, and keeps them until something visible changes.
 class CanvasBatcher {
 public:
@@ -17,6 +19,8 @@ public:
 
     /// False if the triangles are still those of the last call.
     bool Update(std::span<const Canvas* const> roots, bool depthTest);
+    /// The same for what a still's descendants show.
+    bool UpdateBelow(const Transform& still);
     /// Lets go of the batches and their memory; the next update makes them anew.
     void Release() { *this = CanvasBatcher(_isFlat); }
 
@@ -36,8 +40,10 @@ private:
         bool Touches(const Bounds& bounds) const;
     };
 
+    bool Rebuild(bool depthTest);
     bool HasChanged() const;
     void Add(const CanvasSurvey::Item& item);
+    void AddToBatch(const DrawState& state, std::span<const DrawVertex> corners);
     void Clip(int innermost);
     Batch& BatchFor(const DrawState& state, const Bounds& bounds);
 

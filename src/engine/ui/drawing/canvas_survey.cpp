@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/gradient.h"
 #include "engine/ui/image.h"
+#include "engine/ui/still.h"
 
 namespace Engine {
 namespace {
@@ -84,6 +85,7 @@ Matrix4 InheritedState::Displace(const Matrix4& toWorld) const {
 
 void CanvasSurvey::Take(std::span<const Canvas* const> roots, EPurpose purpose) {
     _purpose = purpose;
+    _isBelowStill = false;
     _items.clear();
     _clips.clear();
     _coversScreen = false;
@@ -97,6 +99,17 @@ void CanvasSurvey::Take(std::span<const Canvas* const> roots, EPurpose purpose) 
     if (cover == _items.rend()) return;
     _items.erase(_items.begin(), std::prev(cover.base()));
     _coversScreen = true;
+}
+
+void CanvasSurvey::TakeBelow(const Transform& node) {
+    _purpose = EPurpose::Drawing;
+    _items.clear();
+    _clips.clear();
+    _coversScreen = false;
+    _isBelowStill = true;
+    for (const Transform* child : node.Children()) Visit(*child, {});
+    const auto order = [](const Item& item) { return item.state.order; };
+    if (!std::ranges::is_sorted(_items, {}, order)) std::ranges::stable_sort(_items, {}, order);
 }
 
 void CanvasSurvey::AddClip(ClipBox box, InheritedState& state) {
@@ -117,10 +130,16 @@ void CanvasSurvey::Visit(const Transform& node, InheritedState state) {
 
     const bool isDrawing = !IsForHits();
     if (!state.isShown || (isDrawing ? state.tint.a <= 0 : !state.blocksHits)) return;
+    Still* still = nullptr;
     for (UIElement* element : _nodeElements) {
         const bool counts = isDrawing ? element->AsGraphic() != nullptr : element->TakesHits();
         if (counts && element->IsEnabled()) _items.push_back({element, node.WorldVersion(), state});
+        if (isDrawing && !_isBelowStill && &element->GetType() == &Still::StaticType() && element->IsEnabled()) {
+            still = static_cast<Still*>(element);
+        }
     }
+    // A still shows its descendants in a picture of its own.
+    if (still && still->Refresh()) return;
     for (const Transform* child : node.Children()) Visit(*child, state);
 }
 

@@ -56,6 +56,8 @@ public:
     };
 
     void Take(std::span<const Canvas* const> roots, EPurpose purpose);
+    /// What a still's descendants show, for drawing, as if nothing above it tinted, clipped or moved them.
+    void TakeBelow(const Transform& node);
     /// Narrows `state` to a box; for masks, while the survey is being taken.
     void AddClip(ClipBox box, InheritedState& state);
 
@@ -72,6 +74,7 @@ private:
 
     EPurpose _purpose = EPurpose::Drawing;
     bool _coversScreen = false;
+    bool _isBelowStill = false;  ///< Inside a still, a still is just a node.
     std::vector<Item> _items;
     std::vector<ClipBox> _clips;
     std::vector<UIElement*> _nodeElements;

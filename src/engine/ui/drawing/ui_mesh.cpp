@@ -45,6 +45,7 @@ void UIMesh::Clear() {
     state = {};
     corners.clear();
     underlayCorners = 0;
+    opaqueCorners = 0;
 }
 
 void UIMesh::AddQuad(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const DrawVertex& d) {

@@ -13,6 +13,8 @@ struct UIMesh {
     std::vector<DrawVertex> corners;  ///< Four to a quadrilateral, in order around its edge.
     /// How many of the first corners belong to layers that the rest cover, such as outlines.
     std::size_t underlayCorners = 0;
+    /// How many of the first corners hide what lies behind them wholly, in a mesh that is not opaque as a whole.
+    std::size_t opaqueCorners = 0;
 
     /// Covered layers must fade faster than their cover, or they would show through and muddy it.
     static float UnderlayAlpha(float alpha) { return alpha * alpha * alpha; }

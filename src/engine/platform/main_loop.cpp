@@ -14,10 +14,13 @@ namespace {
 
 constexpr int DEFAULT_FRAME_RATE = 60;
 
-// A signal handler can reach nothing but a static.
+// A signal handler can reach nothing but a static, and only one that needs no lock.
 std::atomic<bool> wasSignalled = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
-/// Turns SIGINT and SIGTERM into a flag for as long as it exists, so that the game saves before it ends.
+/// Turns SIGINT and SIGTERM into a flag for as long as it exists, so that the game saves before it ends. A second
+/// signal ends the program at once, the way the first would have without this: a frame that never ends never sees the
+/// flag, and whoever asked twice should not have to reach for SIGKILL.
 class QuitSignals {
 public:
     QuitSignals() : _onInterrupt(std::signal(SIGINT, Note)), _onTerminate(std::signal(SIGTERM, Note)) {}
@@ -30,7 +33,11 @@ public:
     }
 
 private:
-    static void Note(int) { wasSignalled = true; }
+    static void Note(int signal) {
+        if (!wasSignalled.exchange(true)) return;
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
 
     void (*_onInterrupt)(int);
     void (*_onTerminate)(int);

@@ -19,7 +19,7 @@ public:
     explicit MainLoop(LaunchOptions options);
 
     /// Runs until the window is closed, SIGINT or SIGTERM arrives, the frames are used up or the game asks; then quits
-    /// the runtime and gives the exit status.
+    /// the runtime and gives the exit status. A second SIGINT or SIGTERM ends the process without quitting.
     int Run();
 
 private:

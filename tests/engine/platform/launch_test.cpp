@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <sstream>
+#include <thread>
 
 #include "engine/engine.h"
 #include "engine/platform/input.h"
@@ -122,6 +123,26 @@ TEST_F(LaunchTest, SignalsAndTheGameItselfQuitAfterTheFrame) {
         EXPECT_EQ(loop.Run(), status);
         EXPECT_EQ(witness.updates, 1);
         EXPECT_THAT(witness.seen, testing::ElementsAre("quit"));
+    }
+}
+
+TEST_F(LaunchTest, ASecondSignalEndsAGameWhoseFrameNeverEnds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto hangWhileSignalled = [this](int signal) {
+        MainLoop loop(Headless({"--frames", "100"}));
+        AddWitness().act = [signal] {
+            std::thread([signal] {
+                std::raise(signal);  // seen only between frames, and this frame never ends
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                std::raise(signal);
+            }).detach();
+            std::this_thread::sleep_for(std::chrono::seconds(10));
+            std::_Exit(0);  // still here: the signals were not heard
+        };
+        loop.Run();
+    };
+    for (const int signal : {SIGINT, SIGTERM}) {
+        EXPECT_EXIT(hangWhileSignalled(signal), testing::KilledBySignal(signal), "") << signal;
     }
 }
 

@@ -1,9 +1,12 @@
+#include "characters/attack_data.h"
 #include "characters/player/hp_data.h"
+#include "characters/player/playable_character.h"
 #include "data/audio/audio_manager.h"
 #include "engine/platform/browser.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/raw_image.h"
 #include "session/audio/haptic_helper.h"
@@ -14,6 +17,7 @@
 #include "support/game_fixture.h"
 #include "ui/counters/meat_hud.h"
 #include "ui/hud/bottom_ui_view.h"
+#include "ui/panels/hp_info_view.h"
 #include "ui/panels/info_view.h"
 #include "ui/popups/option_popup_view.h"
 #include "ui/ui_manager.h"
@@ -183,6 +187,45 @@ TEST_F(HudPlayTest, PressedButtonsBounceAndSettle) {
         EXPECT_EQ(transform.LocalScale(), Math::ONE) << button;
         StepSeconds(0.5);  // the options open
     }
+}
+
+TEST_F(HudPlayTest, TheHealthBarBeatsWhileTheDinosaurIsNearlyKnockedOut) {
+    BootAsSaved();
+    const HPInfoView& health = *UITarget("Health").GetObject().GetComponent<HPInfoView>();
+    const Transform& heart = UITarget("Health/Heart").GetObject().GetTransform();
+    const Image& bar = *UITarget("Health/Gauge/Bar").GetObject().GetComponent<Image>();
+    const Color calm = bar.GetColor();
+    const int maxHp = Player().HP();
+    const auto hit = [&](int damage) {
+        AttackData blow;
+        blow.SetDamage(static_cast<float>(damage));
+        Player().Damage(blow, nullptr);
+    };
+    const auto beats = [&] {
+        float peak = 1;
+        bool flares = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            peak = std::max(peak, heart.LocalScale().x);
+            flares = flares || bar.GetColor() != calm;
+        }
+        return peak > 1.1f && flares;
+    };
+
+    hit(maxHp / 2);
+    EXPECT_FALSE(health.IsWarning());
+    EXPECT_FALSE(beats()) << "half the hit points left is no emergency";
+
+    hit(maxHp / 2 - maxHp / 4);
+    ASSERT_TRUE(health.IsWarning()) << Player().HP() << " of " << maxHp;
+    EXPECT_TRUE(beats());
+    Shot("health_low");
+
+    // Resting heals a little every few seconds, and the beat stops once the dinosaur is out of danger.
+    ASSERT_TRUE(StepUntil([&] { return !health.IsWarning(); }, 30));
+    EXPECT_EQ(heart.LocalScale(), Math::ONE);
+    EXPECT_EQ(bar.GetColor(), calm);
+    EXPECT_FALSE(beats());
 }
 
 TEST_F(HudPlayTest, TheUpgradeHaloComesAndGoesWithTheHand) {

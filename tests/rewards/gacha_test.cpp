@@ -222,6 +222,35 @@ TEST_F(Gacha, TheRarestOpensFirstAndTheMeatLastOnItsBackground) {
     }
 }
 
+TEST_F(Gacha, AGrantedAllyOffersTheWayOutSoonAfterItsCardIsUp) {
+    // Nothing on this screen takes a tap before its continue button, so a long still ending reads as a hang.
+    constexpr double MOST_STILL_SECONDS = 0.6;
+    Boot();
+    for (const int ally : {101, 401, 501}) {
+        GachaManager::TryAcquireCertainAlly(ally, 1, -1, true, {});
+        const SceneObject& button =
+            *Scene::FindFirst<GachaMainView>(true)->GetObject().FindDescendant("BTN_TapToContinue");
+        const SceneObject* card = nullptr;
+        double seconds = 0, settledAt = 0;
+        float lastScale = 0;
+        for (; !button.IsActiveInScene() && seconds < 10; seconds += 1.0 / 60) {
+            Step();
+            if (!card) {
+                const auto* director = Scene::FindFirst<GachaOpenDirector>();
+                card = director ? director->GetObject().Find("Stage/Prize/Card") : nullptr;
+                continue;
+            }
+            const float scale = card->GetTransform().WorldScale().x;
+            if (std::abs(scale - lastScale) > 1e-3f) settledAt = seconds;
+            lastScale = scale;
+        }
+        ASSERT_TRUE(button.IsActiveInScene()) << ally;
+        EXPECT_GT(lastScale, 0) << ally << ": the card is up";
+        EXPECT_LE(seconds - settledAt, MOST_STILL_SECONDS) << ally << ": shown in full at " << settledAt << " s";
+        PressWhenReady("BTN_TapToContinue");
+    }
+}
+
 TEST_F(Gacha, TheGradeStandsOnARibbonOfItsRarity) {
     Boot();
     const std::pair<int, const char*> cases[] = {

@@ -32,6 +32,29 @@ using ::testing::ElementsAre;
 using Phase = GameManagerStateType;
 using Kind = EGlobalEventType;
 
+/// What a restart should find of the player's progress.
+struct Progress {
+    int level = 0;
+    int exp = 0;
+    std::array<int, 3> carried{};
+    std::array<int, 3> wallet{};
+
+    static Progress Now() {
+        using enum ECurrencyType;
+        return {UserData::Level(),
+                UserData::Exp(),
+                {UserData::MeatAbsorbed(), UserData::AmberAbsorbed(), UserData::GemAbsorbed()},
+                {CurrencyManager::GetCurrencyAmount(Meat), CurrencyManager::GetCurrencyAmount(Amber),
+                 CurrencyManager::GetCurrencyAmount(Gem)}};
+    }
+    bool operator==(const Progress&) const = default;
+};
+
+void PrintTo(const Progress& progress, std::ostream* out) {
+    *out << fmt::format("level {} exp {} carried {} wallet {}", progress.level, progress.exp,
+                        fmt::join(progress.carried, "/"), fmt::join(progress.wallet, "/"));
+}
+
 class States : public Testing::GameFixture {
 protected:
     static void Slay(CharacterBase& victim) {
@@ -56,6 +79,13 @@ protected:
     void PauseAndResume() {
         GetRuntime().SetPaused(true);
         GetRuntime().SetPaused(false);
+    }
+
+    /// Ends the game as a phone may, with no pause, and boots what it left.
+    Progress ProgressAfterAKill() {
+        KillAndRestart();
+        BootAsSaved();
+        return Progress::Now();
     }
 
     static bool IsShown(const std::string& path) { return Ref(Scene::Find(path))->IsActiveInScene(); }
@@ -284,29 +314,6 @@ TEST_F(States, APauseSavesInPlayAndIsIgnoredDuringALevelUp) {
     EXPECT_EQ(FileSaveUtil::Load("PlayerData"), saved);
 }
 
-/// What a restart should find of the player's progress.
-struct Progress {
-    int level = 0;
-    int exp = 0;
-    std::array<int, 3> carried{};
-    std::array<int, 3> wallet{};
-
-    static Progress Now() {
-        using enum ECurrencyType;
-        return {UserData::Level(),
-                UserData::Exp(),
-                {UserData::MeatAbsorbed(), UserData::AmberAbsorbed(), UserData::GemAbsorbed()},
-                {CurrencyManager::GetCurrencyAmount(Meat), CurrencyManager::GetCurrencyAmount(Amber),
-                 CurrencyManager::GetCurrencyAmount(Gem)}};
-    }
-    bool operator==(const Progress&) const = default;
-};
-
-void PrintTo(const Progress& progress, std::ostream* out) {
-    *out << fmt::format("level {} exp {} carried {} wallet {}", progress.level, progress.exp,
-                        fmt::join(progress.carried, "/"), fmt::join(progress.wallet, "/"));
-}
-
 TEST_F(States, AKillWithoutAPauseKeepsWhatChangedUpToASecondBefore) {
     Boot();
     GainLevel();
@@ -319,10 +326,7 @@ TEST_F(States, AKillWithoutAPauseKeepsWhatChangedUpToASecondBefore) {
     StepSeconds(1.1);
     const Progress last = Progress::Now();
     ASSERT_EQ(last.level, 2);
-
-    KillAndRestart();
-    BootAsSaved();
-    EXPECT_EQ(Progress::Now(), last);
+    EXPECT_EQ(ProgressAfterAKill(), last);
 }
 
 TEST_F(States, ABurstOfChangesIsWrittenOnceASecondAfterItsFirst) {
@@ -351,18 +355,14 @@ TEST_F(States, ANewLevelIsWrittenOnlyOnceItsRewardsAreClaimed) {
     ASSERT_EQ(State(), Phase::LevelUp);
 
     // Ended before the rewards, the level is earned again, and its rewards with it.
-    KillAndRestart();
-    BootAsSaved();
-    EXPECT_EQ(Progress::Now(), before);
+    EXPECT_EQ(ProgressAfterAKill(), before);
 
     UserData::AddExp(1);
     FinishLevelUp();
     StepSeconds(1.1);
     const Progress after = Progress::Now();
     ASSERT_EQ(after.level, 2);
-    KillAndRestart();
-    BootAsSaved();
-    EXPECT_EQ(Progress::Now(), after);
+    EXPECT_EQ(ProgressAfterAKill(), after);
 }
 
 TEST_F(States, AQuitSavesInEveryState) {

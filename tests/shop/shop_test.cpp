@@ -48,6 +48,14 @@ protected:
     }
 
     static float TopOf(int productId) { return Widget(productId, {}).GetRectTransform().WorldCorners()[1].y; }
+    /// Strikes the dinosaur down once its free revive, which cannot be declined, has been used.
+    void DieWithTheFreeReviveTaken() {
+        EventCollector::AddEventCount(EGlobalEventType::Revive, 1);
+        AttackData blow;
+        blow.SetDamage(1e8f);
+        Player().Damage(blow, nullptr);
+    }
+
     static bool IsLegendaryExposed() { return FindView(LEGENDARY_NO_ADS)->GetComponent<CanvasGroup>()->Alpha() > 0; }
 };
 
@@ -456,10 +464,7 @@ TEST_F(Shop, RecommendsExactlyOneOffer) {
 
 TEST_F(Shop, TheDefeatScreenSellsTheLatestPack) {
     BootWithFreeEggTaken(2);
-    EventCollector::AddEventCount(EGlobalEventType::Revive, 1);  // The first revive is free, and cannot be declined.
-    AttackData blow;
-    blow.SetDamage(1e8f);
-    Player().Damage(blow, nullptr);
+    DieWithTheFreeReviveTaken();
     ASSERT_TRUE(StepUntil([&] {
         if (!FindView(JUNGLE_PACK)) PressAnyOf({"BTN_Skip"});
         return FindView(JUNGLE_PACK) != nullptr;
@@ -474,10 +479,7 @@ TEST_F(Shop, TheDefeatScreenSellsTheLatestPack) {
 
 TEST_F(Shop, TheDefeatScreensPackTakesNoTapsForHalfASecond) {
     BootWithFreeEggTaken(2);
-    EventCollector::AddEventCount(EGlobalEventType::Revive, 1);  // The first revive is free, and cannot be declined.
-    AttackData blow;
-    blow.SetDamage(1e8f);
-    Player().Damage(blow, nullptr);
+    DieWithTheFreeReviveTaken();
     ASSERT_TRUE(StepUntil([] { return Finger::CanPress("ReviveView/BTN_Skip"); }, 10));
 
     // Taps meant for the offer keep landing where the pack's button comes up.

@@ -5,7 +5,8 @@
 namespace Tarnwick {
 
 void DeferredSave::Reserve() {
-    if (!_coWrite.IsRunning()) _coWrite = Quillane::App::Coroutine(Co_Write());
+    // Before the app wakes nothing runs routines; whatever changes then is written by the next save.
+    if (!_coWrite.IsRunning() && Quillane::App::singleton()) _coWrite = Quillane::App::Coroutine(Co_Write());
 }
 
 void DeferredSave::Cancel() {
@@ -20,7 +21,12 @@ void DeferredSave::Flush() {
 }
 
 Engine::Routine DeferredSave::Co_Write() {
-    co_await Engine::NextFrame();
+    if (_delaySeconds > 0.0) {
+        co_await Engine::UnscaledSeconds(_delaySeconds);
+    } else {
+        co_await Engine::NextFrame();
+    }
+    while (_isHeld) co_await Engine::NextFrame();
     _write();
 }
 

@@ -2,6 +2,7 @@
 #include "data/save/file_save_util.h"
 #include "data/save/user.h"
 #include "engine/core/preferences.h"
+#include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_view.h"
@@ -47,6 +48,14 @@ protected:
     }
 
     static float TopOf(int productId) { return Widget(productId, {}).GetRectTransform().WorldCorners()[1].y; }
+    /// Strikes the dinosaur down once its free revive, which cannot be declined, has been used.
+    void DieWithTheFreeReviveTaken() {
+        EventCollector::AddEventCount(EGlobalEventType::Revive, 1);
+        AttackData blow;
+        blow.SetDamage(1e8f);
+        Player().Damage(blow, nullptr);
+    }
+
     static bool IsLegendaryExposed() { return FindView(LEGENDARY_NO_ADS)->GetComponent<CanvasGroup>()->Alpha() > 0; }
 };
 
@@ -455,10 +464,7 @@ TEST_F(Shop, RecommendsExactlyOneOffer) {
 
 TEST_F(Shop, TheDefeatScreenSellsTheLatestPack) {
     BootWithFreeEggTaken(2);
-    EventCollector::AddEventCount(EGlobalEventType::Revive, 1);  // The first revive is free, and cannot be declined.
-    AttackData blow;
-    blow.SetDamage(1e8f);
-    Player().Damage(blow, nullptr);
+    DieWithTheFreeReviveTaken();
     ASSERT_TRUE(StepUntil([&] {
         if (!FindView(JUNGLE_PACK)) PressAnyOf({"BTN_Skip"});
         return FindView(JUNGLE_PACK) != nullptr;
@@ -466,6 +472,26 @@ TEST_F(Shop, TheDefeatScreenSellsTheLatestPack) {
     StepSeconds(3);
     Shot("defeat_pack");
 
+    finger.Press(Widget(JUNGLE_PACK, "BTN_Buy"));
+    EXPECT_EQ(Purchases(JUNGLE_PACK), 1);
+    FinishDraw("DefeatView/BTN_Skip");
+}
+
+TEST_F(Shop, TheDefeatScreensPackTakesNoTapsForHalfASecond) {
+    BootWithFreeEggTaken(2);
+    DieWithTheFreeReviveTaken();
+    ASSERT_TRUE(StepUntil([] { return Finger::CanPress("ReviveView/BTN_Skip"); }, 10));
+
+    // Taps meant for the offer keep landing where the pack's button comes up.
+    finger.Press("ReviveView/BTN_Skip");
+    ASSERT_TRUE(FindView(JUNGLE_PACK));
+    const double opened = Time::Unscaled();
+    int taps = 0;
+    for (; Time::Unscaled() - opened < 0.45; ++taps) finger.Tap(UITarget(Widget(JUNGLE_PACK, "BTN_Buy")).Center());
+    EXPECT_GT(taps, 5);
+    EXPECT_EQ(Purchases(JUNGLE_PACK), 0);
+
+    StepSeconds(0.1);
     finger.Press(Widget(JUNGLE_PACK, "BTN_Buy"));
     EXPECT_EQ(Purchases(JUNGLE_PACK), 1);
     FinishDraw("DefeatView/BTN_Skip");

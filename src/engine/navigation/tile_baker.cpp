@@ -33,8 +33,19 @@ public:
 
     /// Sets the cells whose centres lie inside a polygon, which may be concave.
     void Fill(const GroundPolygon& polygon, bool isWalkable) {
+        if (polygon.empty()) return;
+        // Most of a map's polygons lie beside the tile, and each crosses only the rows within its own extent; a row or
+        // two more on either side keeps rounding from losing one.
+        const auto [left, right] = std::ranges::minmax(polygon, {}, &Vector2::x);
+        const auto [bottom, top] = std::ranges::minmax(polygon, {}, &Vector2::y);
+        const float far = _corner.x + static_cast<float>(_side + 1) * _cellSize;
+        if (right.x < _corner.x - _cellSize || left.x > far) return;
+        const auto row = [&](float y) { return (y - _corner.y) / _cellSize - 0.5f; };
+        const int firstRow = static_cast<int>(std::clamp(std::floor(row(bottom.y)) - 1.0f, 0.0f, float(_side)));
+        const int endRow = static_cast<int>(std::clamp(std::ceil(row(top.y)) + 2.0f, 0.0f, float(_side)));
+
         std::vector<float> crossings;
-        for (int z = 0; z < _side; ++z) {
+        for (int z = firstRow; z < endRow; ++z) {
             const float line = _corner.y + (static_cast<float>(z) + 0.5f) * _cellSize;
             crossings.clear();
             for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {

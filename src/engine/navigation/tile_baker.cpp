@@ -34,34 +34,40 @@ public:
     /// Sets the cells whose centres lie inside a polygon, which may be concave.
     void Fill(const GroundPolygon& polygon, bool isWalkable) {
         if (polygon.empty()) return;
-        // Most of a map's polygons lie beside the tile, and each crosses only the rows within its own extent; a row or
-        // two more on either side keeps rounding from losing one.
+        // Most of a map's polygons lie beside the tile, and a long one's edges each cross only a few of its rows.
         const auto [left, right] = std::ranges::minmax(polygon, {}, &Vector2::x);
-        const auto [bottom, top] = std::ranges::minmax(polygon, {}, &Vector2::y);
-        const float far = _corner.x + static_cast<float>(_side + 1) * _cellSize;
-        if (right.x < _corner.x - _cellSize || left.x > far) return;
-        const auto row = [&](float y) { return (y - _corner.y) / _cellSize - 0.5f; };
-        const int firstRow = static_cast<int>(std::clamp(std::floor(row(bottom.y)) - 1.0f, 0.0f, float(_side)));
-        const int endRow = static_cast<int>(std::clamp(std::ceil(row(top.y)) + 2.0f, 0.0f, float(_side)));
+        if (right.x < _corner.x - _cellSize || left.x > _corner.x + static_cast<float>(_side + 1) * _cellSize) return;
 
-        std::vector<float> crossings;
-        for (int z = firstRow; z < endRow; ++z) {
-            const float line = _corner.y + (static_cast<float>(z) + 0.5f) * _cellSize;
-            crossings.clear();
-            for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-                const Vector2& a = polygon[i];
-                const Vector2& b = polygon[j];
-                if ((a.y > line) != (b.y > line)) crossings.push_back(a.x + (line - a.y) / (b.y - a.y) * (b.x - a.x));
+        // Where each edge crosses the centre line of a row, by row and then from left to right.
+        std::vector<std::pair<int, float>> crossings;
+        for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+            const Vector2& a = polygon[i];
+            const Vector2& b = polygon[j];
+            // A row or two more on either side keeps rounding from losing one.
+            const int first = RowNear(std::min(a.y, b.y), -1.0f);
+            const int end = RowNear(std::max(a.y, b.y), 2.0f);
+            for (int z = first; z < end; ++z) {
+                const float line = _corner.y + (static_cast<float>(z) + 0.5f) * _cellSize;
+                if ((a.y > line) != (b.y > line)) {
+                    crossings.emplace_back(z, a.x + (line - a.y) / (b.y - a.y) * (b.x - a.x));
+                }
             }
-            std::ranges::sort(crossings);
-            const auto row = _cells.begin() + z * _side;
-            for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-                std::fill(row + FirstCellPast(crossings[i]), row + FirstCellPast(crossings[i + 1]), isWalkable);
-            }
+        }
+        std::ranges::sort(crossings);
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            const auto row = _cells.begin() + crossings[i].first * _side;
+            std::fill(row + FirstCellPast(crossings[i].second), row + FirstCellPast(crossings[i + 1].second),
+                      isWalkable);
         }
     }
 
 private:
+    /// The row whose centre line lies nearest to y, moved by some rows and kept within the grid.
+    int RowNear(float y, float rows) const {
+        const float row = std::round((y - _corner.y) / _cellSize - 0.5f) + rows;
+        return static_cast<int>(std::clamp(row, 0.0f, float(_side)));
+    }
+
     int FirstCellPast(float x) const {
         return static_cast<int>(std::clamp(std::ceil((x - _corner.x) / _cellSize - 0.5f), 0.0f, float(_side)));
     }

@@ -4,6 +4,7 @@
 #include "engine/render/bounds.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace Tarnwick {
 namespace {
@@ -14,7 +15,13 @@ struct State {
     OptionalRef<SceneObject> body;
 };
 
+bool Meet(const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
 }  // namespace
+
+ENGINE_REGISTER(LiftedClear)
 
 void KeptClear::Set(SceneObject* body) {
     Global<State>().body = body;
@@ -40,6 +47,56 @@ std::optional<Rect> KeptClear::Outline(float poseRoom) {
     }
     // A bite or a roar raises the head above the body at rest.
     drawn.max.y += drawn.Size().y * poseRoom;
+    return Rect::FromCorners(Vector2(drawn.min), Vector2(drawn.max));
+}
+
+void LiftedClear::OnEnable() {
+    _rest = GetTransform().LocalPosition();
+}
+
+void LiftedClear::OnDisable() {
+    GetTransform().SetLocalPosition(_rest);
+}
+
+void LiftedClear::LateUpdate() {
+    Transform& self = GetTransform();
+    self.SetLocalPosition(_rest);
+    const Camera* camera = Camera::Main();
+    const std::optional<Rect> body = KeptClear::Outline(_poseRoom);
+    if (!camera || !body) return;
+    const std::optional<Rect> box = DrawnBox();
+    if (!box || !Meet(*box, *body)) return;
+    // Up the screen, a unit of the camera's up covers about this many pixels where the piece is.
+    const Vector3 at = self.Position();
+    const Vector3 up = camera->GetTransform().Up();
+    const float perUnit = camera->WorldToScreenPoint(at + up).y - camera->WorldToScreenPoint(at).y;
+    if (!(perUnit > 0)) return;
+    self.SetPosition(at + up * ((body->Max().y + _clearance - box->y) / perUnit));
+}
+
+std::optional<Rect> LiftedClear::DrawnBox() const {
+    const Camera& camera = *Camera::Main();
+    std::vector<Vector3> corners;
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&GetTransform())) {
+        const auto world = rect->WorldCorners();
+        corners.assign(world.begin(), world.end());
+    } else if (const auto* sprite = GetComponent<SpriteRenderer>()) {
+        const Transform& transform = GetTransform();
+        const Vector3 scale = transform.WorldScale();
+        const Vector3 right = (sprite->FacesCamera() ? camera.GetTransform().Right() : transform.Right()) * scale.x;
+        const Vector3 up = (sprite->FacesCamera() ? camera.GetTransform().Up() : transform.Up()) * scale.y;
+        for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
+            const Vector2 local = (corner - sprite->Pivot()) * sprite->Size();
+            corners.push_back(transform.Position() + right * local.x + up * local.y);
+        }
+    }
+    if (corners.empty()) return std::nullopt;
+    Bounds drawn;
+    for (const Vector3& corner : corners) {
+        const Vector3 pixel = camera.WorldToScreenPoint(corner);
+        if (!(pixel.z > 0)) return std::nullopt;
+        drawn.Include(Vector3(Vector2(pixel), 0));
+    }
     return Rect::FromCorners(Vector2(drawn.min), Vector2(drawn.max));
 }
 

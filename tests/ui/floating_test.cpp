@@ -129,9 +129,10 @@ TEST_F(FloatingTest, AnEnemysPanelAndAlertStandAboveThePlayersDinosaurNotOverIt)
     KeptClear::Set(&dinosaur);
     Transform& overhead = CreateObject("Overhead")->GetTransform();
     overhead.SetPosition({0.4f, 0.6f, 1.5f});  // a small biter's head
+    Transform& info = CreateObject("Info", &overhead)->GetTransform();
     const std::vector drops{DropItemInfo(EDropItemType::Meat, 15, {{EDropItemType::Meat, EDropItemSize::Small, 1}})};
     auto& panel = dynamic_cast<EnemyInfoPanelPoolObj&>(*UIPool::Get(EUIPoolType::Pool_EnemyInfoPanel));
-    panel.SetParentAndScale(&overhead, 0.02f);
+    panel.SetParentAndScale(&info, 0.02f);
     panel.GetEnemyInfoView()->SetInfo(0.5f, 3, 12, &drops);
     SceneObject& alert = Spawn(R"({components: {LiftedClear: {}, SpriteRenderer: {sprite: Enemies/Sprites/Alert,
                                    size: [1.05, 1.4], pivot: [0.5, 0], faceCamera: true, depthTest: false}}})",
@@ -164,6 +165,12 @@ TEST_F(FloatingTest, AnEnemysPanelAndAlertStandAboveThePlayersDinosaurNotOverIt)
     ASSERT_TRUE(Meet(*atRest, *body)) << "where it stands, the panel hides the dinosaur's head";
     const float restingFoot = alertFoot();
     ASSERT_LT(restingFoot, body->Max().y) << "so does the mark";
+    const auto overTheDinosaur = [] {
+        return std::ranges::count_if(Testing::UnmeantOverlaps(), [](const std::string& overlap) {
+            return overlap.find("the player's dinosaur") != std::string::npos;
+        });
+    };
+    EXPECT_GT(overTheDinosaur(), 0) << "the screens' check sees it";
 
     for (LiftedClear* lift : lifts) lift->SetEnabled(true);
     Step(2);
@@ -172,6 +179,7 @@ TEST_F(FloatingTest, AnEnemysPanelAndAlertStandAboveThePlayersDinosaurNotOverIt)
     EXPECT_FALSE(Meet(*lifted, *body));
     EXPECT_GT(lifted->y, body->Max().y);
     EXPECT_GT(alertFoot(), body->Max().y);
+    EXPECT_EQ(overTheDinosaur(), 0);
 
     dinosaur.GetTransform().SetPosition({-12, 0, 0});
     Step(2);

@@ -121,21 +121,24 @@ TEST_F(FloatingTest, AFlurryOfHitsFansOutAboveThePlayersDinosaurAndNeverOverIt) 
 }
 
 // An enemy that fights the dinosaur from just behind it has its panel and the mark that it has seen the dinosaur over
-// its head, where the camera would show them over the dinosaur's: both stand above the dinosaur instead, and go back
-// to their places once it has stepped away.
+// its head, where the camera would show them over the dinosaur's: together they stand above the dinosaur instead, and
+// go back to their places once it has stepped away.
 TEST_F(FloatingTest, AnEnemysPanelAndAlertStandAboveThePlayersDinosaurNotOverIt) {
     camera.GetTransform().SetPosition({0, 24, -24});
     SceneObject& dinosaur = Spawn("{from: Creatures/Player/Tier1}");
     KeptClear::Set(&dinosaur);
+    // Over a small biter's head.
     Transform& overhead = CreateObject("Overhead")->GetTransform();
-    overhead.SetPosition({0.4f, 0.6f, 1.5f});  // a small biter's head
+    overhead.SetPosition({0.4f, 0.2f, 1.5f});
+    LiftedClear& lift = *overhead.GetObject().AddComponent<LiftedClear>();
     Transform& info = CreateObject("Info", &overhead)->GetTransform();
+    info.SetLocalPosition({0, 0.4f, 0});
     const std::vector drops{DropItemInfo(EDropItemType::Meat, 15, {{EDropItemType::Meat, EDropItemSize::Small, 1}})};
     auto& panel = dynamic_cast<EnemyInfoPanelPoolObj&>(*UIPool::Get(EUIPoolType::Pool_EnemyInfoPanel));
     panel.SetParentAndScale(&info, 0.02f);
     panel.GetEnemyInfoView()->SetInfo(0.5f, 3, 12, &drops);
-    SceneObject& alert = Spawn(R"({components: {LiftedClear: {}, SpriteRenderer: {sprite: Enemies/Sprites/Alert,
-                                   size: [1.05, 1.4], pivot: [0.5, 0], faceCamera: true, depthTest: false}}})",
+    SceneObject& alert = Spawn(R"({components: {SpriteRenderer: {sprite: Enemies/Sprites/Alert, size: [1.05, 1.4],
+                                   pivot: [0.5, 0], faceCamera: true, depthTest: false}}})",
                                &overhead);
     const auto panelBox = [&] {
         std::optional<Rect> box;
@@ -148,17 +151,11 @@ TEST_F(FloatingTest, AnEnemysPanelAndAlertStandAboveThePlayersDinosaurNotOverIt)
         return box;
     };
     const auto alertFoot = [&] { return camera.WorldToScreenPoint(alert.GetTransform().Position()).y; };
-    const auto lifts = [&] {
-        std::vector<LiftedClear*> all{alert.GetComponent<LiftedClear>()};
-        all.push_back(panel.GetObject().GetComponentInChildren<LiftedClear>());
-        return all;
-    }();
-    ASSERT_EQ(lifts.size(), 2U);
     Step();
     const std::optional<Rect> body = Testing::DrawnBoxOf(dinosaur);
     ASSERT_TRUE(body);
 
-    for (LiftedClear* lift : lifts) lift->SetEnabled(false);
+    lift.SetEnabled(false);
     Step();
     const std::optional<Rect> atRest = panelBox();
     ASSERT_TRUE(atRest);
@@ -172,13 +169,14 @@ TEST_F(FloatingTest, AnEnemysPanelAndAlertStandAboveThePlayersDinosaurNotOverIt)
     };
     EXPECT_GT(overTheDinosaur(), 0) << "the screens' check sees it";
 
-    for (LiftedClear* lift : lifts) lift->SetEnabled(true);
+    lift.SetEnabled(true);
     Step(2);
     const std::optional<Rect> lifted = panelBox();
     ASSERT_TRUE(lifted);
     EXPECT_FALSE(Meet(*lifted, *body));
     EXPECT_GT(lifted->y, body->Max().y);
     EXPECT_GT(alertFoot(), body->Max().y);
+    EXPECT_NEAR(lifted->y - alertFoot(), atRest->y - restingFoot, 3) << "the two stand together as they did";
     EXPECT_EQ(overTheDinosaur(), 0);
 
     dinosaur.GetTransform().SetPosition({-12, 0, 0});

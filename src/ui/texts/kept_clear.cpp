@@ -5,6 +5,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 
 namespace Tarnwick {
 namespace {
@@ -76,15 +79,30 @@ void LiftedClear::LateUpdate() {
 
 std::optional<Rect> LiftedClear::DrawnBox() const {
     const Camera& camera = *Camera::Main();
+    // Whether the fades between a piece and this object let it be seen.
+    const auto isSeen = [this](const SceneObject& piece, float alpha) {
+        constexpr float FAINTEST = 0.1f;
+        if (!piece.IsActiveInScene()) return false;
+        for (const SceneObject* node = &piece; node; node = node->Parent()) {
+            if (const auto* group = node->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
+            if (const auto* canvas = node->GetComponent<Canvas>(); canvas && !canvas->IsEnabled()) return false;
+            if (node == &GetObject()) break;
+        }
+        return alpha >= FAINTEST;
+    };
     std::vector<Vector3> corners;
-    if (const auto* rect = dynamic_cast<const RectTransform*>(&GetTransform())) {
-        const auto world = rect->WorldCorners();
-        corners.assign(world.begin(), world.end());
-    } else if (const auto* sprite = GetComponent<SpriteRenderer>()) {
-        const Transform& transform = GetTransform();
+    for (const Graphic* graphic : GetObject().GetComponentsInChildren<Graphic>()) {
+        if (!isSeen(graphic->GetObject(), graphic->Alpha())) continue;
+        const auto world = graphic->GetRectTransform().WorldCorners();
+        corners.insert(corners.end(), world.begin(), world.end());
+    }
+    const Vector3 cameraRight = camera.GetTransform().Right(), cameraUp = camera.GetTransform().Up();
+    for (const SpriteRenderer* sprite : GetObject().GetComponentsInChildren<SpriteRenderer>()) {
+        if (!sprite->IsEnabled() || !isSeen(sprite->GetObject(), sprite->GetColor().a)) continue;
+        const Transform& transform = sprite->GetTransform();
         const Vector3 scale = transform.WorldScale();
-        const Vector3 right = (sprite->FacesCamera() ? camera.GetTransform().Right() : transform.Right()) * scale.x;
-        const Vector3 up = (sprite->FacesCamera() ? camera.GetTransform().Up() : transform.Up()) * scale.y;
+        const Vector3 right = (sprite->FacesCamera() ? cameraRight : transform.Right()) * scale.x;
+        const Vector3 up = (sprite->FacesCamera() ? cameraUp : transform.Up()) * scale.y;
         for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
             const Vector2 local = (corner - sprite->Pivot()) * sprite->Size();
             corners.push_back(transform.Position() + right * local.x + up * local.y);

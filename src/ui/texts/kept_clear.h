@@ -22,9 +22,10 @@ public:
     static std::optional<Engine::Rect> Outline(float poseRoom);
 };
 
-/// A piece that floats over the field on a creature, such as an enemy's panel or the mark that it has seen the
-/// dinosaur. Where the camera would show it over the body that is kept clear, it stands just above that body's head
-/// instead, and goes back to its place once it is clear. Its drawn box is that of its rectangle, or of its sprite.
+/// What floats over the field on a creature, such as an enemy's panel and the mark that it has seen the dinosaur.
+/// Where the camera would show it over the body that is kept clear, it stands just above that body's head instead,
+/// all of it together, and goes back to its place once it is clear. Its drawn box takes in the graphics and sprites
+/// below it that can be seen.
 class LiftedClear : public Engine::Component {
 private:
     void OnEnable() override;

@@ -16,6 +16,9 @@ using namespace Engine;
 
 struct State {
     OptionalRef<SceneObject> body;
+    /// The outline that the lifted pieces keep clear of, found once a frame for all of them.
+    std::int64_t outlineFrame = -1;
+    std::optional<Rect> outline;
 };
 
 bool Meet(const Rect& a, const Rect& b) {
@@ -63,18 +66,27 @@ void LiftedClear::OnDisable() {
 
 void LiftedClear::LateUpdate() {
     Transform& self = GetTransform();
-    self.SetLocalPosition(_rest);
+    if (self.LocalPosition() != _rest) self.SetLocalPosition(_rest);
     const Camera* camera = Camera::Main();
-    const std::optional<Rect> body = KeptClear::Outline(_poseRoom);
+    State& state = Global<State>();
+    if (state.outlineFrame != Time::Frame()) {
+        state.outlineFrame = Time::Frame();
+        state.outline = KeptClear::Outline(POSE_ROOM);
+    }
+    const std::optional<Rect>& body = state.outline;
     if (!camera || !body) return;
+    // Most creatures are far from the dinosaur on the screen, and need not be looked at more closely.
+    const Vector3 at = camera->WorldToScreenPoint(self.Position());
+    const float near = std::max(body->width, body->height) + _reach;
+    if (!(at.z > 0) || std::abs(at.x - body->Center().x) > near || std::abs(at.y - body->Center().y) > near) return;
     const std::optional<Rect> box = DrawnBox();
     if (!box || !Meet(*box, *body)) return;
     // Up the screen, a unit of the camera's up covers about this many pixels where the piece is.
-    const Vector3 at = self.Position();
+    const Vector3 from = self.Position();
     const Vector3 up = camera->GetTransform().Up();
-    const float perUnit = camera->WorldToScreenPoint(at + up).y - camera->WorldToScreenPoint(at).y;
+    const float perUnit = camera->WorldToScreenPoint(from + up).y - at.y;
     if (!(perUnit > 0)) return;
-    self.SetPosition(at + up * ((body->Max().y + _clearance - box->y) / perUnit));
+    self.SetPosition(from + up * ((body->Max().y + _clearance - box->y) / perUnit));
 }
 
 std::optional<Rect> LiftedClear::DrawnBox() const {

@@ -33,11 +33,15 @@ private:
     void OnDisable() override;
     std::optional<Engine::Rect> DrawnBox() const;
 
-    float _clearance = 10;    ///< Pixels between the top of the body and the foot of the piece.
-    float _poseRoom = 0.25f;  ///< How much higher than at rest, as a share of its height, the body may reach.
+    float _clearance = 10;  ///< Pixels between the top of the body and the foot of the piece.
+    /// How much higher than at rest, as a share of its height, the body may reach.
+    static constexpr float POSE_ROOM = 0.25f;
+
+    /// Pixels beyond the body's size from its middle within which the piece's foot may stand and still reach it.
+    float _reach = 400;
     Engine::Vector3 _rest{0};
 
-    ENGINE_COMPONENT(LiftedClear, Engine::Component, _clearance, _poseRoom)
+    ENGINE_COMPONENT(LiftedClear, Engine::Component, _clearance, _reach)
 };
 
 }  // namespace Tarnwick

@@ -5,7 +5,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 
@@ -91,13 +90,13 @@ void LiftedClear::LateUpdate() {
 
 std::optional<Rect> LiftedClear::DrawnBox() const {
     const Camera& camera = *Camera::Main();
-    // Whether the fades between a piece and this object let it be seen.
+    // Whether the fades between a piece and this object let it be seen. A canvas that a sign switches off under the
+    // HUD counts all the same: where the piece stands must not hang on whether it is drawn there.
     const auto isSeen = [this](const SceneObject& piece, float alpha) {
         constexpr float FAINTEST = 0.1f;
         if (!piece.IsActiveInScene()) return false;
         for (const SceneObject* node = &piece; node; node = node->Parent()) {
             if (const auto* group = node->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
-            if (const auto* canvas = node->GetComponent<Canvas>(); canvas && !canvas->IsEnabled()) return false;
             if (node == &GetObject()) break;
         }
         return alpha >= FAINTEST;

@@ -5,8 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
 
 namespace Tarnwick {
 namespace {
@@ -65,7 +65,6 @@ void LiftedClear::OnDisable() {
 
 void LiftedClear::LateUpdate() {
     Transform& self = GetTransform();
-    if (self.LocalPosition() != _rest) self.SetLocalPosition(_rest);
     const Camera* camera = Camera::Main();
     State& state = Global<State>();
     if (state.outlineFrame != Time::Frame()) {
@@ -73,52 +72,61 @@ void LiftedClear::LateUpdate() {
         state.outline = KeptClear::Outline(POSE_ROOM);
     }
     const std::optional<Rect>& body = state.outline;
-    if (!camera || !body) return;
-    // Most creatures are far from the dinosaur on the screen, and need not be looked at more closely.
-    const Vector3 at = camera->WorldToScreenPoint(self.Position());
-    const float near = std::max(body->width, body->height) + _reach;
-    if (!(at.z > 0) || std::abs(at.x - body->Center().x) > near || std::abs(at.y - body->Center().y) > near) return;
-    const std::optional<Rect> box = DrawnBox();
-    if (!box || !Meet(*box, *body)) return;
-    // Up the screen, a unit of the camera's up covers about this many pixels where the piece is.
-    const Vector3 from = self.Position();
-    const Vector3 up = camera->GetTransform().Up();
-    const float perUnit = camera->WorldToScreenPoint(from + up).y - at.y;
-    if (!(perUnit > 0)) return;
-    self.SetPosition(from + up * ((body->Max().y + _clearance - box->y) / perUnit));
+    const Vector3 rest = self.Parent() ? self.Parent()->TransformPoint(_rest) : _rest;
+    Vector3 wanted = rest;
+    if (camera && body) {
+        // What it carries stands above it, within its reach: most creatures are too far from the dinosaur on the
+        // screen, or stand above its head already, and need not be looked at more closely.
+        const Vector3 at = camera->WorldToScreenPoint(rest);
+        const Vector3 up = camera->GetTransform().Up();
+        // Up the screen, a unit of the camera's up covers about this many pixels where it stands.
+        const float perUnit = camera->WorldToScreenPoint(rest + up).y - at.y;
+        const bool isNear = at.z > 0 && at.y < body->Max().y && at.y + _reach > body->y &&
+                            std::abs(at.x - body->Center().x) < body->width * 0.5f + _reach;
+        if (isNear && perUnit > 0) {
+            if (std::optional<Rect> box = DrawnBox()) {
+                // The box as it would be drawn unlifted.
+                box->y -= glm::dot(self.Position() - rest, up) * perUnit;
+                if (Meet(*box, *body)) wanted = rest + up * ((body->Max().y + _clearance - box->y) / perUnit);
+            }
+        }
+    }
+    // What it carries is moved only when it must be, by more than a trembling.
+    constexpr float STILL = 0.01f;
+    if (glm::distance(self.Position(), wanted) > STILL) self.SetPosition(wanted);
 }
 
 std::optional<Rect> LiftedClear::DrawnBox() const {
     const Camera& camera = *Camera::Main();
-    // Whether the fades between a piece and this object let it be seen. A canvas that a sign switches off under the
-    // HUD counts all the same: where the piece stands must not hang on whether it is drawn there.
-    const auto isSeen = [this](const SceneObject& piece, float alpha) {
-        constexpr float FAINTEST = 0.1f;
-        if (!piece.IsActiveInScene()) return false;
-        for (const SceneObject* node = &piece; node; node = node->Parent()) {
-            if (const auto* group = node->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
-            if (node == &GetObject()) break;
-        }
-        return alpha >= FAINTEST;
-    };
-    std::vector<Vector3> corners;
-    for (const Graphic* graphic : GetObject().GetComponentsInChildren<Graphic>()) {
-        if (!isSeen(graphic->GetObject(), graphic->Alpha())) continue;
-        const auto world = graphic->GetRectTransform().WorldCorners();
-        corners.insert(corners.end(), world.begin(), world.end());
-    }
     const Vector3 cameraRight = camera.GetTransform().Right(), cameraUp = camera.GetTransform().Up();
-    for (const SpriteRenderer* sprite : GetObject().GetComponentsInChildren<SpriteRenderer>()) {
-        if (!sprite->IsEnabled() || !isSeen(sprite->GetObject(), sprite->GetColor().a)) continue;
-        const Transform& transform = sprite->GetTransform();
-        const Vector3 scale = transform.WorldScale();
-        const Vector3 right = (sprite->FacesCamera() ? cameraRight : transform.Right()) * scale.x;
-        const Vector3 up = (sprite->FacesCamera() ? cameraUp : transform.Up()) * scale.y;
-        for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
-            const Vector2 local = (corner - sprite->Pivot()) * sprite->Size();
-            corners.push_back(transform.Position() + right * local.x + up * local.y);
+    std::vector<Vector3> corners;
+    // Down through what it carries, under the fades that let it be seen. A canvas's rectangle holds what it draws. A
+    // canvas that a sign switches off under the HUD counts all the same: where the pieces stand must not hang on
+    // whether they are drawn there.
+    const auto visit = [&](const auto& self, const Transform& node, float alpha) -> void {
+        constexpr float FAINTEST = 0.1f;
+        const SceneObject& object = node.GetObject();
+        if (!object.IsActiveSelf()) return;
+        if (const auto* group = object.GetComponent<CanvasGroup>()) alpha *= group->Alpha();
+        if (alpha < FAINTEST) return;
+        if (object.GetComponent<Canvas>()) {
+            const auto world = object.GetRectTransform().WorldCorners();
+            corners.insert(corners.end(), world.begin(), world.end());
+            return;
         }
-    }
+        if (const auto* sprite = object.GetComponent<SpriteRenderer>();
+            sprite && sprite->IsEnabled() && sprite->GetColor().a * alpha >= FAINTEST) {
+            const Vector3 scale = node.WorldScale();
+            const Vector3 right = (sprite->FacesCamera() ? cameraRight : node.Right()) * scale.x;
+            const Vector3 up = (sprite->FacesCamera() ? cameraUp : node.Up()) * scale.y;
+            for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
+                const Vector2 local = (corner - sprite->Pivot()) * sprite->Size();
+                corners.push_back(node.Position() + right * local.x + up * local.y);
+            }
+        }
+        for (const Transform* child : node.Children()) self(self, *child, alpha);
+    };
+    visit(visit, GetTransform(), 1);
     if (corners.empty()) return std::nullopt;
     Bounds drawn;
     for (const Vector3& corner : corners) {

@@ -24,8 +24,8 @@ public:
 
 /// What floats over the field on a creature, such as an enemy's panel and the mark that it has seen the dinosaur.
 /// Where the camera would show it over the body that is kept clear, it stands just above that body's head instead,
-/// all of it together, and goes back to its place once it is clear. Its drawn box takes in the graphics and sprites
-/// below it that can be seen.
+/// all of it together, and goes back to its place once it is clear. Its drawn box takes in the canvases and sprites
+/// below it that can be seen, which stand above its own place.
 class LiftedClear : public Engine::Component {
 private:
     void OnEnable() override;
@@ -37,8 +37,8 @@ private:
     /// How much higher than at rest, as a share of its height, the body may reach.
     static constexpr float POSE_ROOM = 0.25f;
 
-    /// Pixels beyond the body's size from its middle within which the piece's foot may stand and still reach it.
-    float _reach = 400;
+    /// How far in pixels what it carries may reach up and to each side of its own place.
+    float _reach = 300;
     Engine::Vector3 _rest{0};
 
     ENGINE_COMPONENT(LiftedClear, Engine::Component, _clearance, _reach)

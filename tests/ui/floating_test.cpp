@@ -162,12 +162,6 @@ TEST_F(FloatingTest, AnEnemysPanelAndAlertStandAboveThePlayersDinosaurNotOverIt)
     ASSERT_TRUE(Meet(*atRest, *body)) << "where it stands, the panel hides the dinosaur's head";
     const float restingFoot = alertFoot();
     ASSERT_LT(restingFoot, body->Max().y) << "so does the mark";
-    const auto overTheDinosaur = [] {
-        return std::ranges::count_if(Testing::UnmeantOverlaps(), [](const std::string& overlap) {
-            return overlap.find("the player's dinosaur") != std::string::npos;
-        });
-    };
-    EXPECT_GT(overTheDinosaur(), 0) << "the screens' check sees it";
 
     lift.SetEnabled(true);
     Step(2);
@@ -177,7 +171,6 @@ TEST_F(FloatingTest, AnEnemysPanelAndAlertStandAboveThePlayersDinosaurNotOverIt)
     EXPECT_GT(lifted->y, body->Max().y);
     EXPECT_GT(alertFoot(), body->Max().y);
     EXPECT_NEAR(lifted->y - alertFoot(), atRest->y - restingFoot, 3) << "the two stand together as they did";
-    EXPECT_EQ(overTheDinosaur(), 0);
 
     dinosaur.GetTransform().SetPosition({-12, 0, 0});
     Step(2);

@@ -6,6 +6,7 @@
 #include "rewards/buffs/reward_buff_user_data.h"
 #include "rewards/buffs/rv_buff_manager.h"
 #include "rewards_fixture.h"
+#include "support/overlaps.h"
 #include "world/tutorial/onboarding_blind.h"
 #include "world/tutorial/onboarding_manager.h"
 
@@ -84,6 +85,16 @@ TEST_F(Buffs, TheFirstIsFreeAndTheOthersTakeAWholeVideo) {
     for (const char* step : {"buff_tutorial_button", "buff_tutorial_free"}) {
         StepSeconds(1);
         Shot(step);
+        // The hand hides no word of the cards, not even of those that the tutorial dims.
+        const std::vector<Testing::DrawnPiece> pieces = Testing::DrawnTextsAndIcons(true);
+        const auto glove = std::ranges::find_if(
+            pieces, [](const Testing::DrawnPiece& piece) { return piece.path.ends_with("Hand/Glove"); });
+        ASSERT_NE(glove, pieces.end()) << step;
+        for (const Testing::DrawnPiece& piece : pieces) {
+            const Vector2 common =
+                glm::min(piece.rect.Max(), glove->rect.Max()) - glm::max(piece.rect.Min(), glove->rect.Min());
+            EXPECT_FALSE(piece.isText && common.x > 2 && common.y > 2) << step << ": " << piece.path;
+        }
         finger.Tap(UITarget(OnboardingManager::Blind()->Target()).Center());
     }
     StepSeconds(1);

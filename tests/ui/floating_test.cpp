@@ -75,8 +75,9 @@ bool Meet(const Rect& a, const Rect& b) {
     return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
 }
 
-// A biter that stands just behind the dinosaur, and the dinosaur itself, are hit in one burst: every number flies
-// clear of the dinosaur's body, and none lies on another, from the first frame to the last.
+// A biter that stands just behind the dinosaur, and the dinosaur itself, are hit in one burst, and the biter dies in
+// it: every number and the experience fly clear of the dinosaur's body, and none lies on another, from the first
+// frame to the last.
 TEST_F(FloatingTest, AFlurryOfHitsFansOutAboveThePlayersDinosaurAndNeverOverIt) {
     camera.GetTransform().SetPosition({0, 24, -24});
     SceneObject& dinosaur = Spawn("{from: Creatures/Player/Tier1}");
@@ -97,8 +98,15 @@ TEST_F(FloatingTest, AFlurryOfHitsFansOutAboveThePlayersDinosaurAndNeverOverIt) 
         texts.Show_Damage(&biter, hit);
         Step(3);
     }
+    // The last bite kills the biter: its number and the experience that it gave come at once, and the bites go on.
+    texts.Show_Damage(&biter, hit);
+    texts.Show_Exp(&biter, 3);
+    for (int bite = 0; bite < 3; ++bite) {
+        Step(3);
+        texts.Show_Damage(&biter, hit);
+    }
     int frames = 0;
-    for (; frames < 60; ++frames) {
+    for (; frames < 90; ++frames) {
         std::vector<Testing::DrawnPiece> numbers = Testing::DrawnTextsAndIcons();
         std::erase_if(numbers, [](const Testing::DrawnPiece& piece) { return !piece.isText; });
         if (numbers.empty()) break;
@@ -110,6 +118,66 @@ TEST_F(FloatingTest, AFlurryOfHitsFansOutAboveThePlayersDinosaurAndNeverOverIt) 
         Step();
     }
     EXPECT_GT(frames, 20) << "the numbers were seen in flight";
+}
+
+// An enemy that fights the dinosaur from just behind it has its panel and the mark that it has seen the dinosaur over
+// its head, where the camera would show them over the dinosaur's: together they stand above the dinosaur instead, and
+// go back to their places once it has stepped away.
+TEST_F(FloatingTest, AnEnemysPanelAndAlertStandAboveThePlayersDinosaurNotOverIt) {
+    camera.GetTransform().SetPosition({0, 24, -24});
+    SceneObject& dinosaur = Spawn("{from: Creatures/Player/Tier1}");
+    KeptClear::Set(&dinosaur);
+    // Over a small biter's head.
+    Transform& overhead = CreateObject("Overhead")->GetTransform();
+    overhead.SetPosition({0.4f, 0.2f, 1.5f});
+    LiftedClear& lift = *overhead.GetObject().AddComponent<LiftedClear>();
+    Transform& info = CreateObject("Info", &overhead)->GetTransform();
+    info.SetLocalPosition({0, 0.4f, 0});
+    const std::vector drops{DropItemInfo(EDropItemType::Meat, 15, {{EDropItemType::Meat, EDropItemSize::Small, 1}})};
+    auto& panel = dynamic_cast<EnemyInfoPanelPoolObj&>(*UIPool::Get(EUIPoolType::Pool_EnemyInfoPanel));
+    panel.SetParentAndScale(&info, 0.02f);
+    panel.GetEnemyInfoView()->SetInfo(0.5f, 3, 12, &drops);
+    SceneObject& alert = Spawn(R"({components: {SpriteRenderer: {sprite: Enemies/Sprites/Alert, size: [1.05, 1.4],
+                                   pivot: [0.5, 0], faceCamera: true, depthTest: false}}})",
+                               &overhead);
+    const auto panelBox = [&] {
+        std::optional<Rect> box;
+        for (const Testing::DrawnPiece& piece : Testing::DrawnTextsAndIcons()) {
+            if (!piece.object->GetTransform().IsChildOf(panel.GetTransform())) continue;
+            box =
+                box ? Rect::FromCorners(glm::min(box->Min(), piece.rect.Min()), glm::max(box->Max(), piece.rect.Max()))
+                    : piece.rect;
+        }
+        return box;
+    };
+    const auto alertFoot = [&] { return camera.WorldToScreenPoint(alert.GetTransform().Position()).y; };
+    Step();
+    const std::optional<Rect> body = Testing::DrawnBoxOf(dinosaur);
+    ASSERT_TRUE(body);
+
+    lift.SetEnabled(false);
+    Step();
+    const std::optional<Rect> atRest = panelBox();
+    ASSERT_TRUE(atRest);
+    ASSERT_TRUE(Meet(*atRest, *body)) << "where it stands, the panel hides the dinosaur's head";
+    const float restingFoot = alertFoot();
+    ASSERT_LT(restingFoot, body->Max().y) << "so does the mark";
+
+    lift.SetEnabled(true);
+    Step(2);
+    const std::optional<Rect> lifted = panelBox();
+    ASSERT_TRUE(lifted);
+    EXPECT_FALSE(Meet(*lifted, *body));
+    EXPECT_GT(lifted->y, body->Max().y);
+    EXPECT_GT(alertFoot(), body->Max().y);
+    EXPECT_NEAR(lifted->y - alertFoot(), atRest->y - restingFoot, 3) << "the two stand together as they did";
+
+    dinosaur.GetTransform().SetPosition({-12, 0, 0});
+    Step(2);
+    const std::optional<Rect> away = panelBox();
+    ASSERT_TRUE(away);
+    EXPECT_NEAR(away->y, atRest->y, 1) << "back at its place";
+    EXPECT_NEAR(alertFoot(), restingFoot, 1);
 }
 
 // Hits far off the screen, or behind the camera, as allies trade with enemies out of sight, land where floats can no

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "characters/attack_data.h"
 #include "characters/player/hp_data.h"
+#include "characters/player/playable_character.h"
 #include "characters/stats/player_stat_view.h"
 #include "data/save/file_save_util.h"
 #include "engine/core/json.h"
@@ -20,8 +22,10 @@
 #include "rewards/quests/quest_manager.h"
 #include "session/counters/event_collector.h"
 #include "session/economy/currency_manager.h"
+#include "session/economy/reward_helper.h"
 #include "session/progress/user_data.h"
 #include "session/progress/user_save_data.h"
+#include "session/props/egg.h"
 #include "shop/subscription/gem_subscription_manager.h"
 #include "support/game_fixture.h"
 #include "support/overlaps.h"
@@ -29,6 +33,7 @@
 #include "ui/hud/panel_joypad.h"
 #include "ui/toast/ingame_toast_message.h"
 #include "ui/ui_manager.h"
+#include "world/nests/egg_generator.h"
 #include "world/treasure/treasure_box_indicator_view.h"
 #include "world/treasure/treasure_box_manager.h"
 #include "world/treasure/treasure_box_object.h"
@@ -43,6 +48,7 @@ using namespace Engine;
 using Testing::UITarget;
 /// A giver's quest, open at every level.
 constexpr int QUEST_ID = 101;
+constexpr int SAPPHIRE_EGG = 8;
 namespace FileSaveUtil = Quillane::FileSaveUtil;
 
 /// The screens a player meets most, laid out at both shapes of phone with the longest numbers of a late game.
@@ -61,6 +67,15 @@ protected:
         FileSaveUtil::Save(OnboardingData::FILE_NAME,
                            Json::Object().Set("key_onboarding_type", static_cast<int>(step)).ToString());
         BootAsSaved();
+    }
+
+    /// Whether a button that may not have been made yet can be pressed.
+    static bool CanPressOnceMade(std::string_view path) {
+        try {
+            return Testing::Finger::CanPress(path);
+        } catch (const std::exception&) {
+            return false;
+        }
     }
 
     static bool IsDrawn(std::string_view text) {
@@ -92,14 +107,20 @@ protected:
         StepSeconds(0.8);
         Shot(fmt::format("{}_stats", screen));
         StepSeconds(2);
+        ShowToasts(screen, 2);
+        StepSeconds(1);
+    }
+
+    /// The two kinds of toast that answer a press, one after the other, each held for `seconds` after it is checked.
+    void ShowToasts(std::string_view screen, double seconds) {
         IngameToastMessage::Show("Not enough meat for that one!", 1.5f);
         StepSeconds(0.5);
         Shot(fmt::format("{}_toast", screen));
-        StepSeconds(2);
+        StepSeconds(seconds);
         Quillane::SimpleToastMessage::Show("Bought! Your new friend is waiting in the cave.");
         StepSeconds(0.5);
         Shot(fmt::format("{}_notice", screen));
-        StepSeconds(3);
+        StepSeconds(seconds);
     }
 };
 
@@ -151,22 +172,52 @@ TEST_F(TheLayout, EveryPopupKeepsABandWhereNoticesCoverNoneOfItsTexts) {
     EventCollector::AddEventCount(EGlobalEventType::ActivateBuff, 1);
     RVBuffManager::SetActiveEnterBtn(true);
     GemSubscriptionManager::SetActiveEnterBtn(true);
+    const auto pressAll = [this](std::string_view button) {
+        return [this, button] {
+            // The daily gems come one popup a day.
+            while (StepUntil([&] { return CanPressOnceMade(button); }, 1.5)) {
+                finger.Press(button);
+                StepSeconds(1);
+            }
+        };
+    };
     struct Popup {
         std::string_view name;
         std::function<void()> open;
-        std::string_view ready;  ///< A button that can be pressed once it is open, and closes it.
+        std::string_view ready;  ///< A button that can be pressed once it is open.
+        std::function<void()> close;
+        /// It counts down to its own end, which leaves time for the toasts alone.
+        bool isBrief = false;
+        /// It stands over the field beside what it is for, and the notices keep their own places.
+        bool isInTheField = false;
     };
+    const Vector3 hatcher = Spot(1, "Hatcher1") + Vector3(-1.5f, 0, -1.5f);
     const Popup popups[] = {
-        {"boosts", [&] { finger.Press("BTN_RVBuff"); }, "RVBuffPopupView/BTN_Close"},
-        {"gem_pass", &GemSubscriptionManager::ShowPurchaseView, "GemSubscriptionPurchaseView/BTN_Close"},
+        {"revive",
+         [&] {
+             // Out in the field, a revive is offered to keep the meat carried.
+             Teleport(Spot(1, "Opening"));
+             UserData::SetMeatAbsorbed(UserData::GetCargoCapacity(ECurrencyType::Meat) / 2);
+             AttackData blow;
+             blow.SetDamage(1e8f);
+             Player().Damage(blow, nullptr);
+         },
+         "ReviveView/BTN_Free", [] {}, true},
+        // It follows the offer, once that has run out.
+        {"defeat", [] {}, "DefeatView/BTN_Skip", pressAll("DefeatView/BTN_Skip")},
+        {"boosts", [&] { finger.Press("BTN_RVBuff"); }, "RVBuffPopupView/BTN_Close",
+         pressAll("RVBuffPopupView/BTN_Close")},
+        {"gem_pass", &GemSubscriptionManager::ShowPurchaseView, "GemSubscriptionPurchaseView/BTN_Close",
+         pressAll("GemSubscriptionPurchaseView/BTN_Close")},
         {"daily_gems",
          [] {
              GemSubscriptionManager::DEV_SubcribeOldNormal();
              GemSubscriptionManager::DEV_CheatNextDay();
              GemSubscriptionManager::ShowDailyRewards();
          },
-         "GemSubscriptionClaimView/BTN_Claim"},
-        {"quest", [] { QuestManager::ShowPopUp(*QuestManager::GetQuest(QUEST_ID)); }, "QuestPopupView/BTN_Close"},
+         "GemSubscriptionClaimView/BTN_Claim", pressAll("GemSubscriptionClaimView/BTN_Claim")},
+        {"quest", [] { QuestManager::ShowPopUp(*QuestManager::GetQuest(QUEST_ID)); }, "QuestPopupView/BTN_Close",
+         pressAll("QuestPopupView/BTN_Close")},
         {"chest",
          [&] {
              TreasureBoxManager::RegenTreasureBox(EConditionType::LevelUp, {}, 3);
@@ -174,19 +225,54 @@ TEST_F(TheLayout, EveryPopupKeepsABandWhereNoticesCoverNoneOfItsTexts) {
              ASSERT_TRUE(chest);
              Teleport(chest->GetTransform().Position());
          },
-         "TreasureBoxPopupView/BTN_SkipRv"},
+         "TreasureBoxPopupView/BTN_SkipRv", pressAll("TreasureBoxPopupView/BTN_SkipRv")},
+        // The hatcher's popup stands over the field, beside the hatcher.
+        {"hatching",
+         [&] {
+             Egg* egg = EggGenerator::Generate(SAPPHIRE_EGG, &Player().GetTransform());
+             egg->Init(SAPPHIRE_EGG);
+             Player().CarryEgg(egg);
+             StepSeconds(1);
+             Teleport(hatcher);
+         },
+         "EggHatchingPopupView/BTN_ShowProbs", [] {}, false, true},
+        {"egg_odds", [&] { finger.Press("EggHatchingPopupView/BTN_ShowProbs"); }, "EggProbPopupView/BTN_Close",
+         [&] {
+             pressAll("EggProbPopupView/BTN_Close")();
+             Teleport(Spot(1, "Start"));
+         }},
+        {"evolution_stones", &RewardHelper::ShowEvolutionStonePopup, "EvolutionStonePopupView/BTN_Close",
+         pressAll("EvolutionStonePopupView/BTN_Close")},
+        {"level_rewards", &UserData::Cheat_LevelUp, "LevelUpRewardView/BTN_Claim", [&] { FinishLevelUp(); }},
     };
     for (const Popup& popup : popups) {
+        // What the field says of itself may be up as a popup opens, and a screen's notice may still be.
+        IngameToastMessage::Show("Cargo Full", 3, {}, ToastLayer::Field);
+        StepSeconds(0.4);
         popup.open();
-        ASSERT_TRUE(StepUntil([&] { return Testing::Finger::CanPress(popup.ready); }, 10)) << popup.name;
+        // A card that was waiting for the field, such as that of a button the popups before unlocked, comes first.
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (CanPressOnceMade("Cinematic/BTN_TapToContinue")) finger.Press("Cinematic/BTN_TapToContinue");
+                return CanPressOnceMade(popup.ready);
+            },
+            15))
+            << popup.name << ": " << [&] {
+                   try {
+                       return Testing::Finger::Obstacle(popup.ready);
+                   } catch (const std::exception& error) {
+                       return std::string(error.what());
+                   }
+               }();
+        StepSeconds(popup.isBrief ? 0.3 : 1);
+        Shot(fmt::format("{}_opened_over_a_toast", popup.name));
+        if (!popup.isInTheField) EXPECT_NE(Quillane::FieldScreen::NoticeBand(), nullptr) << popup.name;
+        if (popup.isBrief)
+            ShowToasts(popup.name, 0.4);
+        else
+            ShowNotices(popup.name);
+        popup.close();
         StepSeconds(1);
-        EXPECT_TRUE(Quillane::FieldScreen::NoticeBand()) << popup.name;
-        ShowNotices(popup.name);
-        // The daily gems come one popup a day.
-        while (StepUntil([&] { return Testing::Finger::CanPress(popup.ready); }, 1.5)) {
-            finger.Press(popup.ready);
-            StepSeconds(1);
-        }
     }
 }
 

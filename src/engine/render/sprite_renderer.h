@@ -19,6 +19,10 @@ public:
     /// In the object's units; unless set, the sprite's native size.
     Vector2 Size() const;
     void SetSize(Vector2 size) { _size = size; }
+    /// Where the object stands on the sprite, from its lower left (0) to its upper right (1).
+    Vector2 Pivot() const { return _pivot; }
+    /// Whether it is drawn facing the camera, rather than in its object's plane.
+    bool FacesCamera() const { return _faceCamera; }
 
     Bounds DrawBounds() const override;
     void Draw(const CameraView& view, DrawList& list) override;

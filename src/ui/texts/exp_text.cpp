@@ -14,9 +14,10 @@ using namespace Quillane;
 
 ENGINE_REGISTER(ExpText)
 
-void ExpText::Show(WorldPin pin, int exp) {
+void ExpText::Show(WorldPin pin, int exp, Vector2 lift) {
     TMP_Exp->SetText("+" + IntExtension::ToStringWithUnit(exp) + "Exp");
     _pin = std::move(pin);
+    _lift = lift;
     _floatingTimer = 0;
     Float();
     BehaviourExtensions::SwapCoroutine(*this, _coPingpongScale, Co_PingpongScale());
@@ -40,7 +41,7 @@ void ExpText::Update() {
 
 void ExpText::Float() {
     const float risen = _floatingAnimCurve.Evaluate(Math::Clamp01(_floatingTimer / _maxFloatingTime));
-    _pin.Place(*RTF_Root, {0, Math::Lerp(_startPosY, _endPosY, risen)});
+    _pin.Place(*RTF_Root, _lift + Vector2(0, Math::Lerp(_startPosY, _endPosY, risen)));
 }
 
 Routine ExpText::Co_PingpongScale() {

@@ -15,10 +15,15 @@ class ExpText : public UIPoolObject {
 public:
     ExpText() { _type = EUIPoolType::Pool_Exp; }
 
-    void Show(WorldPin pin, int exp);
+    /// `lift` moves the whole flight, in canvas units, so that it starts clear of what is already shown there.
+    void Show(WorldPin pin, int exp, Engine::Vector2 lift = {});
     /// Returns it to the pool.
     void ShowTextDone();
     Engine::RectTransform& Rect() const { return *RTF_Root; }
+    /// Where it starts, in canvas units above the point of the character that was killed.
+    float BeginPosY() const { return _startPosY; }
+    /// How far above its start it rises, in canvas units.
+    float Rise() const { return _endPosY - _startPosY; }
 
     void OnGenerate() override;
 
@@ -42,6 +47,7 @@ private:
     float _floatingTimer = 0;
     float _maxFloatingTime = 0;
     WorldPin _pin;
+    Engine::Vector2 _lift{0};
     Engine::RoutineHandle _coPingpongScale;
 
     ENGINE_COMPONENT(ExpText, UIPoolObject, RTF_Root, TMP_Exp, _appearAnimCurve, _appearTime, _appearScale,

@@ -4,6 +4,9 @@
 #include "engine/render/bounds.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 
 namespace Tarnwick {
 namespace {
@@ -12,9 +15,18 @@ using namespace Engine;
 
 struct State {
     OptionalRef<SceneObject> body;
+    /// The outline that the lifted pieces keep clear of, found once a frame for all of them.
+    std::int64_t outlineFrame = -1;
+    std::optional<Rect> outline;
 };
 
+bool Meet(const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
 }  // namespace
+
+ENGINE_REGISTER(LiftedClear)
 
 void KeptClear::Set(SceneObject* body) {
     Global<State>().body = body;
@@ -40,6 +52,88 @@ std::optional<Rect> KeptClear::Outline(float poseRoom) {
     }
     // A bite or a roar raises the head above the body at rest.
     drawn.max.y += drawn.Size().y * poseRoom;
+    return Rect::FromCorners(Vector2(drawn.min), Vector2(drawn.max));
+}
+
+void LiftedClear::OnEnable() {
+    _rest = GetTransform().LocalPosition();
+}
+
+void LiftedClear::OnDisable() {
+    GetTransform().SetLocalPosition(_rest);
+}
+
+void LiftedClear::LateUpdate() {
+    Transform& self = GetTransform();
+    const Camera* camera = Camera::Main();
+    State& state = Global<State>();
+    if (state.outlineFrame != Time::Frame()) {
+        state.outlineFrame = Time::Frame();
+        state.outline = KeptClear::Outline(POSE_ROOM);
+    }
+    const std::optional<Rect>& body = state.outline;
+    const Vector3 rest = self.Parent() ? self.Parent()->TransformPoint(_rest) : _rest;
+    Vector3 wanted = rest;
+    if (camera && body) {
+        // What it carries stands above it, within its reach: most creatures are too far from the dinosaur on the
+        // screen, or stand above its head already, and need not be looked at more closely.
+        const Vector3 at = camera->WorldToScreenPoint(rest);
+        const Vector3 up = camera->GetTransform().Up();
+        // Up the screen, a unit of the camera's up covers about this many pixels where it stands.
+        const float perUnit = camera->WorldToScreenPoint(rest + up).y - at.y;
+        const bool isNear = at.z > 0 && at.y < body->Max().y && at.y + _reach > body->y &&
+                            std::abs(at.x - body->Center().x) < body->width * 0.5f + _reach;
+        if (isNear && perUnit > 0) {
+            if (std::optional<Rect> box = DrawnBox()) {
+                // The box as it would be drawn unlifted.
+                box->y -= glm::dot(self.Position() - rest, up) * perUnit;
+                if (Meet(*box, *body)) wanted = rest + up * ((body->Max().y + _clearance - box->y) / perUnit);
+            }
+        }
+    }
+    // What it carries is moved only when it must be, by more than a trembling.
+    constexpr float STILL = 0.01f;
+    if (glm::distance(self.Position(), wanted) > STILL) self.SetPosition(wanted);
+}
+
+std::optional<Rect> LiftedClear::DrawnBox() const {
+    const Camera& camera = *Camera::Main();
+    const Vector3 cameraRight = camera.GetTransform().Right(), cameraUp = camera.GetTransform().Up();
+    std::vector<Vector3> corners;
+    // Down through what it carries, under the fades that let it be seen. A canvas's rectangle holds what it draws. A
+    // canvas that a sign switches off under the HUD counts all the same: where the pieces stand must not hang on
+    // whether they are drawn there.
+    const auto visit = [&](const auto& self, const Transform& node, float alpha) -> void {
+        constexpr float FAINTEST = 0.1f;
+        const SceneObject& object = node.GetObject();
+        if (!object.IsActiveSelf()) return;
+        if (const auto* group = object.GetComponent<CanvasGroup>()) alpha *= group->Alpha();
+        if (alpha < FAINTEST) return;
+        if (object.GetComponent<Canvas>()) {
+            const auto world = object.GetRectTransform().WorldCorners();
+            corners.insert(corners.end(), world.begin(), world.end());
+            return;
+        }
+        if (const auto* sprite = object.GetComponent<SpriteRenderer>();
+            sprite && sprite->IsEnabled() && sprite->GetColor().a * alpha >= FAINTEST) {
+            const Vector3 scale = node.WorldScale();
+            const Vector3 right = (sprite->FacesCamera() ? cameraRight : node.Right()) * scale.x;
+            const Vector3 up = (sprite->FacesCamera() ? cameraUp : node.Up()) * scale.y;
+            for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
+                const Vector2 local = (corner - sprite->Pivot()) * sprite->Size();
+                corners.push_back(node.Position() + right * local.x + up * local.y);
+            }
+        }
+        for (const Transform* child : node.Children()) self(self, *child, alpha);
+    };
+    visit(visit, GetTransform(), 1);
+    if (corners.empty()) return std::nullopt;
+    Bounds drawn;
+    for (const Vector3& corner : corners) {
+        const Vector3 pixel = camera.WorldToScreenPoint(corner);
+        if (!(pixel.z > 0)) return std::nullopt;
+        drawn.Include(Vector3(Vector2(pixel), 0));
+    }
     return Rect::FromCorners(Vector2(drawn.min), Vector2(drawn.max));
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "engine/scene/component.h"
 
 namespace Engine {
 class SceneObject;
@@ -19,6 +20,28 @@ public:
     /// half its height, of its meshes at rest, with room above for a head raised by `poseRoom` of its height. None
     /// without a body, a camera or meshes.
     static std::optional<Engine::Rect> Outline(float poseRoom);
+};
+
+/// What floats over the field on a creature, such as an enemy's panel and the mark that it has seen the dinosaur.
+/// Where the camera would show it over the body that is kept clear, it stands just above that body's head instead,
+/// all of it together, and goes back to its place once it is clear. Its drawn box takes in the canvases and sprites
+/// below it that can be seen, which stand above its own place.
+class LiftedClear : public Engine::Component {
+private:
+    void OnEnable() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+    std::optional<Engine::Rect> DrawnBox() const;
+
+    float _clearance = 10;  ///< Pixels between the top of the body and the foot of the piece.
+    /// How much higher than at rest, as a share of its height, the body may reach.
+    static constexpr float POSE_ROOM = 0.25f;
+
+    /// How far in pixels what it carries may reach up and to each side of its own place.
+    float _reach = 300;
+    Engine::Vector3 _rest{0};
+
+    ENGINE_COMPONENT(LiftedClear, Engine::Component, _clearance, _reach)
 };
 
 }  // namespace Tarnwick

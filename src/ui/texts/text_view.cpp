@@ -37,12 +37,12 @@ void TextView::Init(RectTransform* canvas) {
 
 void TextView::Show_Damage(Transform* target, const AttackData& data) {
     if (auto* text = TakeFromPool<DamageText>(EUIPoolType::Pool_Damage, *RTF_Root)) {
-        const Flight flight = ClearFlight(*target, *text);
+        const Flight flight = ClearFlight(*target, {text->BeginPosY(), text->Rise(), _stackReach, text->DriftReach()});
         text->Show({*_RTF_Canvas, *RTF_AnchorTarget, *target}, data, flight.lift, flight.drift);
     }
 }
 
-TextView::Flight TextView::ClearFlight(const Transform& target, const DamageText& text) {
+TextView::Flight TextView::ClearFlight(const Transform& target, const Rising& rising) {
     const Camera* camera = Camera::Main();
     if (!camera || !_RTF_Canvas) return {};
     const Vector2 perPixel = _RTF_Canvas->Size() / Vector2(Screen::Size());
@@ -53,7 +53,7 @@ TextView::Flight TextView::ClearFlight(const Transform& target, const DamageText
     const Vector2 size(Screen::Size());
     if (!(seen.z > 0) || !(std::abs(seen.x - size.x * 0.5f) < size.x) || !(std::abs(seen.y - size.y * 0.5f) < size.y))
         return {};
-    const Vector2 natural = onCanvas(target.Position()) + Vector2(0, text.BeginPosY());
+    const Vector2 natural = onCanvas(target.Position()) + Vector2(0, rising.begin);
     Vector2 start = natural;
     float side = 0;  // Which way it must drift; either way if 0.
 
@@ -64,46 +64,52 @@ TextView::Flight TextView::ClearFlight(const Transform& target, const DamageText
         const float fromMiddle = start.x - drawn.Center().x;
         const bool isBeside = std::abs(fromMiddle) >= drawn.width * 0.5f + _clearance;
         if (isBeside) side = fromMiddle < 0 ? -1.0f : 1.0f;
-        if (!isBeside && start.y + text.Rise() + _clearance > drawn.y && start.y - _clearance < drawn.Max().y)
+        if (!isBeside && start.y + rising.rise + _clearance > drawn.y && start.y - _clearance < drawn.Max().y)
             start.y = drawn.Max().y + _clearance;
     }
 
-    float drift = Random::Range(-1.0f, 1.0f) * text.DriftReach();
+    float drift = rising.driftReach > 0 ? Random::Range(-1.0f, 1.0f) * rising.driftReach : 0.0f;
     if (side != 0) drift = side * std::abs(drift);
     const auto spanOf = [&](float from, float by) {
-        return std::pair(std::min(from, from + by) - _stackReach, std::max(from, from + by) + _stackReach);
+        return std::pair(std::min(from, from + by) - rising.reach, std::max(from, from + by) + rising.reach);
     };
     const double now = Time::Scaled();
-    std::erase_if(_starts, [&](const Start& earlier) { return now - earlier.time > _stackTime; });
-    // Two flights cross where they share some width and lie within a rise and a number's height of each other. Each
-    // lift is upwards and past the flight that caused it, and the drift turns once at most, so no more passes are
-    // needed than there are flights and a turn; the count also ends it where floats could not tell two heights apart.
-    bool mayTurn = side == 0;
+    std::erase_if(_starts, [&](const Start& earlier) { return now > earlier.until; });
+    // Two flights cross where they share some width and the lower one rises to within a number's height of the
+    // other. Each lift is upwards and past the flight that caused it, and the drift turns once at most, so no more
+    // passes are needed than there are flights and a turn; the count also ends it where floats could not tell two
+    // heights apart.
+    bool mayTurn = side == 0 && drift != 0;
     std::size_t passes = _starts.size() + 2;
     for (bool moved = true; moved && passes > 0; --passes) {
         moved = false;
         const auto [low, high] = spanOf(start.x, drift);
         for (const Start& earlier : _starts) {
             const bool share = low < earlier.high && earlier.low < high;
-            if (!share || std::abs(earlier.at.y - start.y) >= text.Rise() + _stackStep) continue;
+            const float above = start.y - earlier.at.y;
+            if (!share || (above >= 0 ? above >= earlier.rise + _stackStep : -above >= rising.rise + _stackStep))
+                continue;
             if (mayTurn) {
                 drift = -drift;
                 mayTurn = false;
             } else {
-                start.y = earlier.at.y + text.Rise() + _stackStep;
+                start.y = earlier.at.y + earlier.rise + _stackStep;
             }
             moved = true;
             break;
         }
     }
     const auto [low, high] = spanOf(start.x, drift);
-    _starts.push_back({start, low, high, now});
+    // The experience, which stays up longer than a number, holds its place for longer.
+    const float holds = rising.driftReach > 0 ? _stackTime : _expTime;
+    _starts.push_back({start, low, high, rising.rise, now + holds});
     return {start - natural, drift};
 }
 
 void TextView::Show_Exp(Transform* target, int exp) {
     if (auto* text = TakeFromPool<ExpText>(EUIPoolType::Pool_Exp, *RTF_Root)) {
-        text->Show({*_RTF_Canvas, *RTF_AnchorTarget, *target}, exp);
+        const Flight flight = ClearFlight(*target, {text->BeginPosY(), text->Rise(), _expReach});
+        text->Show({*_RTF_Canvas, *RTF_AnchorTarget, *target}, exp, flight.lift);
     }
 }
 

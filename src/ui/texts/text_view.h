@@ -29,6 +29,8 @@ public:
     /// from it beside it. Where its flight would cross that of a number still in the air, it drifts the other way, or
     /// starts above that one, so that a flurry of hits fans out instead of piling up.
     void Show_Damage(Engine::Transform* target, const AttackData& data);
+    /// The experience rises straight up, keeping clear as a number does, and the numbers that follow keep clear of it:
+    /// the killing blow's number and the experience it gave are read one above the other.
     void Show_Exp(Engine::Transform* target, int exp);
     /// Nothing if the player has that level.
     void Show_RequireLevel(Engine::Vector3 target, int level);
@@ -38,7 +40,16 @@ private:
     struct Start {
         Engine::Vector2 at;  ///< On the canvas, in its units.
         float low, high;     ///< The least and the greatest x that it covers on its way.
-        double time;
+        float rise;          ///< How far above its start it reaches.
+        double until;        ///< When it stops holding its place against the next.
+    };
+
+    /// How a text flies from its start over its target.
+    struct Rising {
+        float begin;           ///< Where it starts, above the target.
+        float rise;            ///< How far above that it reaches.
+        float reach;           ///< Half its width.
+        float driftReach = 0;  ///< How far it may drift to either side; it rises straight up if 0.
     };
 
     struct Flight {
@@ -46,8 +57,8 @@ private:
         std::optional<float> drift;
     };
 
-    /// How a number over `target` must fly to keep clear of the body and of the numbers that have just started.
-    Flight ClearFlight(const Engine::Transform& target, const DamageText& text);
+    /// How a text over `target` must fly to keep clear of the body and of the texts that have just started.
+    Flight ClearFlight(const Engine::Transform& target, const Rising& rising);
 
     Engine::OptionalRef<RequireLevelText> _requireLevelText;
     float _clearance = 40;    ///< Between the kept-clear body and a number's middle.
@@ -55,11 +66,13 @@ private:
     float _stackStep = 64;    ///< A number's height: the room kept between two flights that cross.
     float _stackReach = 50;   ///< Half a number's width.
     float _stackTime = 0.6f;  ///< How long a start holds its place against the next: a flight.
+    float _expReach = 90;     ///< Half the experience's width, at its largest.
+    float _expTime = 1.1f;    ///< How long the experience holds its place against the numbers that follow it.
     Engine::Ref<Engine::RectTransform> _RTF_Canvas;
     std::vector<Start> _starts;
 
     ENGINE_COMPONENT(TextView, TextView_Base, _requireLevelText, _clearance, _poseRoom, _stackStep, _stackReach,
-                     _stackTime)
+                     _stackTime, _expReach, _expTime)
 };
 
 }  // namespace Tarnwick

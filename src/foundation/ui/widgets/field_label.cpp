@@ -124,12 +124,16 @@ void FieldLabelCover::OnDisable() {
 }
 
 void FieldLabel::LateUpdate() {
+    // A label pinned to a spot of the field from the overlay, as a gate's sign is, stands in pixels already.
+    const Canvas* canvas = GetComponent<Canvas>();
+    const bool isOnOverlay = canvas && canvas->Root().IsOverlayRoot();
     const Camera* camera = Camera::Main();
-    if (!camera) {
+    if (!camera && !isOnOverlay) {
         _drawnBox.reset();
         return SetCovered(false);
     }
     const auto toScreen = [&](Vector3 world) -> std::optional<Vector2> {
+        if (isOnOverlay) return Vector2(world);
         const Vector3 pixel = camera->WorldToScreenPoint(world);
         if (pixel.z <= 0) return std::nullopt;
         return Vector2(pixel);

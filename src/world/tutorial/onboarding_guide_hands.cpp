@@ -5,6 +5,7 @@
 
 #include "engine/core/text.h"
 #include "engine/engine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/drawing/ui_mesh.h"
 #include "engine/ui/label.h"
@@ -45,9 +46,10 @@ float SharedArea(const Rect& a, const Rect& b) {
     return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
 }
 
-/// The letters of each text that can be read on the screen or panel that the target belongs to: the nearest of its
-/// parents that covers half the screen, which leaves out what lies under that panel.
-std::vector<std::vector<Rect>> TextsAround(const RectTransform& target, const Rect& screen) {
+/// What the glove must leave clear on the screen or panel that the target belongs to (the nearest of its parents that
+/// covers half the screen, which leaves out what lies under that panel): the letters of each text that can be read,
+/// and each other button, which a hand on it would seem to point at.
+std::vector<std::vector<Rect>> WhatToLeaveClear(const RectTransform& target, const Rect& screen) {
     const SceneObject* root = &target.GetObject();
     while (root->Parent()) {
         root = root->Parent();
@@ -56,6 +58,12 @@ std::vector<std::vector<Rect>> TextsAround(const RectTransform& target, const Re
     std::vector<std::vector<Rect>> texts;
     for (Label* label : root->GetComponentsInChildren<Label>()) {
         if (std::vector<Rect> letters = Letters(*label); !letters.empty()) texts.push_back(std::move(letters));
+    }
+    const Transform& pointedAt = target.GetTransform();
+    for (Button* button : root->GetComponentsInChildren<Button>()) {
+        const Transform& other = button->GetTransform();
+        if (&other == &pointedAt || other.IsChildOf(pointedAt) || pointedAt.IsChildOf(other)) continue;
+        texts.push_back({DrawnBox(button->GetRectTransform())});
     }
     return texts;
 }
@@ -153,7 +161,7 @@ OnboardingGuideHands::Pose OnboardingGuideHands::PoseFor(const RectTransform& ta
     if (!glove) return poses[0];
 
     const Rect targetBox = DrawnBox(target);
-    const std::vector<std::vector<Rect>> texts = TextsAround(target, DrawnBox(GetRectTransform()));
+    const std::vector<std::vector<Rect>> texts = WhatToLeaveClear(target, DrawnBox(GetRectTransform()));
     const float betterBy =
         BETTER_BY * DrawnBox(glove->GetRectTransform()).width * DrawnBox(glove->GetRectTransform()).height;
     std::array<float, std::size(poses)> hidden{};

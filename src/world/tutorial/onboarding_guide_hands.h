@@ -55,8 +55,8 @@ public:
 
     /// Puts the fingertip at a world position.
     void ShowHand(EGuideHandType type, Engine::Vector3 position);
-    /// Puts it on a rectangle, wherever its pivot is, with the glove outside, on the screen and off the texts around
-    /// it as far as it can, and keeps it there while the rectangle moves.
+    /// Puts it on a rectangle, wherever its pivot is, with the glove outside, on the screen and off the texts and the
+    /// other buttons around it as far as it can, and keeps it there while the rectangle moves.
     void ShowHand(EGuideHandType type, const Engine::RectTransform& target);
     void HideHand();
 
@@ -76,7 +76,7 @@ private:
     static constexpr float FROM_ABOVE_TURN = 180;
     /// A later pose is taken only if it covers less by this share of the glove.
     static constexpr float BETTER_BY = 0.02f;
-    /// What touching a text costs, besides the letters' area, as a share of the glove.
+    /// What touching a text or another button costs, besides the area covered, as a share of the glove.
     static constexpr float TEXT_TOUCHED = 0.25f;
 
     struct Pose {
@@ -90,7 +90,8 @@ private:
     void ShowHand(EGuideHandType type, Pose pose);
     void Place(Pose pose);
     Pose PoseFor(const Engine::RectTransform& target);
-    /// How much the glove, as it is placed now, hides: of the target, of the texts given, and off the screen.
+    /// How much the glove, as it is placed now, hides: of the target, of the texts and buttons given, and off the
+    /// screen.
     float Hidden(const Engine::Rect& target, const std::vector<std::vector<Engine::Rect>>& texts) const;
     bool IsNearTheRightEdge(Engine::Vector3 position) const;
 

@@ -76,8 +76,10 @@ private:
     static constexpr float FROM_ABOVE_TURN = 180;
     /// A later pose is taken only if it covers less by this share of the glove.
     static constexpr float BETTER_BY = 0.02f;
-    /// What touching a text or another button costs, besides the area covered, as a share of the glove.
+    /// What touching a text costs, besides the letters' area, as a share of the glove.
     static constexpr float TEXT_TOUCHED = 0.25f;
+    /// What touching a button other than the target costs, as a share of the glove.
+    static constexpr float BUTTON_TOUCHED = 0.2f;
 
     struct Pose {
         Engine::Vector3 fingertip;
@@ -86,13 +88,20 @@ private:
         float scale = 1;
     };
 
+    /// What the glove should leave clear around its target.
+    struct Around {
+        std::vector<std::vector<Engine::Rect>> texts;  ///< The letters of each text.
+        std::vector<Engine::Rect> buttons;             ///< The boxes of the other buttons.
+    };
+
     void LateUpdate() override;
     void ShowHand(EGuideHandType type, Pose pose);
     void Place(Pose pose);
     Pose PoseFor(const Engine::RectTransform& target);
     /// How much the glove, as it is placed now, hides: of the target, of the texts and buttons given, and off the
     /// screen.
-    float Hidden(const Engine::Rect& target, const std::vector<std::vector<Engine::Rect>>& texts) const;
+    float Hidden(const Engine::Rect& target, const Around& around) const;
+    static Around AroundOf(const Engine::RectTransform& target, const Engine::Rect& screen);
     bool IsNearTheRightEdge(Engine::Vector3 position) const;
 
     std::vector<HandInfo> _handInfos;

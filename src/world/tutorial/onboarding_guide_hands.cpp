@@ -142,8 +142,8 @@ void OnboardingGuideHands::ShowHand(EGuideHandType type, const RectTransform& ta
 OnboardingGuideHands::Pose OnboardingGuideHands::PoseFor(const RectTransform& target) {
     // The fingertip touches the target from outside, so that the glove leaves its picture, label and price to be read.
     // It likes the lower right corner best; where the glove would hang off the screen there, or hide what the rows
-    // around say, it lies level on the left or the right, hangs below the middle of the foot, or reaches down from
-    // above, or does so smaller.
+    // around say or their buttons, it lies level on the left or the right, hangs below the middle of the foot, or
+    // reaches down from above, or does so smaller.
     const Rect rect = target.LocalRect();
     const float offset = CORNER_OFFSET;
     const Pose poses[] = {
@@ -152,7 +152,9 @@ OnboardingGuideHands::Pose OnboardingGuideHands::PoseFor(const RectTransform& ta
         {target.TransformPoint({rect.Max().x + offset, rect.Center().y, 0}), false, LEVEL_TURN},
         {target.TransformPoint({rect.Center().x, rect.y - offset, 0}), false, 0},
         {target.TransformPoint({rect.Center().x, rect.Max().y + offset, 0}), true, FROM_ABOVE_TURN},
-        // Where every side is crowded, a smaller glove fits in the gap under or over the target.
+        // Where every side is crowded, a smaller glove fits in the gap beside, under or over the target: between a
+        // row's text and its button, say.
+        {target.TransformPoint({rect.x - offset, rect.Center().y, 0}), true, MIRRORED_TURN, SMALL_GLOVE},
         {target.TransformPoint({rect.Center().x, rect.y - offset, 0}), false, 0, SMALL_GLOVE},
         {target.TransformPoint({rect.Center().x, rect.Max().y + offset, 0}), true, FROM_ABOVE_TURN, SMALL_GLOVE},
     };

@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "characters/attack_data.h"
 #include "characters/player/playable_character.h"
+#include "engine/core/application.h"
 #include "engine/render/camera.h"
 #include "foundation/ui/widgets/field_label.h"
 #include "rewards/hatchers/egg_hatcher.h"
@@ -8,8 +11,11 @@
 #include "session/props/egg.h"
 #include "support/game_fixture.h"
 #include "support/overlaps.h"
+#include "support/screenshot.h"
 #include "support/sight.h"
 #include "ui/counters/meat_hud.h"
+#include "ui/texts/require_level_text.h"
+#include "world/field/obstacle.h"
 #include "world/nests/egg_generator.h"
 
 namespace Tarnwick {
@@ -141,6 +147,52 @@ TEST_F(FieldReadingTest, TheHatchCueIsASignAndTheEggHatchesWhenTheDinosaurWalksI
 
     ASSERT_TRUE(WalkTo(home, 2.0f, 20));
     EXPECT_TRUE(StepUntil([&] { return hatcher.IsOpeningEgg() || !hatcher.HasEgg(); }, 3)) << "walking in hatches it";
+}
+
+// A locked gate is met at its middle and at its ends, head on and slantwise: its sign, "Level N Required!", is read
+// whole within the screen, and neither a piece of the HUD nor a pointer at the screen's edge stands on it.
+TEST_F(FieldReadingTest, AGatesSignStandsWholeOnTheScreenAndClearOfTheHud) {
+    Boot(3);
+    const Rect screen = Screen::SafeArea();
+    int signsRead = 0, tries = 0;
+    for (const Obstacle* gate : Scene::Find("Field")->GetComponentsInChildren<Obstacle>(true)) {
+        if (gate->RequireLevel() <= UserData::Level()) continue;
+        const Transform& at = gate->GetTransform();
+        const SceneObject& sign = Ref(Scene::FindFirst<RequireLevelText>(true))->GetObject();
+        // Across its middle head on, and at either end slantwise outwards, where the sign's spot runs far aside.
+        for (const auto [along, slant] : {std::pair(0.0f, 0.0f), std::pair(-3.0f, 45.0f), std::pair(3.0f, -45.0f)}) {
+            ASSERT_TRUE(StepUntil([&] { return !sign.IsActiveSelf(); }, 5)) << "the last sign has gone";
+            const Vector3 inward = at.Forward();
+            Teleport(at.Position() + at.Right() * along - inward * 4.0f);
+            Steer(Math::Euler(0.0f, slant, 0.0f) * inward, 0.8);
+            StepSeconds(0.4);
+            ++tries;
+            std::vector<Testing::DrawnPiece> signPieces, overlay;
+            for (Testing::DrawnPiece& piece : Testing::DrawnTextsAndIcons()) {
+                if (piece.path.find("RequireLevel") != std::string::npos)
+                    signPieces.push_back(piece);
+                else if (!piece.inWorld)
+                    overlay.push_back(piece);
+            }
+            if (signPieces.empty()) continue;
+            if (++signsRead == 2) Testing::Screenshot("gate_sign_aside");
+            const std::string where = fmt::format("{} at {} slanting {}", gate->GetObject().Path(), along, slant);
+            for (const Testing::DrawnPiece& piece : signPieces) {
+                EXPECT_TRUE(piece.rect.x >= screen.x && piece.rect.y >= screen.y &&
+                            piece.rect.Max().x <= screen.Max().x && piece.rect.Max().y <= screen.Max().y)
+                    << where << ": " << piece.path << " runs off the screen";
+                for (const Testing::DrawnPiece& other : overlay) {
+                    EXPECT_FALSE(Meet(piece.rect, other.rect)) << where << ": " << other.path << " on the sign";
+                }
+            }
+            if (HasFailure()) {
+                Shot("gate_sign_failed");
+                return;
+            }
+        }
+    }
+    std::printf("gate signs read: %d of %d approaches\n", signsRead, tries);
+    EXPECT_GE(signsRead * 2, tries) << "most approaches show the sign";
 }
 
 }  // namespace

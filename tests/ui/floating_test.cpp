@@ -1,6 +1,7 @@
 #include "characters/attack_data.h"
 #include "data/kinds/drop_item_info.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -296,29 +297,38 @@ TEST_F(FloatingTest, ALabelOverTheFieldIsNotDrawnUnderTheHud) {
             rect: {anchor: fillTop, size: [0, 300]}
             components: {Image: {color: "#2b2140"}, FieldLabelCover: {}})")
                             .Find("Bar");
-    Canvas& sign = Spawn<Canvas>(R"(
+    // A sign on a canvas of its own, and a mark drawn as a sprite that faces the camera, as a quest giver's "!".
+    Component& canvasSign = Spawn<Canvas>(R"(
         scale: 0.01
         rect: {size: [300, 100]}
         components: {Canvas: {mode: World, depthTest: false}, FieldLabel: {}, Text: {text: "FREE"}})");
-    const auto signAt = [&](float z) {
-        sign.GetTransform().SetPosition({0, 0, z});
-        Step();
-        return camera.WorldToScreenPoint(sign.GetTransform().Position()).y;
-    };
-    const float barBottom = static_cast<float>(Screen::Size().y) * (1 - 300 / Canvas::REFERENCE_SIZE.y);
-    EXPECT_LT(signAt(0), barBottom);
-    EXPECT_TRUE(sign.IsEnabled()) << "in the open field";
-    float z = 0;
-    while (signAt(z) < barBottom + 20 && z < 200) ++z;
-    ASSERT_LT(z, 200);
-    EXPECT_FALSE(sign.IsEnabled()) << "under the bar at the top";
+    Component& spriteMark = Spawn<SpriteRenderer>(R"(
+        components:
+          SpriteRenderer: {sprite: Icons/Exclamation, size: [2.2, 2.2], faceCamera: true, depthTest: false}
+          FieldLabel: {})");
+    for (Component* drawn : {&canvasSign, &spriteMark}) {
+        Component& sign = *drawn;
+        const std::string kind = drawn == &canvasSign ? "the canvas " : "the sprite ";
+        const auto signAt = [&](float z) {
+            sign.GetTransform().SetPosition({0, 0, z});
+            Step();
+            return camera.WorldToScreenPoint(sign.GetTransform().Position()).y;
+        };
+        const float barBottom = static_cast<float>(Screen::Size().y) * (1 - 300 / Canvas::REFERENCE_SIZE.y);
+        EXPECT_LT(signAt(0), barBottom);
+        EXPECT_TRUE(sign.IsEnabled()) << kind << "in the open field";
+        float z = 0;
+        while (signAt(z) < barBottom + 20 && z < 200) ++z;
+        ASSERT_LT(z, 200);
+        EXPECT_FALSE(sign.IsEnabled()) << kind << "under the bar at the top";
 
-    bar.SetActive(false);
-    Step();
-    EXPECT_TRUE(sign.IsEnabled()) << "with the bar hidden";
-    bar.SetActive(true);
-    signAt(0);
-    EXPECT_TRUE(sign.IsEnabled()) << "back in the open field";
+        bar.SetActive(false);
+        Step();
+        EXPECT_TRUE(sign.IsEnabled()) << kind << "with the bar hidden";
+        bar.SetActive(true);
+        signAt(0);
+        EXPECT_TRUE(sign.IsEnabled()) << kind << "back in the open field";
+    }
 }
 
 // The zone's name passes over the field for a moment: a pad's sign under it waits beneath it, and nothing of the band

@@ -1,5 +1,8 @@
 #include "ui/texts/require_level_text.h"
 
+#include <algorithm>
+
+#include "engine/core/application.h"
 #include "engine/core/text.h"
 #include "engine/engine.h"
 #include "engine/ui/label.h"
@@ -16,12 +19,35 @@ void RequireLevelText::Show(WorldPin pin, int requireLevel) {
     if (_coShow.IsRunning()) return;
     TMP_requireLevelText->SetText(Text::Format("Level {0} Required!", requireLevel));
     _pin = std::move(pin);
-    _pin.Place(*RTF_Root);
+    Place();
     _coShow = StartRoutine(Co_Show());
 }
 
 void RequireLevelText::Update() {
-    if (_coShow.IsRunning()) _pin.Place(*RTF_Root);
+    if (_coShow.IsRunning()) Place();
+}
+
+void RequireLevelText::Place() {
+    _pin.Place(*RTF_Root);
+    // A gate is met at its end as often as at its middle: the sign stands whole within the screen's safe area, however
+    // near its edge the spot is. Its box is taken at its full size, so that it does not slide while it grows.
+    const Vector3 pivot = RTF_Root->Position();
+    const float scale = std::max(RTF_Root->LocalScale().x, 0.01f);
+    Vector2 low(pivot), high(pivot);
+    for (const Vector3& corner : RTF_Root->WorldCorners()) {
+        const Vector2 full = Vector2(pivot) + (Vector2(corner) - Vector2(pivot)) / scale;
+        low = glm::min(low, full);
+        high = glm::max(high, full);
+    }
+    const Rect safe = Screen::SafeArea();
+    const float margin = _screenMargin * Screen::LayoutScale();
+    const auto shift = [&](float lowest, float highest, float from, float to) {
+        if (to - from > highest - lowest) return (lowest + highest - from - to) / 2;
+        return std::max(lowest - from, 0.0f) + std::min(highest - to, 0.0f);
+    };
+    const Vector2 by(shift(safe.x + margin, safe.Max().x - margin, low.x, high.x),
+                     shift(safe.y + margin, safe.Max().y - margin, low.y, high.y));
+    if (by != Vector2(0)) RTF_Root->SetPosition(pivot + Vector3(by, 0));
 }
 
 Routine RequireLevelText::Co_Show() {

@@ -10,7 +10,8 @@ class Label;
 
 namespace Tarnwick {
 
-/// Says which level opens the barrier that the dinosaur has run into. Its object is active only while it shows.
+/// Says which level opens the barrier that the dinosaur has run into. Its object is active only while it shows. It is
+/// a sign of the field: it stands whole on the screen, and gives way to the pieces of the HUD that frame the field.
 class RequireLevelText : public Engine::Component {
 public:
     static constexpr float MAX_SHOWING_TIME = 2;
@@ -20,6 +21,8 @@ public:
 
 private:
     void Update() override;
+    /// Over its spot, moved in as far as it must be to stand whole within the screen's safe area.
+    void Place();
     Engine::Routine Co_Show();
 
     Engine::Ref<Engine::RectTransform> RTF_Root;
@@ -29,12 +32,13 @@ private:
     Engine::Curve _disappearAnimCurve;
     float _disapperTime = 0.3f;
     float _disappearScale = 0.1f;
+    float _screenMargin = 24;  ///< Kept between it and the safe area's edges, in units of the layout.
     float _timer = 0;
     WorldPin _pin;
     Engine::RoutineHandle _coShow;
 
     ENGINE_COMPONENT(RequireLevelText, Engine::Component, RTF_Root, TMP_requireLevelText, _appearAnimCurve, _appearTime,
-                     _disappearAnimCurve, _disapperTime, _disappearScale)
+                     _disappearAnimCurve, _disapperTime, _disappearScale, _screenMargin)
 };
 
 }  // namespace Tarnwick

@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "foundation/ui/widgets/modal_dim.h"
@@ -17,11 +18,33 @@ namespace {
 
 using namespace Engine;
 
-/// Keeps an object's own canvas off while it is hidden; a change is made only when the hiding changes.
+/// Keeps an object's own canvas, or its sprite, off while it is hidden; a change is made only when the hiding changes.
 void HideOwnCanvas(Component& owner, bool& isHiddenNow, bool isHidden) {
     if (isHiddenNow == isHidden) return;
     isHiddenNow = isHidden;
-    if (auto* canvas = owner.GetComponent<Canvas>()) canvas->SetEnabled(!isHidden);
+    if (auto* canvas = owner.GetComponent<Canvas>())
+        canvas->SetEnabled(!isHidden);
+    else if (auto* sprite = owner.GetComponent<SpriteRenderer>())
+        sprite->SetEnabled(!isHidden);
+}
+
+/// The upright box round a sprite's corners as the camera draws it, taken to screen pixels.
+template <class ToScreen>
+std::optional<Rect> ScreenBox(const SpriteRenderer& sprite, const Camera& camera, ToScreen toScreen) {
+    const Transform& transform = sprite.GetTransform();
+    const CameraView view = camera.View();
+    const Vector3 scale = transform.WorldScale();
+    const Vector3 right = sprite.FacesCamera() ? view.right * scale.x : Vector3(transform.WorldMatrix()[0]);
+    const Vector3 up = sprite.FacesCamera() ? view.up * scale.y : Vector3(transform.WorldMatrix()[1]);
+    Vector2 low(std::numeric_limits<float>::infinity()), high(-std::numeric_limits<float>::infinity());
+    for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
+        const Vector2 local = (corner - sprite.Pivot()) * sprite.Size();
+        const std::optional<Vector2> pixel = toScreen(transform.Position() + right * local.x + up * local.y);
+        if (!pixel) return std::nullopt;
+        low = glm::min(low, *pixel);
+        high = glm::max(high, *pixel);
+    }
+    return Rect::FromCorners(low, high);
 }
 
 struct State {
@@ -124,17 +147,24 @@ void FieldLabelCover::OnDisable() {
 }
 
 void FieldLabel::LateUpdate() {
+    // A label pinned to a spot of the field from the overlay, as a gate's sign is, stands in pixels already.
+    const Canvas* canvas = GetComponent<Canvas>();
+    const bool isOnOverlay = canvas && canvas->Root().IsOverlayRoot();
     const Camera* camera = Camera::Main();
-    if (!camera) {
+    if (!camera && !isOnOverlay) {
         _drawnBox.reset();
         return SetCovered(false);
     }
     const auto toScreen = [&](Vector3 world) -> std::optional<Vector2> {
+        if (isOnOverlay) return Vector2(world);
         const Vector3 pixel = camera->WorldToScreenPoint(world);
         if (pixel.z <= 0) return std::nullopt;
         return Vector2(pixel);
     };
-    const auto label = ScreenBoxWithParts(GetRectTransform(), toScreen, [](const SceneObject&) { return false; });
+    const auto* sprite = canvas ? nullptr : GetComponent<SpriteRenderer>();
+    const auto label = sprite && camera
+                           ? ScreenBox(*sprite, *camera, toScreen)
+                           : ScreenBoxWithParts(GetRectTransform(), toScreen, [](const SceneObject&) { return false; });
     SetCovered(label && FieldLabelCover::IsAnyOver(*label));
     _drawnBox = _isCovered ? std::nullopt : label;
 }

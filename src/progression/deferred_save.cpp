@@ -5,8 +5,7 @@
 namespace Tarnwick {
 
 void DeferredSave::Reserve() {
-    // Before the app wakes nothing runs routines; whatever changes then is written by the next save.
-    if (!_coWrite.IsRunning() && Quillane::App::singleton()) _coWrite = Quillane::App::Coroutine(Co_Write());
+    if (!_coWrite.IsRunning()) _coWrite = Quillane::App::Coroutine(Co_Write());
 }
 
 void DeferredSave::Cancel() {
@@ -21,12 +20,7 @@ void DeferredSave::Flush() {
 }
 
 Engine::Routine DeferredSave::Co_Write() {
-    if (_delaySeconds > 0.0) {
-        co_await Engine::UnscaledSeconds(_delaySeconds);
-    } else {
-        co_await Engine::NextFrame();
-    }
-    while (_isHeld) co_await Engine::NextFrame();
+    co_await Engine::NextFrame();
     _write();
 }
 

@@ -12,7 +12,6 @@
 #include "session/economy/currency_manager.h"
 #include "session/economy/reward_helper.h"
 #include "session/progress/user_data.h"
-#include "session/progress/user_save_data.h"
 #include "session/props/egg.h"
 #include "session/screen_manager.h"
 #include "session/triggers/boss_area.h"
@@ -31,29 +30,6 @@ using namespace Quillane;
 using ::testing::ElementsAre;
 using Phase = GameManagerStateType;
 using Kind = EGlobalEventType;
-
-/// What a restart should find of the player's progress.
-struct Progress {
-    int level = 0;
-    int exp = 0;
-    std::array<int, 3> carried{};
-    std::array<int, 3> wallet{};
-
-    static Progress Now() {
-        using enum ECurrencyType;
-        return {UserData::Level(),
-                UserData::Exp(),
-                {UserData::MeatAbsorbed(), UserData::AmberAbsorbed(), UserData::GemAbsorbed()},
-                {CurrencyManager::GetCurrencyAmount(Meat), CurrencyManager::GetCurrencyAmount(Amber),
-                 CurrencyManager::GetCurrencyAmount(Gem)}};
-    }
-    bool operator==(const Progress&) const = default;
-};
-
-void PrintTo(const Progress& progress, std::ostream* out) {
-    *out << fmt::format("level {} exp {} carried {} wallet {}", progress.level, progress.exp,
-                        fmt::join(progress.carried, "/"), fmt::join(progress.wallet, "/"));
-}
 
 class States : public Testing::GameFixture {
 protected:
@@ -79,13 +55,6 @@ protected:
     void PauseAndResume() {
         GetRuntime().SetPaused(true);
         GetRuntime().SetPaused(false);
-    }
-
-    /// Ends the game as a phone may, with no pause, and boots what it left.
-    Progress ProgressAfterAKill() {
-        KillAndRestart();
-        BootAsSaved();
-        return Progress::Now();
     }
 
     static bool IsShown(const std::string& path) { return Ref(Scene::Find(path))->IsActiveInScene(); }
@@ -312,57 +281,6 @@ TEST_F(States, APauseSavesInPlayAndIsIgnoredDuringALevelUp) {
     PauseAndResume();
     EXPECT_EQ(State(), Phase::LevelUp);
     EXPECT_EQ(FileSaveUtil::Load("PlayerData"), saved);
-}
-
-TEST_F(States, AKillWithoutAPauseKeepsWhatChangedUpToASecondBefore) {
-    Boot();
-    GainLevel();
-    Teleport(Spot(1, "Opening"));
-    UserData::AddExp(3);
-    UserData::SetMeatAbsorbed(2);
-    UserData::SetGemAbsorbed(4);
-    CurrencyManager::AddCurrencyAmount(ECurrencyType::Amber, 40);
-    CurrencyManager::AddCurrencyAmount(ECurrencyType::Meat, -1);
-    StepSeconds(1.1);
-    const Progress last = Progress::Now();
-    ASSERT_EQ(last.level, 2);
-    EXPECT_EQ(ProgressAfterAKill(), last);
-}
-
-TEST_F(States, ABurstOfChangesIsWrittenOnceASecondAfterItsFirst) {
-    Boot();
-    const auto savedExp = [] {
-        UserSaveData saved;
-        EXPECT_TRUE(saved.TryLoad());
-        return saved.CurrExp;
-    };
-    UserData::AddExp(1);
-    StepSeconds(0.5);
-    UserData::AddExp(1);
-    StepSeconds(0.4);
-    EXPECT_EQ(savedExp(), 0);
-    StepSeconds(0.2);
-    EXPECT_EQ(savedExp(), 2);
-}
-
-TEST_F(States, ANewLevelIsWrittenOnlyOnceItsRewardsAreClaimed) {
-    Boot();
-    UserData::AddExp(UserData::GetLevelData().MaxExp - 1);
-    StepSeconds(1.1);
-    const Progress before = Progress::Now();
-    UserData::AddExp(1);
-    StepSeconds(3);
-    ASSERT_EQ(State(), Phase::LevelUp);
-
-    // Ended before the rewards, the level is earned again, and its rewards with it.
-    EXPECT_EQ(ProgressAfterAKill(), before);
-
-    UserData::AddExp(1);
-    FinishLevelUp();
-    StepSeconds(1.1);
-    const Progress after = Progress::Now();
-    ASSERT_EQ(after.level, 2);
-    EXPECT_EQ(ProgressAfterAKill(), after);
 }
 
 TEST_F(States, AQuitSavesInEveryState) {

@@ -8,7 +8,6 @@
 #include "engine/core/json.h"
 #include "engine/engine.h"
 #include "foundation/logging/log_printer.h"
-#include "progression/deferred_save.h"
 #include "session/counters/event_collector.h"
 #include "session/economy/currency_type_extension.h"
 
@@ -26,16 +25,10 @@ constexpr std::string_view FILE_NAME = "twk_c_cm";
 constexpr bool USE_ENCODE = true;
 constexpr std::string_view JNN_CURRENCY_TYPE = "ct";
 constexpr std::string_view JNN_CURRENCY_AMOUNT = "ca";
-/// How long after a change the wallet is written, so that a stream of deposits costs one write a second.
-constexpr double SAVE_DELAY_SECONDS = 1.0;
-
-void WriteWallet();
 
 struct Wallet {
     OrderedMap<ECurrencyType, CurrencyManager::CurrencyData> currencyDataSet;
     std::map<ECurrencyType, Event<ECurrencyType, int>> onChangeListenerSet;
-    /// A phone may end the game without a pause, so a change does not wait for one to reach the disk.
-    DeferredSave deferredSave{&WriteWallet, SAVE_DELAY_SECONDS};
     bool isDirty = false;
     bool isInited = false;
 };
@@ -47,21 +40,6 @@ Wallet& LoadedWallet() {
 
 int Negate(int amount) {
     return amount == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -amount;
-}
-
-void WriteWallet() {
-    Wallet& wallet = Global<Wallet>();
-    if (!wallet.isDirty) {
-        LOG.Log("변경된 내용이 없습니다.");
-        return;
-    }
-    Json entries = Json::Array();
-    for (const auto& [type, data] : wallet.currencyDataSet) {
-        entries.Add(
-            Json::Object().Set(JNN_CURRENCY_TYPE, static_cast<int>(type)).Set(JNN_CURRENCY_AMOUNT, data.Amount()));
-    }
-    FileSaveUtil::Save(FILE_NAME, entries.ToString(), USE_ENCODE, USE_ENCODE);
-    wallet.isDirty = false;
 }
 
 }  // namespace
@@ -106,11 +84,7 @@ void CurrencyManager::AddCurrencyAmount(ECurrencyType type, int amount, bool isS
     wallet.isDirty = true;
     wallet.onChangeListenerSet[type].Raise(type, data.Amount());
 
-    if (isSaveImmediately) {
-        Save();
-    } else if (amount != 0) {
-        wallet.deferredSave.Reserve();
-    }
+    if (isSaveImmediately) Save();
     if (amount < 0 && autoSendEvent) {
         EventCollector::AddEventCount(CurrencyTypeExtension::ConvertToEventType(type, true), Negate(amount), 0);
     }
@@ -125,12 +99,18 @@ void CurrencyManager::RemoveOnChangeListener(ECurrencyType type, const Listener&
 }
 
 void CurrencyManager::Save() {
-    Global<Wallet>().deferredSave.Cancel();
-    WriteWallet();
-}
-
-void CurrencyManager::HoldSave(bool isHeld) {
-    Global<Wallet>().deferredSave.SetHeld(isHeld);
+    Wallet& wallet = Global<Wallet>();
+    if (!wallet.isDirty) {
+        LOG.Log("변경된 내용이 없습니다.");
+        return;
+    }
+    Json entries = Json::Array();
+    for (const auto& [type, data] : wallet.currencyDataSet) {
+        entries.Add(
+            Json::Object().Set(JNN_CURRENCY_TYPE, static_cast<int>(type)).Set(JNN_CURRENCY_AMOUNT, data.Amount()));
+    }
+    FileSaveUtil::Save(FILE_NAME, entries.ToString(), USE_ENCODE, USE_ENCODE);
+    wallet.isDirty = false;
 }
 
 void CurrencyManager::Load() {

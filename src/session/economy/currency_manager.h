@@ -46,10 +46,8 @@ public:
     static void AddOnChangeListener(ECurrencyType type, Listener listener);
     static void RemoveOnChangeListener(ECurrencyType type, const Listener& listener);
 
-    /// Writes the file now if anything has changed. A change also writes it by itself a second later.
+    /// Writes the file if anything has changed.
     static void Save();
-    /// While held, a change waits for `Save` or for the hold to end before it is written.
-    static void HoldSave(bool isHeld);
     static void Load();
 
     static void DEV_ResetAllCurrency();

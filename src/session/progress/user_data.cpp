@@ -7,7 +7,6 @@
 #include "data/settings/build_setting.h"
 #include "engine/engine.h"
 #include "foundation/logging/log_printer.h"
-#include "progression/deferred_save.h"
 #include "rewards/buffs/reward_buff.h"
 #include "rewards/buffs/reward_buff_manager.h"
 #include "session/counters/event_collector.h"
@@ -27,11 +26,6 @@ namespace {
 
 constexpr LogClassPrinter LOG("UserData", "#40a0e0");
 
-/// How long after a change the record is written, so that a stream of pick-ups costs one write a second.
-constexpr double SAVE_DELAY_SECONDS = 1.0;
-
-void WriteRecord();
-
 struct Progress {
     Event<const ISubCargo&> onChangedCargo;
     Event<int> onChangedExp;
@@ -42,8 +36,6 @@ struct Progress {
     LevelData levelData;
     std::optional<int> levelExpGroup;
     std::optional<int> maxLevel;
-    /// A phone may end the game without a pause, so a change does not wait for one to reach the disk.
-    DeferredSave deferredSave{&WriteRecord, SAVE_DELAY_SECONDS};
 
     /// Set while a write of experience announces its level: what listeners have earned meanwhile.
     std::optional<int> deferredExp;
@@ -89,16 +81,9 @@ int GainLevel() {
     return *std::exchange(state.deferredExp, std::nullopt);
 }
 
-void WriteRecord() {
-    UserSaveData{UserData::MeatAbsorbed(), UserData::AmberAbsorbed(), UserData::GemAbsorbed(), UserData::Level(),
-                 UserData::Exp()}
-        .Save();
-}
-
 void StoreCargo(ECurrencyType type, int amount) {
     const int increase = amount - State().cargo.GetAmount(type);
     State().cargo.SetAmount(type, amount);
-    State().deferredSave.Reserve();
     if (increase > 0) EventCollector::AddEventCount(EGlobalEventType::Collect, increase, static_cast<int>(type));
 }
 
@@ -153,18 +138,12 @@ void UserData::Load() {
     SetGemAbsorbed(data.Gem_Absorbed);
     SetLevel(data.CurrLevel);
     SetExp(data.CurrExp);
-    State().deferredSave.Cancel();  // What was just read needs no writing.
     Log::Info(isLoaded ? "[UserData] - [Load] : 로드를 성공했습니다." : "[UserData] - [Load] : 로드를 실패했습니다.");
 }
 
 void UserData::Save() {
-    State().deferredSave.Cancel();
-    WriteRecord();
+    UserSaveData{MeatAbsorbed(), AmberAbsorbed(), GemAbsorbed(), Level(), Exp()}.Save();
     Log::Info("[UserData] - [Save] : 세이브를 성공했습니다.");
-}
-
-void UserData::HoldSave(bool isHeld) {
-    State().deferredSave.SetHeld(isHeld);
 }
 
 void UserData::Reset() {
@@ -181,7 +160,6 @@ int UserData::Level() {
 
 void UserData::SetLevel(int level) {
     State().levelData.CurrLevel = std::min(level, MaxLevel());
-    State().deferredSave.Reserve();
     OnChangedLevelEvent().Raise(Level());
 }
 
@@ -206,7 +184,6 @@ void UserData::SetExp(int exp) {
         if (exp >= data.MaxExp) earnedMeanwhile = GainLevel();
         data.Percent = Math::Clamp01(static_cast<float>(data.CurrExp) / static_cast<float>(data.MaxExp));
     }
-    State().deferredSave.Reserve();
     OnChangedExp().Raise(data.CurrExp);
     if (earnedMeanwhile != 0) AddExp(earnedMeanwhile);
 }

@@ -29,10 +29,7 @@ public:
 
     /// Without a readable file the player starts afresh.
     static void Load();
-    /// Writes the record now. A change also writes it by itself a second later.
     static void Save();
-    /// While held, a change waits for `Save` or for the hold to end before it is written.
-    static void HoldSave(bool isHeld);
     static void Reset();
 
     static int Level();

@@ -11,7 +11,6 @@
 #include "session/camera/cam_controller.h"
 #include "session/camera/camera_tour.h"
 #include "session/counters/event_collector.h"
-#include "session/economy/currency_manager.h"
 #include "session/player_reports.h"
 #include "session/progress/user_data.h"
 #include "ui/ui_manager.h"
@@ -30,13 +29,6 @@ const std::string LEVEL_UP_RESOURCE_PATH = "LevelUp/";
 constexpr int MAIN_QUEST_LEVEL = 2;
 constexpr int SPECIAL_ABILITY_LEVEL = 6;
 
-/// A new level reaches the disk with its rewards, once they have been claimed: a game ended in between earns the
-/// level again rather than keep it without them.
-void HoldProgressSaves(bool isHeld) {
-    UserData::HoldSave(isHeld);
-    CurrencyManager::HoldSave(isHeld);
-}
-
 }  // namespace
 
 void GameManagerState_LevelUp::_Init(const std::any& initParam) {
@@ -47,7 +39,6 @@ void GameManagerState_LevelUp::_Init(const std::any& initParam) {
 }
 
 void GameManagerState_LevelUp::_Start(GameManagerStateType, const std::any&) {
-    HoldProgressSaves(true);
     if (!HasField("[GameManagerState_LevelUp] - [_Start] Field이/가 null입니다.")) return;
 
     Field->Tour->SetBlocked(true);
@@ -66,7 +57,6 @@ void GameManagerState_LevelUp::_Update() {
 }
 
 void GameManagerState_LevelUp::_Finish(GameManagerStateType) {
-    HoldProgressSaves(false);
     _isBattlePaused = false;
     if (!Field) return;
 

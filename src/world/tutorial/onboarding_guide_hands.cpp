@@ -5,7 +5,6 @@
 
 #include "engine/core/text.h"
 #include "engine/engine.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/drawing/ui_mesh.h"
 #include "engine/ui/label.h"
@@ -46,28 +45,22 @@ float SharedArea(const Rect& a, const Rect& b) {
     return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
 }
 
-}  // namespace
-
-/// What the glove must leave clear on the screen or panel that the target belongs to: the nearest of its parents that
-/// covers half the screen, which leaves out what lies under that panel.
-OnboardingGuideHands::Around OnboardingGuideHands::AroundOf(const RectTransform& target, const Rect& screen) {
+/// The letters of each text that can be read on the screen or panel that the target belongs to: the nearest of its
+/// parents that covers half the screen, which leaves out what lies under that panel.
+std::vector<std::vector<Rect>> TextsAround(const RectTransform& target, const Rect& screen) {
     const SceneObject* root = &target.GetObject();
     while (root->Parent()) {
         root = root->Parent();
         if (SharedArea(DrawnBox(root->GetRectTransform()), screen) >= screen.width * screen.height / 2) break;
     }
-    Around around;
+    std::vector<std::vector<Rect>> texts;
     for (Label* label : root->GetComponentsInChildren<Label>()) {
-        if (std::vector<Rect> letters = Letters(*label); !letters.empty()) around.texts.push_back(std::move(letters));
+        if (std::vector<Rect> letters = Letters(*label); !letters.empty()) texts.push_back(std::move(letters));
     }
-    const Transform& pointedAt = target.GetTransform();
-    for (Button* button : root->GetComponentsInChildren<Button>()) {
-        const Transform& other = button->GetTransform();
-        if (&other == &pointedAt || other.IsChildOf(pointedAt) || pointedAt.IsChildOf(other)) continue;
-        around.buttons.push_back(DrawnBox(button->GetRectTransform()));
-    }
-    return around;
+    return texts;
 }
+
+}  // namespace
 
 ENGINE_REGISTER(GuideHand)
 ENGINE_REGISTER(OnboardingGuideHands)
@@ -142,8 +135,8 @@ void OnboardingGuideHands::ShowHand(EGuideHandType type, const RectTransform& ta
 OnboardingGuideHands::Pose OnboardingGuideHands::PoseFor(const RectTransform& target) {
     // The fingertip touches the target from outside, so that the glove leaves its picture, label and price to be read.
     // It likes the lower right corner best; where the glove would hang off the screen there, or hide what the rows
-    // around say or their buttons, it lies level on the left or the right, hangs below the middle of the foot, or
-    // reaches down from above, or does so smaller.
+    // around say, it lies level on the left or the right, hangs below the middle of the foot, or reaches down from
+    // above, or does so smaller.
     const Rect rect = target.LocalRect();
     const float offset = CORNER_OFFSET;
     const Pose poses[] = {
@@ -152,9 +145,7 @@ OnboardingGuideHands::Pose OnboardingGuideHands::PoseFor(const RectTransform& ta
         {target.TransformPoint({rect.Max().x + offset, rect.Center().y, 0}), false, LEVEL_TURN},
         {target.TransformPoint({rect.Center().x, rect.y - offset, 0}), false, 0},
         {target.TransformPoint({rect.Center().x, rect.Max().y + offset, 0}), true, FROM_ABOVE_TURN},
-        // Where every side is crowded, a smaller glove fits in the gap beside, under or over the target: between a
-        // row's text and its button, say.
-        {target.TransformPoint({rect.x - offset, rect.Center().y, 0}), true, MIRRORED_TURN, SMALL_GLOVE},
+        // Where every side is crowded, a smaller glove fits in the gap under or over the target.
         {target.TransformPoint({rect.Center().x, rect.y - offset, 0}), false, 0, SMALL_GLOVE},
         {target.TransformPoint({rect.Center().x, rect.Max().y + offset, 0}), true, FROM_ABOVE_TURN, SMALL_GLOVE},
     };
@@ -162,14 +153,14 @@ OnboardingGuideHands::Pose OnboardingGuideHands::PoseFor(const RectTransform& ta
     if (!glove) return poses[0];
 
     const Rect targetBox = DrawnBox(target);
-    const Around around = AroundOf(target, DrawnBox(GetRectTransform()));
+    const std::vector<std::vector<Rect>> texts = TextsAround(target, DrawnBox(GetRectTransform()));
     const float betterBy =
         BETTER_BY * DrawnBox(glove->GetRectTransform()).width * DrawnBox(glove->GetRectTransform()).height;
     std::array<float, std::size(poses)> hidden{};
     std::size_t best = 0;
     for (std::size_t i = 0; i < std::size(poses); ++i) {
         Place(poses[i]);
-        hidden[i] = Hidden(targetBox, around);
+        hidden[i] = Hidden(targetBox, texts);
         if (hidden[i] < hidden[best] - betterBy) best = i;
     }
     // A target that moves, or pulses, keeps its pose unless another is clearly better: the hand must not flicker.
@@ -178,21 +169,17 @@ OnboardingGuideHands::Pose OnboardingGuideHands::PoseFor(const RectTransform& ta
     return poses[best];
 }
 
-float OnboardingGuideHands::Hidden(const Rect& target, const Around& around) const {
+float OnboardingGuideHands::Hidden(const Rect& target, const std::vector<std::vector<Rect>>& texts) const {
     // The glove as it is drawn now: its tap moves it a little, which the margin of `BETTER_BY` allows for.
     const Rect glove = DrawnBox(_currentHand->GetObject().Find("Glove")->GetRectTransform());
     const Rect screen = DrawnBox(GetRectTransform());
     const float gloveArea = glove.width * glove.height;
     float hidden = SharedArea(glove, target);
     // A word that is partly hidden cannot be read: each text touched counts for a share of the glove besides.
-    for (const std::vector<Rect>& letters : around.texts) {
+    for (const std::vector<Rect>& letters : texts) {
         float covered = 0;
         for (const Rect& letter : letters) covered += SharedArea(glove, letter);
         if (covered > 0) hidden += covered + TEXT_TOUCHED * gloveArea;
-    }
-    // A glove on another button seems to point at that one, but leaves its words to be read, which matter more.
-    for (const Rect& button : around.buttons) {
-        if (SharedArea(glove, button) > 0) hidden += BUTTON_TOUCHED * gloveArea;
     }
     // Off the screen the player misses the hand itself, which is worse.
     hidden += 3 * (gloveArea - SharedArea(glove, screen));

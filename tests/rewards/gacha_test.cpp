@@ -247,7 +247,8 @@ TEST_F(Gacha, AGrantedAllyOffersTheWayOutSoonAfterItsCardIsUp) {
         ASSERT_TRUE(button.IsActiveInScene()) << ally;
         EXPECT_GT(lastScale, 0) << ally << ": the card is up";
         EXPECT_LE(seconds - settledAt, MOST_STILL_SECONDS) << ally << ": shown in full at " << settledAt << " s";
-        fmt::print("ally {}: the card stands still for {:.2f} s before its continue button\n", ally, seconds - settledAt);
+        fmt::print("ally {}: the card stands still for {:.2f} s before its continue button\n", ally,
+                   seconds - settledAt);
         PressWhenReady("BTN_TapToContinue");
     }
 }

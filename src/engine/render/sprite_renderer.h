@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/render/flat_renderer.h"
@@ -23,6 +24,10 @@ public:
     Vector2 Pivot() const { return _pivot; }
     /// Whether it is drawn facing the camera, rather than in its object's plane.
     bool FacesCamera() const { return _faceCamera; }
+
+    /// Its corners in the world as a camera with this view draws them: lower left, lower right, upper right, upper
+    /// left.
+    std::array<Vector3, 4> WorldCorners(const CameraView& view) const;
 
     Bounds DrawBounds() const override;
     void Draw(const CameraView& view, DrawList& list) override;

@@ -98,7 +98,7 @@ void LiftedClear::LateUpdate() {
 
 std::optional<Rect> LiftedClear::DrawnBox() const {
     const Camera& camera = *Camera::Main();
-    const Vector3 cameraRight = camera.GetTransform().Right(), cameraUp = camera.GetTransform().Up();
+    const CameraView view = camera.View();
     std::vector<Vector3> corners;
     // Down through what it carries, under the fades that let it be seen. A canvas's rectangle holds what it draws. A
     // canvas that a sign switches off under the HUD counts all the same: where the pieces stand must not hang on
@@ -116,13 +116,8 @@ std::optional<Rect> LiftedClear::DrawnBox() const {
         }
         if (const auto* sprite = object.GetComponent<SpriteRenderer>();
             sprite && sprite->IsEnabled() && sprite->GetColor().a * alpha >= FAINTEST) {
-            const Vector3 scale = node.WorldScale();
-            const Vector3 right = (sprite->FacesCamera() ? cameraRight : node.Right()) * scale.x;
-            const Vector3 up = (sprite->FacesCamera() ? cameraUp : node.Up()) * scale.y;
-            for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
-                const Vector2 local = (corner - sprite->Pivot()) * sprite->Size();
-                corners.push_back(node.Position() + right * local.x + up * local.y);
-            }
+            const auto drawn = sprite->WorldCorners(view);
+            corners.insert(corners.end(), drawn.begin(), drawn.end());
         }
         for (const Transform* child : node.Children()) self(self, *child, alpha);
     };

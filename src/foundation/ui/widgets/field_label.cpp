@@ -31,15 +31,9 @@ void HideOwnCanvas(Component& owner, bool& isHiddenNow, bool isHidden) {
 /// The upright box round a sprite's corners as the camera draws it, taken to screen pixels.
 template <class ToScreen>
 std::optional<Rect> ScreenBox(const SpriteRenderer& sprite, const Camera& camera, ToScreen toScreen) {
-    const Transform& transform = sprite.GetTransform();
-    const CameraView view = camera.View();
-    const Vector3 scale = transform.WorldScale();
-    const Vector3 right = sprite.FacesCamera() ? view.right * scale.x : Vector3(transform.WorldMatrix()[0]);
-    const Vector3 up = sprite.FacesCamera() ? view.up * scale.y : Vector3(transform.WorldMatrix()[1]);
     Vector2 low(std::numeric_limits<float>::infinity()), high(-std::numeric_limits<float>::infinity());
-    for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
-        const Vector2 local = (corner - sprite.Pivot()) * sprite.Size();
-        const std::optional<Vector2> pixel = toScreen(transform.Position() + right * local.x + up * local.y);
+    for (const Vector3& corner : sprite.WorldCorners(camera.View())) {
+        const std::optional<Vector2> pixel = toScreen(corner);
         if (!pixel) return std::nullopt;
         low = glm::min(low, *pixel);
         high = glm::max(high, *pixel);

@@ -127,6 +127,12 @@ TEST_F(LaunchTest, SignalsAndTheGameItselfQuitAfterTheFrame) {
 }
 
 TEST_F(LaunchTest, ASecondSignalEndsAGameWhoseFrameNeverEnds) {
+    // The child starts afresh by exec, since the frame it hangs in has a thread of its own; the binary's other tests
+    // keep the style they had.
+    const struct KeptStyle {
+        std::string style = GTEST_FLAG_GET(death_test_style);
+        ~KeptStyle() { GTEST_FLAG_SET(death_test_style, style); }
+    } kept;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto hangWhileSignalled = [this](int signal) {
         MainLoop loop(Headless({"--frames", "100"}));

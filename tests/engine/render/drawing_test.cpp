@@ -12,7 +12,9 @@
 #include "engine/render/skinned_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text/font.h"
+#include "engine/ui/ui_system.h"
 #include "support/engine_fixture.h"
 #include "support/screenshot.h"
 
@@ -240,7 +242,7 @@ TEST_F(DrawingTest, CamerasOfTheScreenRestWhileAnOpaqueSheetCoversIt) {
     EXPECT_FALSE(Global<RenderWorld>().WorldRested());
 
     Ref(sheet.Find("Sheet"))->GetComponent<CanvasGroup>()->SetAlpha(1);
-    EXPECT_EQ(Cost().triangles, 2 + 2);  // The portrait and the sheet.
+    EXPECT_EQ(Cost().triangles, 2);  // The portrait; the screen is cleared to the sheet's colour.
     EXPECT_TRUE(Global<RenderWorld>().WorldRested());
     EXPECT_THAT(Testing::Screenshot().At(50, 50), IsAbout(GREEN));
     EXPECT_THAT(portrait.TargetTexture()->Pixels().At(11, 11), IsAbout(RED));
@@ -248,6 +250,41 @@ TEST_F(DrawingTest, CamerasOfTheScreenRestWhileAnOpaqueSheetCoversIt) {
     sheet.SetActive(false);
     EXPECT_THAT(SeenAt({1, 1, 0}), IsAbout(RED));
     EXPECT_FALSE(Global<RenderWorld>().WorldRested());
+}
+
+TEST_F(DrawingTest, APlainSheetOverTheScreenIsClearedToAndHidesEveryOverlayBelowIt) {
+    struct Banner : IOverlay {
+        void DrawOverlay(DrawList& list) override {
+            const auto corner = [](float x, float y) { return DrawVertex{{x * 100, y * 100, 0}, {}, RED}; };
+            list.AddQuads({}, std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+        }
+    } banner;
+    // The banner goes first, below the interface.
+    Global<RenderWorld>().Remove(Global<UISystem>());
+    Global<RenderWorld>().Add(banner);
+    Global<RenderWorld>().Add(Global<UISystem>());
+    SceneObject& canvas = Spawn(R"({components: {Canvas: {}, CanvasGroup: {}}, children: [
+        {name: Below, rect: {size: 40}, components: {Image: {color: "#ff0000"}}},
+        {name: Sheet, components: {Image: {color: "#00ff00"}}},
+        {name: Over, components: {Image: {color: "#0000ff80"}}}]})");
+    struct Case {
+        Color sheet;
+        float groupAlpha;
+        int triangles;
+        Color32 seen;
+    };
+    for (const auto& [sheet, groupAlpha, triangles, seen] : {
+             Case{{0, 1, 0, 1}, 1, 2, {0, 127, 128}},  // Only what lies over the sheet is drawn.
+             Case{{0, 1, 0, 1}, 0.5f, 2 + 2 + 2 + 2, {96, 96, 64}},
+             Case{{0, 1, 0, 0.5f}, 1, 2 + 2 + 2 + 2, {64, 64, 128}},
+         }) {
+        SCOPED_TRACE(fmt::format("sheet alpha {}, group alpha {}", sheet.a, groupAlpha));
+        Ref(canvas.Find("Sheet"))->GetComponent<Image>()->SetColor(sheet);
+        canvas.GetComponent<CanvasGroup>()->SetAlpha(groupAlpha);
+        EXPECT_EQ(Cost().triangles, triangles);
+        EXPECT_THAT(Testing::Screenshot().At(50, 50), IsAbout(seen));
+    }
+    Global<RenderWorld>().Remove(banner);
 }
 
 TEST_F(DrawingTest, AFrameDrawnStraightIntoTheWindowIsTheFrameThatAPictureHolds) {

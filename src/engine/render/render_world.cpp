@@ -96,7 +96,13 @@ void RenderWorld::DrawFrame() {
         _screen->BeginFlat();
     } else {
         _screen->BeginFlat();
-        _screen->Clear(ground.value_or(Color::Black()));
+        if (ground) {
+            _screen->Clear(*ground);
+        } else if (isScreenCovered) {
+            _screen->Discard();  // The overlay begins with an opaque sheet that is drawn over every pixel.
+        } else {
+            _screen->Clear(Color::Black());
+        }
     }
 
     GetPainter().BeginOverlay(size);

@@ -316,6 +316,30 @@ TEST_F(DrawingTest, AFrameDrawnStraightIntoTheWindowIsTheFrameThatAPictureHolds)
     }
 }
 
+TEST_F(DrawingTest, UnderAnOpaqueSheetTheWindowKeepsNothingOfTheFrameBefore) {
+    Flag({4, 4, 0});
+    SceneObject& canvas = Spawn(R"({components: {Canvas: {}}, children: [
+        {name: Sky, components: {Gradient: {stops: [{at: 0, color: "#ff0000"}, {at: 1, color: "#00ff00"}]}}},
+        {name: Mark, rect: {size: 20}, components: {Image: {color: "#0000ff80"}}}]})");
+    const Bitmap covered = Testing::Screenshot();
+    SceneObject& sky = *canvas.Find("Sky");
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const Window window;
+    if (!Gl::Framebuffer::DrawsIntoWindow()) GTEST_SKIP() << "a frame for the window is drawn into a picture here";
+    for (const bool isCovered : {false, true, false, true}) {
+        sky.SetActive(isCovered);
+        const Bitmap shot = Testing::Screenshot();
+        ASSERT_TRUE(Global<RenderWorld>().Frame()->IsWindow());
+        EXPECT_EQ(Global<RenderWorld>().WorldRested(), isCovered);
+        if (!isCovered) continue;
+        // The window may round a shade of the gradient apart from the picture; what was there before is far off.
+        for (std::size_t i = 0; i < shot.Pixels().size(); ++i) {
+            ASSERT_THAT(shot.Pixels()[i], IsAbout(covered.Pixels()[i])) << "pixel " << i;
+        }
+    }
+}
+
 TEST_F(DrawingTest, ABodyThatIsSeenThroughShowsItsSilhouetteWhereSomethingSolidHidesIt) {
     constexpr Color32 SILHOUETTE{46, 77, 168};
     WriteAsset("Green.material.yaml", R"({shader: Unlit, _Color: "#00ff00"})");

@@ -108,7 +108,7 @@ void CanvasSurvey::Take(std::span<const Canvas* const> roots, EPurpose purpose) 
     const auto cover = std::find_if(_items.rbegin(), _items.rend(), IsOpaqueSheet);
     if (cover == _items.rend()) return;
     _coversScreen = true;
-    // A sheet of one colour is the screen's ground: clearing the screen to it costs less than drawing it.
+    // A sheet of one colour is the screen's ground: the screen is cleared to it, not cleared and drawn over.
     _ground = PlainColourOf(*cover);
     _items.erase(_items.begin(), _ground ? cover.base() : std::prev(cover.base()));
 }

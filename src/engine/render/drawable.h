@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/bounds.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/layers.h"
@@ -42,6 +44,9 @@ public:
     virtual void DrawOverlay(DrawList& list) = 0;
     /// Whether what the last call added hides the whole screen, so that the cameras that draw to it can rest.
     virtual bool CoversScreen() const { return false; }
+    /// The plain colour of the sheet that covers the screen, if it is one: the last call left the sheet out of its
+    /// triangles, and the screen is cleared to it instead.
+    virtual std::optional<Color> Ground() const { return std::nullopt; }
 };
 
 }  // namespace Engine

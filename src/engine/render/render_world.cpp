@@ -59,9 +59,17 @@ void RenderWorld::DrawFrame() {
     // The overlays go first, so that cameras whose picture they hide need not draw it.
     _overlayList.Clear();
     bool isScreenCovered = false;
+    std::optional<Color> ground;
     for (IOverlay* overlay : _overlays) {
+        const bool isFirst = _overlayList.Empty();
         overlay->DrawOverlay(_overlayList);
         isScreenCovered = isScreenCovered || overlay->CoversScreen();
+        if (!overlay->Ground()) continue;
+        ground = overlay->Ground();
+        if (isFirst) continue;
+        // What the overlays before it drew lies below its ground, which is not drawn over them.
+        _overlayList.Clear();
+        overlay->DrawOverlay(_overlayList);
     }
     _worldRested = isScreenCovered;
 
@@ -88,7 +96,13 @@ void RenderWorld::DrawFrame() {
         _screen->BeginFlat();
     } else {
         _screen->BeginFlat();
-        _screen->Clear(Color::Black());
+        if (ground) {
+            _screen->Clear(*ground);
+        } else if (isScreenCovered) {
+            _screen->Discard();  // The overlay begins with an opaque sheet that is drawn over every pixel.
+        } else {
+            _screen->Clear(Color::Black());
+        }
     }
 
     GetPainter().BeginOverlay(size);

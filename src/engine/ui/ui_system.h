@@ -40,6 +40,7 @@ public:
     /// again.
     void Pause(bool isPaused) override;
     bool CoversScreen() const override { return _batcher.CoversScreen(); }
+    std::optional<Color> Ground() const override { return _batcher.Ground(); }
 
 private:
     /// The active overlay roots in the order in which they woke, fitted and laid out.

@@ -12,7 +12,9 @@
 #include "engine/render/skinned_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text/font.h"
+#include "engine/ui/ui_system.h"
 #include "support/engine_fixture.h"
 #include "support/screenshot.h"
 
@@ -240,7 +242,7 @@ TEST_F(DrawingTest, CamerasOfTheScreenRestWhileAnOpaqueSheetCoversIt) {
     EXPECT_FALSE(Global<RenderWorld>().WorldRested());
 
     Ref(sheet.Find("Sheet"))->GetComponent<CanvasGroup>()->SetAlpha(1);
-    EXPECT_EQ(Cost().triangles, 2 + 2);  // The portrait and the sheet.
+    EXPECT_EQ(Cost().triangles, 2);  // The portrait; the screen is cleared to the sheet's colour.
     EXPECT_TRUE(Global<RenderWorld>().WorldRested());
     EXPECT_THAT(Testing::Screenshot().At(50, 50), IsAbout(GREEN));
     EXPECT_THAT(portrait.TargetTexture()->Pixels().At(11, 11), IsAbout(RED));
@@ -248,6 +250,41 @@ TEST_F(DrawingTest, CamerasOfTheScreenRestWhileAnOpaqueSheetCoversIt) {
     sheet.SetActive(false);
     EXPECT_THAT(SeenAt({1, 1, 0}), IsAbout(RED));
     EXPECT_FALSE(Global<RenderWorld>().WorldRested());
+}
+
+TEST_F(DrawingTest, APlainSheetOverTheScreenIsClearedToAndHidesEveryOverlayBelowIt) {
+    struct Banner : IOverlay {
+        void DrawOverlay(DrawList& list) override {
+            const auto corner = [](float x, float y) { return DrawVertex{{x * 100, y * 100, 0}, {}, RED}; };
+            list.AddQuads({}, std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+        }
+    } banner;
+    // The banner goes first, below the interface.
+    Global<RenderWorld>().Remove(Global<UISystem>());
+    Global<RenderWorld>().Add(banner);
+    Global<RenderWorld>().Add(Global<UISystem>());
+    SceneObject& canvas = Spawn(R"({components: {Canvas: {}, CanvasGroup: {}}, children: [
+        {name: Below, rect: {size: 40}, components: {Image: {color: "#ff0000"}}},
+        {name: Sheet, components: {Image: {color: "#00ff00"}}},
+        {name: Over, components: {Image: {color: "#0000ff80"}}}]})");
+    struct Case {
+        Color sheet;
+        float groupAlpha;
+        int triangles;
+        Color32 seen;
+    };
+    for (const auto& [sheet, groupAlpha, triangles, seen] : {
+             Case{{0, 1, 0, 1}, 1, 2, {0, 127, 128}},  // Only what lies over the sheet is drawn.
+             Case{{0, 1, 0, 1}, 0.5f, 2 + 2 + 2 + 2, {96, 96, 64}},
+             Case{{0, 1, 0, 0.5f}, 1, 2 + 2 + 2 + 2, {64, 64, 128}},
+         }) {
+        SCOPED_TRACE(fmt::format("sheet alpha {}, group alpha {}", sheet.a, groupAlpha));
+        Ref(canvas.Find("Sheet"))->GetComponent<Image>()->SetColor(sheet);
+        canvas.GetComponent<CanvasGroup>()->SetAlpha(groupAlpha);
+        EXPECT_EQ(Cost().triangles, triangles);
+        EXPECT_THAT(Testing::Screenshot().At(50, 50), IsAbout(seen));
+    }
+    Global<RenderWorld>().Remove(banner);
 }
 
 TEST_F(DrawingTest, AFrameDrawnStraightIntoTheWindowIsTheFrameThatAPictureHolds) {
@@ -275,6 +312,30 @@ TEST_F(DrawingTest, AFrameDrawnStraightIntoTheWindowIsTheFrameThatAPictureHolds)
         for (int x = 0; x < 100; ++x) {
             const bool isSide = x < 20 || x >= 80;
             ASSERT_EQ(whole.At(x, y), isSide ? Color32(0, 0, 0) : narrow.At(x - 20, y)) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(DrawingTest, UnderAnOpaqueSheetTheWindowKeepsNothingOfTheFrameBefore) {
+    Flag({4, 4, 0});
+    SceneObject& canvas = Spawn(R"({components: {Canvas: {}}, children: [
+        {name: Sky, components: {Gradient: {stops: [{at: 0, color: "#ff0000"}, {at: 1, color: "#00ff00"}]}}},
+        {name: Mark, rect: {size: 20}, components: {Image: {color: "#0000ff80"}}}]})");
+    const Bitmap covered = Testing::Screenshot();
+    SceneObject& sky = *canvas.Find("Sky");
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const Window window;
+    if (!Gl::Framebuffer::DrawsIntoWindow()) GTEST_SKIP() << "a frame for the window is drawn into a picture here";
+    for (const bool isCovered : {false, true, false, true}) {
+        sky.SetActive(isCovered);
+        const Bitmap shot = Testing::Screenshot();
+        ASSERT_TRUE(Global<RenderWorld>().Frame()->IsWindow());
+        EXPECT_EQ(Global<RenderWorld>().WorldRested(), isCovered);
+        if (!isCovered) continue;
+        // The window may round a shade of the gradient apart from the picture; what was there before is far off.
+        for (std::size_t i = 0; i < shot.Pixels().size(); ++i) {
+            ASSERT_THAT(shot.Pixels()[i], IsAbout(covered.Pixels()[i])) << "pixel " << i;
         }
     }
 }

@@ -123,9 +123,13 @@ TEST_F(UIDrawingTest, GraphicsShareBatchesUnlessThatWouldChangeWhatIsOnTop) {
 TEST_F(UIDrawingTest, WhatAnOpaqueSheetHidesIsNotDrawnUntilItShowsThrough) {
     SpawnScreen(R"({name: Behind, rect: {size: 200}, components: {Image: {sprite: Panel}}},
         {name: Sheet, rect: fill, components: {Image: {}, CanvasGroup: {}}})");
-    EXPECT_EQ(DrawOverlay().Batches().size(), 1u);
+    // A sheet of one colour is not drawn either: the screen is cleared to it.
+    EXPECT_TRUE(DrawOverlay().Empty());
+    ASSERT_TRUE(Global<UISystem>().Ground());
+    EXPECT_EQ(Color32(*Global<UISystem>().Ground()), Color32(255, 255, 255));
     At<Image>("Sheet").SetColor(Color::Black());
-    EXPECT_EQ(DrawOverlay().Vertices().front().color, Color32(0, 0, 0));
+    EXPECT_TRUE(DrawOverlay().Empty());
+    EXPECT_EQ(Color32(Global<UISystem>().Ground().value_or(Color::Clear())), Color32(0, 0, 0));
 
     At<CanvasGroup>("Sheet").SetAlpha(0.9f);
     EXPECT_EQ(DrawOverlay().Batches().size(), 2u);

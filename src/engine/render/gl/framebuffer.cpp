@@ -88,6 +88,11 @@ void Framebuffer::Clear(std::optional<Color> color) {
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
+void Framebuffer::Discard() {
+    const GLenum colour = Target() == 0 ? GL_COLOR : GL_COLOR_ATTACHMENT0;
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &colour);
+}
+
 Bitmap Framebuffer::Read() const {
     Bitmap pixels(_width, _height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Target());

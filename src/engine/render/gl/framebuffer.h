@@ -46,6 +46,9 @@ public:
     /// Clears whichever is the target: its depth always, its colour when one is given. In the window that is all of
     /// it, whose sides `CopyToWindow` then makes black again.
     void Clear(std::optional<Color> color);
+    /// Declares the target's colours worthless, for a frame that will draw over every pixel of it: they are neither
+    /// cleared nor, on a graphics card that draws in tiles, read back in.
+    void Discard();
 
     Bitmap Read() const;
     /// Puts the frame in the window's back buffer, `left` pixels from its edge, with black to either side. A frame

@@ -28,6 +28,8 @@ public:
     const Bounds& GetBounds() const { return _bounds; }
     /// Whether the triangles begin with an opaque sheet over the whole screen; only a flat batcher can tell.
     bool CoversScreen() const { return _survey.CoversScreen(); }
+    /// The plain colour of that sheet, which the triangles then leave out.
+    const std::optional<Color>& Ground() const { return _survey.Ground(); }
 
 private:
     struct Batch {

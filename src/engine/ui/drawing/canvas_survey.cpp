@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "engine/core/application.h"
+#include "engine/render/color32.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
@@ -53,6 +54,14 @@ bool IsOpaqueSheet(const CanvasSurvey::Item& item) {
     return isSheet && blend == BlendMode::Alpha;
 }
 
+/// The colour of a sheet that is one plain colour, as its corners would have it.
+std::optional<Color> PlainColourOf(const CanvasSurvey::Item& item) {
+    if (&item.element->GetType() != &Image::StaticType()) return std::nullopt;
+    const auto& image = static_cast<const Image&>(*item.element);
+    if (image.GetSprite()) return std::nullopt;
+    return Color32(Color32(image.GetColor()).ToColor() * item.state.tint).ToColor();
+}
+
 }  // namespace
 
 ClipBox ClipBox::Around(const Rect& rect, const Matrix4& toWorld) {
@@ -89,6 +98,7 @@ void CanvasSurvey::Take(std::span<const Canvas* const> roots, EPurpose purpose) 
     _items.clear();
     _clips.clear();
     _coversScreen = false;
+    _ground.reset();
     for (const Canvas* root : roots) Visit(root->GetTransform(), {});
     const auto order = [](const Item& item) { return item.state.order; };
     if (!std::ranges::is_sorted(_items, {}, order)) std::ranges::stable_sort(_items, {}, order);
@@ -97,8 +107,10 @@ void CanvasSurvey::Take(std::span<const Canvas* const> roots, EPurpose purpose) 
     if (IsForHits() || roots.empty() || !roots.front()->IsOverlayRoot()) return;
     const auto cover = std::find_if(_items.rbegin(), _items.rend(), IsOpaqueSheet);
     if (cover == _items.rend()) return;
-    _items.erase(_items.begin(), std::prev(cover.base()));
     _coversScreen = true;
+    // A sheet of one colour is the screen's ground: the screen is cleared to it, not cleared and drawn over.
+    _ground = PlainColourOf(*cover);
+    _items.erase(_items.begin(), _ground ? cover.base() : std::prev(cover.base()));
 }
 
 void CanvasSurvey::TakeBelow(const Transform& node) {
@@ -106,6 +118,7 @@ void CanvasSurvey::TakeBelow(const Transform& node) {
     _items.clear();
     _clips.clear();
     _coversScreen = false;
+    _ground.reset();
     _isBelowStill = true;
     for (const Transform* child : node.Children()) Visit(*child, {});
     const auto order = [](const Item& item) { return item.state.order; };

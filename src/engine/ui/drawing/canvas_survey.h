@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -66,6 +67,9 @@ public:
     const std::vector<ClipBox>& Clips() const { return _clips; }
     /// Whether an opaque sheet over the whole screen hides all that was drawn before the overlay roots.
     bool CoversScreen() const { return _coversScreen; }
+    /// The colour of that sheet if it is one plain colour; it is then left out of the items, and the screen is
+    /// cleared to it instead.
+    const std::optional<Color>& Ground() const { return _ground; }
     /// The front item under a point of the screen, or null.
     UIElement* FindAt(Vector2 pixel) const;
 
@@ -74,6 +78,7 @@ private:
 
     EPurpose _purpose = EPurpose::Drawing;
     bool _coversScreen = false;
+    std::optional<Color> _ground;
     bool _isBelowStill = false;  ///< Inside a still, a still is just a node.
     std::vector<Item> _items;
     std::vector<ClipBox> _clips;

@@ -57,6 +57,7 @@ public:
 
 private:
     friend class ContentParser;
+    friend class ContentPacker;
 
     EKind _kind = EKind::Null;
     int _line = 0;

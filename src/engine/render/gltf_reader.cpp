@@ -46,6 +46,21 @@ float ReadNumber(const unsigned char* bytes, bool normalized) {
     return normalized ? number / static_cast<float>(std::numeric_limits<T>::max()) : number;
 }
 
+template <typename T>
+std::uint32_t ReadWhole(const unsigned char* bytes) {
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+/// Checks a number that the file uses as an index into `count` things.
+std::uint32_t ToIndex(float number, std::size_t count, const char* what) {
+    if (!(number >= 0.0f && number < static_cast<float>(count))) {
+        throw std::runtime_error(fmt::format("there is no {} {}", what, number));
+    }
+    return static_cast<std::uint32_t>(number);
+}
+
 /// The elements of one accessor, checked against the buffer that holds them.
 class Elements {
 public:
@@ -86,7 +101,28 @@ public:
     }
 
     Vector4 Vector(std::size_t element, float missingW = 0.0f) const {
+        if (_accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT && element < Count()) {
+            // Most of a model is floats, read here without a choice of type for each number.
+            Vector4 vector(0.0f, 0.0f, 0.0f, missingW);
+            std::memcpy(&vector, _data + element * _stride,
+                        static_cast<std::size_t>(std::min(_width, 4)) * sizeof(float));
+            return vector;
+        }
         return {Number(element, 0), Number(element, 1), Number(element, 2), Number(element, 3, missingW)};
+    }
+
+    /// An element that indexes one of `count` things.
+    std::uint32_t Index(std::size_t element, std::size_t count, const char* what) const {
+        std::uint32_t index = 0;
+        if (element < Count() && _accessor.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT) {
+            index = ReadWhole<std::uint16_t>(_data + element * _stride);
+        } else if (element < Count() && _accessor.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT) {
+            index = ReadWhole<std::uint32_t>(_data + element * _stride);
+        } else {
+            return ToIndex(Number(element), count, what);
+        }
+        if (index >= count) throw std::runtime_error(fmt::format("there is no {} {}", what, index));
+        return index;
     }
 
     Matrix4 Matrix(std::size_t element) const {
@@ -107,14 +143,6 @@ private:
 bool IsNearby(const MeshVertex& vertex) {
     constexpr float FARTHEST = 100000.0f;
     return glm::all(glm::lessThanEqual(glm::abs(vertex.position), Vector3(FARTHEST)));
-}
-
-/// Checks a number that the file uses as an index into `count` things.
-std::uint32_t ToIndex(float number, std::size_t count, const char* what) {
-    if (!(number >= 0.0f && number < static_cast<float>(count))) {
-        throw std::runtime_error(fmt::format("there is no {} {}", what, number));
-    }
-    return static_cast<std::uint32_t>(number);
 }
 
 BonePose ReadRestPose(const tinygltf::Node& node) {
@@ -246,7 +274,7 @@ private:
             const Elements listed(_file, primitive.indices);
             indices.resize(listed.Count());
             for (std::size_t at = 0; at < indices.size(); ++at) {
-                indices[at] = ToIndex(listed.Number(at), vertexCount, "vertex");
+                indices[at] = listed.Index(at, vertexCount, "vertex");
             }
         }
         if (indices.size() % 3 != 0) throw std::runtime_error("a mesh ends in the middle of a triangle");

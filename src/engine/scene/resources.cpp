@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "engine/core/application.h"
+#include "engine/core/content_packer.h"
 #include "engine/core/files.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -28,6 +29,8 @@ std::vector<fs::path> FindAssetFolders() {
 
 struct ResourceState {
     std::vector<fs::path> folders = FindAssetFolders();
+    /// The first of `folders` are those given at launch.
+    std::size_t launchFolders = Application::Options().assetDirs.size();
     /// A null entry is a file that could not be read.
     std::map<std::type_index, std::map<std::string, Asset<void>, std::less<>>> assets;
 };
@@ -41,6 +44,30 @@ bool StaysInside(std::string_view path) {
     return std::ranges::none_of(fs::path(path), [](const fs::path& step) { return step == ".."; });
 }
 
+/// The tree of a content file as it was parsed when the game was built, if that was made from this very text. A text
+/// given at launch in place of a shipped one is parsed; any other that its parsed form does not fit is worth a warning.
+std::optional<ContentNode> ReadPacked(const ResourceFile& source, std::string_view text) {
+    static constexpr std::string_view EXTENSIONS[] = {ContentPacker::EXTENSION};
+    const std::string name = source.resourcePath + std::string(source.extension);
+    const std::optional<ResourceFile> file = Resources::Locate("Nodes/" + name, EXTENSIONS);
+    if (!file) return std::nullopt;
+    std::string reason;
+    const std::optional<std::string> packed = Files::Read(file->file, &reason, MAX_PACKED_CONTENT_BYTES);
+    ContentPacker::Unpacked unpacked =
+        packed ? ContentPacker::Unpack(*packed, text, name) : ContentPacker::Unpacked{ContentPacker::EFault::Damaged};
+    switch (unpacked.fault) {
+        case ContentPacker::EFault::None: return std::move(unpacked.root);
+        case ContentPacker::EFault::Stale:
+            if (!source.isGivenAtLaunch)
+                Log::Warning(name + ": its tree made ahead is out of date; the text is parsed");
+            break;
+        case ContentPacker::EFault::Damaged:
+            Log::Warning(name + ": its tree made ahead is damaged; the text is parsed");
+            break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string ResourceFile::ReadBytes(std::size_t limit) const {
@@ -51,17 +78,22 @@ std::string ResourceFile::ReadBytes(std::size_t limit) const {
 }
 
 ContentNode ResourceFile::ReadContent() const {
-    return ContentNode::Parse(ReadBytes(MAX_CONTENT_BYTES), resourcePath + std::string(extension));
+    const std::string text = ReadBytes(MAX_CONTENT_BYTES);
+    if (std::optional<ContentNode> packed = ReadPacked(*this, text)) return std::move(*packed);
+    return ContentNode::Parse(text, resourcePath + std::string(extension));
 }
 
 std::optional<ResourceFile> Resources::Locate(std::string_view path, std::span<const std::string_view> extensions) {
     path = WithoutLeadingSlash(path);
     if (path.empty() || !StaysInside(path)) return std::nullopt;
-    for (const fs::path& folder : Global<ResourceState>().folders) {
+    const ResourceState& state = Global<ResourceState>();
+    for (std::size_t folder = 0; folder < state.folders.size(); ++folder) {
         for (const std::string_view extension : extensions) {
-            fs::path file = (folder / path).concat(extension);
+            fs::path file = (state.folders[folder] / path).concat(extension);
             std::error_code error;
-            if (fs::is_regular_file(file, error)) return ResourceFile{std::string(path), extension, std::move(file)};
+            if (fs::is_regular_file(file, error)) {
+                return ResourceFile{std::string(path), extension, std::move(file), folder < state.launchFolders};
+            }
         }
     }
     return std::nullopt;

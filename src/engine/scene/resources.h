@@ -17,16 +17,20 @@ namespace Engine {
 
 /// Far more than any content file holds (the largest is 16 KB). Content is parsed into a tree many times its size.
 inline constexpr std::size_t MAX_CONTENT_BYTES = std::size_t{4} << 20;
+/// The same for a content file's tree packed when the game was built, which is a little larger than its text.
+inline constexpr std::size_t MAX_PACKED_CONTENT_BYTES = 2 * MAX_CONTENT_BYTES;
 
 /// A file that a resource path led to.
 struct ResourceFile {
     std::string resourcePath;
     std::string_view extension;
     std::filesystem::path file;
+    bool isGivenAtLaunch = false;  ///< Found in a folder of `--assets`, before the shipped ones.
 
     /// Both throw a `ContentError` on failure, also for a file of more than `limit` bytes.
     std::string ReadBytes(std::size_t limit = Files::MAX_READ_BYTES) const;
-    /// Refuses a file of more than `MAX_CONTENT_BYTES`.
+    /// Refuses a file of more than `MAX_CONTENT_BYTES`. Takes the tree made when the game was built, where that was
+    /// made from this text.
     ContentNode ReadContent() const;
 };
 

@@ -24,6 +24,7 @@
 #include "engine/ui/text/font.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/ui/widgets/modal_dim.h"
+#include "ui/texts/kept_clear.h"
 
 namespace Testing {
 namespace {
@@ -415,6 +416,17 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
                rect.y >= hole.high.y;
     };
     std::vector<std::string> found;
+    // What rides on a creature roams under the overlay, but never over the player's dinosaur, which the player must
+    // always see.
+    if (const std::optional<Rect> dinosaur = Tarnwick::KeptClear::Outline(0)) {
+        const std::array<Vector2, 4> body = {dinosaur->Min(), Vector2(dinosaur->Max().x, dinosaur->y), dinosaur->Max(),
+                                             Vector2(dinosaur->x, dinosaur->Max().y)};
+        for (const DrawnPiece& piece : pieces) {
+            if (piece.inWorld && IsWithin(*piece.object, ROAMING) && Depth(piece.corners, body) >= LEAST_OVERLAP)
+                found.push_back(fmt::format("{} at {} and the player's dinosaur at {}", piece.path,
+                                            Describe(piece.rect), Describe(*dinosaur)));
+        }
+    }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         for (std::size_t j = i + 1; j < pieces.size(); ++j) {
             const Rect& a = pieces[i].rect;

@@ -1,5 +1,6 @@
 #include "ui/texts/kept_clear.h"
 
+#include "engine/core/system.h"
 #include "engine/engine.h"
 #include "engine/render/bounds.h"
 #include "engine/render/camera.h"
@@ -15,9 +16,16 @@ using namespace Engine;
 
 struct State {
     OptionalRef<SceneObject> body;
-    /// The outline that the lifted pieces keep clear of, found once a frame for all of them.
-    std::int64_t outlineFrame = -1;
-    std::optional<Rect> outline;
+};
+
+/// The lifted pieces, placed after the components' late updates, where the camera's rig has followed its target
+/// whenever it runs among them: a rig that was switched off and on again, as it is for a visit to the cave, runs after
+/// the creatures that were there before.
+struct LiftedPieces : System {
+    LiftedPieces() : System(ESystemOrder::UI) {}
+    void AfterLateUpdate() override { LiftedClear::PlaceAll(); }
+
+    std::vector<Ref<LiftedClear>> pieces;
 };
 
 bool Meet(const Rect& a, const Rect& b) {
@@ -57,21 +65,27 @@ std::optional<Rect> KeptClear::Outline(float poseRoom) {
 
 void LiftedClear::OnEnable() {
     _rest = GetTransform().LocalPosition();
+    Global<LiftedPieces>().pieces.emplace_back(this);
 }
 
 void LiftedClear::OnDisable() {
+    std::erase(Global<LiftedPieces>().pieces, Ref<LiftedClear>(this));
     GetTransform().SetLocalPosition(_rest);
 }
 
-void LiftedClear::LateUpdate() {
+void LiftedClear::PlaceAll() {
+    // The outline that they keep clear of is found once for all of them.
+    std::vector<Ref<LiftedClear>>& pieces = Global<LiftedPieces>().pieces;
+    if (pieces.empty()) return;
+    const std::optional<Rect> body = KeptClear::Outline(POSE_ROOM);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i]) pieces[i]->Place(body);
+    }
+}
+
+void LiftedClear::Place(const std::optional<Rect>& body) {
     Transform& self = GetTransform();
     const Camera* camera = Camera::Main();
-    State& state = Global<State>();
-    if (state.outlineFrame != Time::Frame()) {
-        state.outlineFrame = Time::Frame();
-        state.outline = KeptClear::Outline(POSE_ROOM);
-    }
-    const std::optional<Rect>& body = state.outline;
     const Vector3 rest = self.Parent() ? self.Parent()->TransformPoint(_rest) : _rest;
     Vector3 wanted = rest;
     if (camera && body) {

@@ -367,8 +367,9 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
 /// The bars at the top and the foot of the screen frame the field: no label that floats over it may be drawn under
 /// them.
 constexpr std::string_view FRAME[] = {"RootUI/TopUIView", "RootUI/MiddleUIView", "RootUI/BottomUIView"};
-/// What a creature carries over its head roams with it, under whatever else the overlay shows for a moment; the signs
-/// of the places stand still, and are what the overlay must keep clear of.
+/// What a creature carries over its head roams with it, under whatever else the overlay shows for a moment, as do the
+/// pieces pinned to the field, a hit's number or a gate's sign; the signs of the places stand still, and are what the
+/// overlay must keep clear of.
 constexpr std::string_view ROAMING = "Overhead/Info";
 /// The tutorial's ring round the hole in its dim, and its hand.
 constexpr std::string_view HIGHLIGHT = "Blind/RTF_Target/Frame";
@@ -434,12 +435,11 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
             // Labels over the field stand at their places in it, one behind another as the camera sees them.
             if (pieces[i].inWorld && pieces[j].inWorld) continue;
             const auto roamsUnder = [](const DrawnPiece& field, const DrawnPiece& overlay) {
-                return field.inWorld && IsWithin(*field.object, ROAMING) &&
+                return field.inWorld && (field.isPinned || IsWithin(*field.object, ROAMING)) &&
                        std::ranges::none_of(FRAME,
                                             [&](std::string_view bar) { return IsWithin(*overlay.object, bar); });
             };
             if (roamsUnder(pieces[i], pieces[j]) || roamsUnder(pieces[j], pieces[i])) continue;
-            if (pieces[i].isPinned || pieces[j].isPinned) continue;
             if (isDimmedUnderHand(pieces[i], pieces[j]) || isDimmedUnderHand(pieces[j], pieces[i])) continue;
             if (isPointedAt(pieces[i], pieces[j]) || isPointedAt(pieces[j], pieces[i])) continue;
             if (Depth(pieces[i].corners, pieces[j].corners) < LEAST_OVERLAP || isOnePicture(pieces[i], pieces[j]) ||

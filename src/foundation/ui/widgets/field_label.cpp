@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "foundation/ui/widgets/modal_dim.h"
 
 namespace Quillane {
@@ -18,7 +19,8 @@ namespace {
 
 using namespace Engine;
 
-/// Keeps an object's own canvas, or its sprite, off while it is hidden; a change is made only when the hiding changes.
+/// Keeps an object's own canvas, its sprite, or the text or picture that it draws on a canvas around it, off while it
+/// is hidden; a change is made only when the hiding changes.
 void HideOwnCanvas(Component& owner, bool& isHiddenNow, bool isHidden) {
     if (isHiddenNow == isHidden) return;
     isHiddenNow = isHidden;
@@ -26,6 +28,8 @@ void HideOwnCanvas(Component& owner, bool& isHiddenNow, bool isHidden) {
         canvas->SetEnabled(!isHidden);
     else if (auto* sprite = owner.GetComponent<SpriteRenderer>())
         sprite->SetEnabled(!isHidden);
+    else if (auto* graphic = owner.GetComponent<Graphic>())
+        graphic->SetEnabled(!isHidden);
 }
 
 /// The upright box round a sprite's corners as the camera draws it, taken to screen pixels.
@@ -141,8 +145,9 @@ void FieldLabelCover::OnDisable() {
 }
 
 void FieldLabel::LateUpdate() {
-    // A label pinned to a spot of the field from the overlay, as a gate's sign is, stands in pixels already.
-    const Canvas* canvas = GetComponent<Canvas>();
+    // A label pinned to a spot of the field from the overlay, as a gate's sign or a hit's number is, stands in pixels
+    // already.
+    const Canvas* canvas = GetObject().GetComponentInParent<Canvas>();
     const bool isOnOverlay = canvas && canvas->Root().IsOverlayRoot();
     const Camera* camera = Camera::Main();
     if (!camera && !isOnOverlay) {

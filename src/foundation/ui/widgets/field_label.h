@@ -26,9 +26,10 @@ private:
     ENGINE_COMPONENT(FieldLabelCover, Engine::Component)
 };
 
-/// A world canvas drawn over whatever stands before it, such as a sign, a countdown or a health bar, a canvas of the
-/// overlay pinned to a spot of the field, or a sprite over the field, such as a quest giver's mark. Where it would show
-/// under a piece of the HUD, it is not drawn, so that the two are never read over each other.
+/// A world canvas drawn over whatever stands before it, such as a sign, a countdown or a health bar, a canvas or a text
+/// of the overlay pinned to a spot of the field, such as a hit's number, or a sprite over the field, such as a quest
+/// giver's mark. Where it would show under a piece of the HUD, it is not drawn, so that the two are never read over
+/// each other.
 class FieldLabel : public Engine::Component {
 public:
     bool IsCovered() const { return _isCovered; }

@@ -8,6 +8,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "foundation/ui/widgets/field_label.h"
 
 namespace Tarnwick {
 namespace {
@@ -105,27 +107,35 @@ void LiftedClear::Place(const std::optional<Rect>& body) {
             }
         }
     }
-    // What it carries is moved only when it must be, by more than a trembling.
+    // What it carries is moved only when it must be, by more than a trembling; its labels then look again at what
+    // of the HUD stands over them where it stands now.
     constexpr float STILL = 0.01f;
-    if (glm::distance(self.Position(), wanted) > STILL) self.SetPosition(wanted);
+    if (glm::distance(self.Position(), wanted) <= STILL) return;
+    self.SetPosition(wanted);
+    for (Quillane::FieldLabel* label : GetObject().GetComponentsInChildren<Quillane::FieldLabel>()) label->Refresh();
 }
 
 std::optional<Rect> LiftedClear::DrawnBox() const {
     const Camera& camera = *Camera::Main();
     const CameraView view = camera.View();
     std::vector<Vector3> corners;
-    // Down through what it carries, under the fades that let it be seen. A canvas's rectangle holds what it draws. A
-    // canvas that a sign switches off under the HUD counts all the same: where the pieces stand must not hang on
-    // whether they are drawn there.
-    const auto visit = [&](const auto& self, const Transform& node, float alpha) -> void {
+    // Down through what it carries, under the fades that let it be seen. A canvas counts with its rectangle and the
+    // pictures and texts drawn beyond it, such as a row of drops wider than its panel. A canvas that a sign switches
+    // off under the HUD counts all the same: where the pieces stand must not hang on whether they are drawn there.
+    const auto visit = [&](const auto& self, const Transform& node, float alpha, bool onCanvas) -> void {
         constexpr float FAINTEST = 0.1f;
         const SceneObject& object = node.GetObject();
         if (!object.IsActiveSelf()) return;
         if (const auto* group = object.GetComponent<CanvasGroup>()) alpha *= group->Alpha();
         if (alpha < FAINTEST) return;
-        if (object.GetComponent<Canvas>()) {
+        const auto* graphic = onCanvas ? object.GetComponent<Graphic>() : nullptr;
+        if (object.GetComponent<Canvas>() || (graphic && graphic->IsEnabled())) {
             const auto world = object.GetRectTransform().WorldCorners();
             corners.insert(corners.end(), world.begin(), world.end());
+            onCanvas = true;
+        }
+        if (onCanvas) {
+            for (const Transform* child : node.Children()) self(self, *child, alpha, true);
             return;
         }
         if (const auto* sprite = object.GetComponent<SpriteRenderer>();
@@ -133,9 +143,9 @@ std::optional<Rect> LiftedClear::DrawnBox() const {
             const auto drawn = sprite->WorldCorners(view);
             corners.insert(corners.end(), drawn.begin(), drawn.end());
         }
-        for (const Transform* child : node.Children()) self(self, *child, alpha);
+        for (const Transform* child : node.Children()) self(self, *child, alpha, false);
     };
-    visit(visit, GetTransform(), 1);
+    visit(visit, GetTransform(), 1, false);
     if (corners.empty()) return std::nullopt;
     Bounds drawn;
     for (const Vector3& corner : corners) {

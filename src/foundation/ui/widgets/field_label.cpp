@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/system.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -45,7 +46,16 @@ std::optional<Rect> ScreenBox(const SpriteRenderer& sprite, const Camera& camera
     return Rect::FromCorners(low, high);
 }
 
-struct State {
+/// The labels are checked once the components' late updates have run, so against the camera as the frame draws it,
+/// wherever its rig runs among them.
+struct State : System {
+    State() : System(ESystemOrder::UI) {}
+    void AfterLateUpdate() override {
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            if (labels[i]) labels[i]->Refresh();
+        }
+    }
+
     std::vector<Ref<FieldLabelCover>> covers;
     std::vector<Ref<FieldLabel>> labels;
     std::vector<Ref<FieldScreen>> screens;
@@ -144,7 +154,7 @@ void FieldLabelCover::OnDisable() {
     std::erase(Global<State>().covers, Ref<FieldLabelCover>(this));
 }
 
-void FieldLabel::LateUpdate() {
+void FieldLabel::Refresh() {
     // A label pinned to a spot of the field from the overlay, as a gate's sign or a hit's number is, stands in pixels
     // already.
     const Canvas* canvas = GetObject().GetComponentInParent<Canvas>();

@@ -33,13 +33,15 @@ private:
 class FieldLabel : public Engine::Component {
 public:
     bool IsCovered() const { return _isCovered; }
+    /// Hides it or shows it again as it stands now. Every label that is enabled is looked at once the frame's late
+    /// updates have run; what moves one after that, as a lift clear of the dinosaur does, looks at it again.
+    void Refresh();
     /// Whether a label that stands at its place in the field, as a sign or a countdown does, and is drawn now, as of
     /// the last frame, meets this rectangle, in pixels from the lower left. Labels that ride on creatures do not count.
     static bool IsAnySignUnder(const Engine::Rect& pixels);
 
 private:
     void OnEnable() override;
-    void LateUpdate() override;
     void OnDisable() override;
     void SetCovered(bool isCovered);
 

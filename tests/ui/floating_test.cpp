@@ -12,6 +12,7 @@
 #include "session/pools/ui_pool.h"
 #include "support/engine_fixture.h"
 #include "support/overlaps.h"
+#include "support/screenshot.h"
 #include "support/sight.h"
 #include "ui/panels/area_marker.h"
 #include "ui/panels/enemy_info_panel_pool_obj.h"
@@ -230,6 +231,7 @@ TEST_F(FloatingTest, AnEnemysPanelKeepsClearOfTheDinosaurInTheFrameThatTheCamera
         Step();
         isClear(fmt::format("the first frame back from visit {}", visit + 1));
     }
+    Testing::Screenshot("panel_back_from_the_cave");
 }
 
 // Hits far off the screen, or behind the camera, as allies trade with enemies out of sight, land where floats can no

@@ -50,15 +50,14 @@ std::optional<Rect> ScreenBox(const SpriteRenderer& sprite, const Camera& camera
 /// wherever its rig runs among them.
 struct State : System {
     State() : System(ESystemOrder::UI) {}
-    void AfterLateUpdate() override {
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            if (labels[i]) labels[i]->Refresh();
-        }
-    }
+    void AfterLateUpdate() override;
 
     std::vector<Ref<FieldLabelCover>> covers;
     std::vector<Ref<FieldLabel>> labels;
     std::vector<Ref<FieldScreen>> screens;
+    /// While the labels are looked at together, the boxes of the covers that are seen, found once for all of them:
+    /// a fight's numbers are many.
+    std::optional<std::vector<Rect>> coverBoxes;
 };
 
 /// The upright box round a rectangle's corners, each taken to screen pixels.
@@ -126,22 +125,45 @@ ENGINE_REGISTER(FieldLabel)
 ENGINE_REGISTER(FieldScreen)
 ENGINE_REGISTER(GivesWayToScreens)
 
-bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
+namespace {
+
+/// Where a cover that is seen stands, in pixels from the lower left.
+std::optional<Rect> CoverBox(const FieldLabelCover& cover) {
     // The overlay's positions are pixels already.
     const auto onOverlay = [](Vector3 world) -> std::optional<Vector2> { return Vector2(world); };
-    return std::ranges::any_of(Global<State>().covers, [&](const Ref<FieldLabelCover>& cover) {
+    // A part that is a cover of its own, such as the counter over a button, answers for itself. Parts that are not
+    // seen, such as a counter's flying icons parked off the screen, and bare points, such as the place where they
+    // burst from, cover nothing.
+    return ScreenBoxWithParts(cover.GetRectTransform(), onOverlay, [&](const SceneObject& part) {
+        const bool isBarePoint = part.GetRectTransform().Size() == Vector2(0) && part.GetTransform().Children().empty();
+        return part.GetComponent<FieldLabelCover>() != nullptr || isBarePoint || !IsSeen(part);
+    });
+}
+
+void State::AfterLateUpdate() {
+    coverBoxes.emplace();
+    for (const Ref<FieldLabelCover>& cover : covers) {
+        if (!cover || !IsSeen(cover->GetObject())) continue;
+        if (const std::optional<Rect> box = CoverBox(*cover)) coverBoxes->push_back(*box);
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (labels[i]) labels[i]->Refresh();
+    }
+    coverBoxes.reset();
+}
+
+}  // namespace
+
+bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
+    const State& state = Global<State>();
+    if (state.coverBoxes && !apart)
+        return std::ranges::any_of(*state.coverBoxes, [&](const Rect& box) { return Meet(box, pixels); });
+    return std::ranges::any_of(state.covers, [&](const Ref<FieldLabelCover>& cover) {
         if (!cover || !IsSeen(cover->GetObject())) return false;
         for (const SceneObject* node = &cover->GetObject(); apart && node; node = node->Parent()) {
             if (node == apart) return false;
         }
-        // A part that is a cover of its own, such as the counter over a button, answers for itself. Parts that are
-        // not seen, such as a counter's flying icons parked off the screen, and bare points, such as the place
-        // where they burst from, cover nothing.
-        const auto box = ScreenBoxWithParts(cover->GetRectTransform(), onOverlay, [&](const SceneObject& part) {
-            const bool isBarePoint =
-                part.GetRectTransform().Size() == Vector2(0) && part.GetTransform().Children().empty();
-            return part.GetComponent<FieldLabelCover>() != nullptr || isBarePoint || !IsSeen(part);
-        });
+        const auto box = CoverBox(*cover);
         return box && Meet(*box, pixels);
     });
 }

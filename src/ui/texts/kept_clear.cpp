@@ -100,11 +100,13 @@ void LiftedClear::Place(const std::optional<Rect>& body) {
         const bool isNear = at.z > 0 && at.y < body->Max().y && at.y + _reach > body->y &&
                             std::abs(at.x - body->Center().x) < body->width * 0.5f + _reach;
         if (isNear && perUnit > 0) {
-            if (std::optional<Rect> box = DrawnBox()) {
-                // The box as it would be drawn unlifted.
-                box->y -= glm::dot(self.Position() - rest, up) * perUnit;
-                if (Meet(*box, *body)) wanted = rest + up * ((body->Max().y + _clearance - box->y) / perUnit);
-            }
+            // The box as it is drawn unlifted, measured there: a creature that leans or turns carries it aside as
+            // well as up, which no reckoning from the lifted box would undo.
+            const Vector3 lifted = self.Position();
+            self.SetPosition(rest);
+            const std::optional<Rect> box = DrawnBox();
+            self.SetPosition(lifted);
+            if (box && Meet(*box, *body)) wanted = rest + up * ((body->Max().y + _clearance - box->y) / perUnit);
         }
     }
     // What it carries is moved only when it must be, by more than a trembling; its labels then look again at what

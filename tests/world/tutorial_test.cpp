@@ -255,6 +255,18 @@ protected:
         const Vector2 nearest = glm::clamp(tip, rect.Min(), rect.Max());
         return !rect.Contains(tip) && glm::distance(tip, nearest) < REACH;
     }
+    /// Through a second of taps, the glove stays on the screen and off each of these parts of `root`.
+    void ExpectTheGloveOff(const SceneObject& root, std::initializer_list<const char*> parts) {
+        for (int frame = 0; frame < 60; frame += 5) {
+            const Rect glove = GloveBox();
+            for (const char* part : parts) {
+                EXPECT_FALSE(OnScreen(root.Find(part)->GetRectTransform()).Overlaps(glove))
+                    << "the glove lies on " << part << " at frame " << frame;
+            }
+            EXPECT_TRUE(IsOnScreen(glove)) << "at frame " << frame;
+            Step(5);
+        }
+    }
     Button* corner;
     Button* wide;
     Ref<OnboardingBlind> blind;
@@ -371,13 +383,7 @@ TEST_F(TutorialOverlay, TheGloveLeavesTheTextsBesideItsTargetToBeRead) {
     OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Normal, buy->GetRectTransform());
     StepSeconds(0.5);
     EXPECT_TRUE(PointsAtItsEdge(buy));
-    const Rect blurb = OnScreen(row.Find("Blurb")->GetRectTransform());
-    for (int frame = 0; frame < 60; frame += 5) {
-        const Rect glove = GloveBox();
-        EXPECT_FALSE(blurb.Overlaps(glove)) << "the glove lies on the text at frame " << frame;
-        EXPECT_TRUE(IsOnScreen(glove)) << "at frame " << frame;
-        Step(5);
-    }
+    ExpectTheGloveOff(row, {"Blurb"});
     Testing::Screenshot("glove_beside_a_row");
 }
 
@@ -396,15 +402,7 @@ TEST_F(TutorialOverlay, TheGloveLiesOnNoOtherButtonOfAList) {
     OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Normal, buy->GetRectTransform());
     StepSeconds(0.5);
     EXPECT_TRUE(PointsAtItsEdge(buy));
-    for (int frame = 0; frame < 60; frame += 5) {
-        const Rect glove = GloveBox();
-        for (const char* other : {"Above", "Below", "Blurb"}) {
-            EXPECT_FALSE(OnScreen(list.Find(other)->GetRectTransform()).Overlaps(glove))
-                << "the glove lies on " << other << " at frame " << frame;
-        }
-        EXPECT_TRUE(IsOnScreen(glove)) << "at frame " << frame;
-        Step(5);
-    }
+    ExpectTheGloveOff(list, {"Above", "Below", "Blurb"});
     Testing::Screenshot("glove_in_a_list");
 }
 
@@ -427,12 +425,7 @@ TEST_F(TutorialOverlay, TheGloveMovesOffACaptionThatComesUpAfterIt) {
     ASSERT_TRUE(OnScreen(caption.GetRectTransform()).Overlaps(GloveBox())) << "the glove lies where it comes up";
     caption.SetActive(true);
     Step(2);
-    for (int frame = 0; frame < 60; frame += 5) {
-        const Rect glove = GloveBox();
-        EXPECT_FALSE(OnScreen(caption.GetRectTransform()).Overlaps(glove)) << "the glove lies on it at frame " << frame;
-        EXPECT_TRUE(IsOnScreen(glove)) << "at frame " << frame;
-        Step(5);
-    }
+    ExpectTheGloveOff(sheet, {"Caption"});
     EXPECT_TRUE(PointsAtItsEdge(card));
     Testing::Screenshot("glove_off_a_new_caption");
 }

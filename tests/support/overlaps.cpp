@@ -24,6 +24,7 @@
 #include "engine/ui/text/font.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/ui/widgets/modal_dim.h"
+#include "ui/texts/kept_clear.h"
 
 namespace Testing {
 namespace {
@@ -366,8 +367,9 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
 /// The bars at the top and the foot of the screen frame the field: no label that floats over it may be drawn under
 /// them.
 constexpr std::string_view FRAME[] = {"RootUI/TopUIView", "RootUI/MiddleUIView", "RootUI/BottomUIView"};
-/// What a creature carries over its head roams with it, under whatever else the overlay shows for a moment; the signs
-/// of the places stand still, and are what the overlay must keep clear of.
+/// What a creature carries over its head roams with it, under whatever else the overlay shows for a moment, as do the
+/// pieces pinned to the field, a hit's number or a gate's sign; the signs of the places stand still, and are what the
+/// overlay must keep clear of.
 constexpr std::string_view ROAMING = "Overhead/Info";
 /// The tutorial's ring round the hole in its dim, and its hand.
 constexpr std::string_view HIGHLIGHT = "Blind/RTF_Target/Frame";
@@ -415,6 +417,17 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
                rect.y >= hole.high.y;
     };
     std::vector<std::string> found;
+    // What rides on a creature roams under the overlay, but never over the player's dinosaur, which the player must
+    // always see.
+    if (const std::optional<Rect> dinosaur = Tarnwick::KeptClear::Outline(0)) {
+        const std::array<Vector2, 4> body = {dinosaur->Min(), Vector2(dinosaur->Max().x, dinosaur->y), dinosaur->Max(),
+                                             Vector2(dinosaur->x, dinosaur->Max().y)};
+        for (const DrawnPiece& piece : pieces) {
+            if (piece.inWorld && IsWithin(*piece.object, ROAMING) && Depth(piece.corners, body) >= LEAST_OVERLAP)
+                found.push_back(fmt::format("{} at {} and the player's dinosaur at {}", piece.path,
+                                            Describe(piece.rect), Describe(*dinosaur)));
+        }
+    }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         for (std::size_t j = i + 1; j < pieces.size(); ++j) {
             const Rect& a = pieces[i].rect;
@@ -422,12 +435,11 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
             // Labels over the field stand at their places in it, one behind another as the camera sees them.
             if (pieces[i].inWorld && pieces[j].inWorld) continue;
             const auto roamsUnder = [](const DrawnPiece& field, const DrawnPiece& overlay) {
-                return field.inWorld && IsWithin(*field.object, ROAMING) &&
+                return field.inWorld && (field.isPinned || IsWithin(*field.object, ROAMING)) &&
                        std::ranges::none_of(FRAME,
                                             [&](std::string_view bar) { return IsWithin(*overlay.object, bar); });
             };
             if (roamsUnder(pieces[i], pieces[j]) || roamsUnder(pieces[j], pieces[i])) continue;
-            if (pieces[i].isPinned || pieces[j].isPinned) continue;
             if (isDimmedUnderHand(pieces[i], pieces[j]) || isDimmedUnderHand(pieces[j], pieces[i])) continue;
             if (isPointedAt(pieces[i], pieces[j]) || isPointedAt(pieces[j], pieces[i])) continue;
             if (Depth(pieces[i].corners, pieces[j].corners) < LEAST_OVERLAP || isOnePicture(pieces[i], pieces[j]) ||

@@ -45,8 +45,8 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims = false);
 /// The overlaps of the game's own screens that are meant, each with the reason.
 extern const std::vector<MeantOverlap> MEANT_OVERLAPS;
 
-/// Each pair of drawn pieces that cover some of the same pixels and are not meant to, as one line that names both
-/// and their rectangles; empty if there is none.
+/// Each pair of drawn pieces that cover some of the same pixels and are not meant to, and each piece that rides on a
+/// creature over the player's dinosaur, as one line that names both and their rectangles; empty if there is none.
 std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant = MEANT_OVERLAPS);
 
 /// Each text whose top the mask of a scrolling list cuts away. A list that the game opens at a part of it shows that

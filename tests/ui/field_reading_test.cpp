@@ -2,19 +2,26 @@
 
 #include "characters/attack_data.h"
 #include "characters/player/playable_character.h"
+#include "data/save/file_save_util.h"
 #include "engine/core/application.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "foundation/ui/widgets/field_label.h"
 #include "rewards/hatchers/egg_hatcher.h"
+#include "rewards/quests/quest_manager.h"
+#include "rewards/quests/quest_save_data.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
 #include "session/props/egg.h"
+#include "support/finger.h"
 #include "support/game_fixture.h"
 #include "support/overlaps.h"
 #include "support/screenshot.h"
 #include "support/sight.h"
 #include "ui/counters/meat_hud.h"
 #include "ui/texts/require_level_text.h"
+#include "ui/texts/text_view.h"
+#include "ui/ui_manager.h"
 #include "world/field/obstacle.h"
 #include "world/nests/egg_generator.h"
 
@@ -151,6 +158,68 @@ TEST_F(FieldReadingTest, TheHatchCueIsASignAndTheEggHatchesWhenTheDinosaurWalksI
 
 // A locked gate is met at its middle and at its ends, head on and slantwise: its sign, "Level N Required!", is read
 // whole within the screen, and neither a piece of the HUD nor a pointer at the screen's edge stands on it.
+// A fight at the top left of the screen, under the quest tracker: the hits' numbers and the experience fly up into it
+// and give way to it, as the field's signs do, and are read where nothing of the HUD stands.
+TEST_F(FieldReadingTest, AFightsNumbersGiveWayToTheQuestTracker) {
+    // Past the tutorial's quests, the next of the line is tracked.
+    QuestSaveData quests;
+    for (int id = 10; id <= 15; ++id) quests.CompletedQuestID.push_back(id);
+    Quillane::FileSaveUtil::Save(QuestManager::SAVE_QUEST_USER_DATA, quests.ToJson());
+    Boot(2);
+    StepSeconds(1);
+    const SceneObject& tracker = Testing::UITarget("QuestPanelView/RTF_Viewport/RTF_Content").GetObject();
+    std::optional<Rect> under;
+    for (const Testing::DrawnPiece& piece : Testing::DrawnTextsAndIcons()) {
+        if (!piece.object->GetTransform().IsChildOf(tracker.GetTransform())) continue;
+        under = under ? Rect::FromCorners(glm::min(under->Min(), piece.rect.Min()),
+                                          glm::max(under->Max(), piece.rect.Max()))
+                      : piece.rect;
+    }
+    ASSERT_TRUE(under) << "the tracker shows a quest";
+    // The spot of the ground that the camera shows just under the tracker's middle.
+    const Camera& camera = *Camera::Main();
+    const Vector2 aim(under->Center().x, under->y - 20);
+    const Vector3 around = Player().GetTransform().Position();
+    Vector3 spot = around;
+    for (float x = -40; x <= 40; x += 0.25f) {
+        for (float z = -40; z <= 40; z += 0.25f) {
+            const Vector3 point = around + Vector3(x, 0, z);
+            if (glm::distance(Vector2(camera.WorldToScreenPoint(point)), aim) <
+                glm::distance(Vector2(camera.WorldToScreenPoint(spot)), aim))
+                spot = point;
+        }
+    }
+    ASSERT_LT(glm::distance(Vector2(camera.WorldToScreenPoint(spot)), aim), 10) << "the ground is seen there";
+    Transform& target = CreateObject("Hit")->GetTransform();
+    target.SetPosition(spot);
+
+    TextView& texts = *Field().UIManager->GetTextView();
+    AttackData hit;
+    hit.SetDamage(123456);
+    int numbersRead = 0, numbersGivingWay = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        if (frame % 6 == 0) texts.Show_Damage(&target, hit);
+        if (frame % 40 == 0) texts.Show_Exp(&target, 4321);
+        Step();
+        for (const Testing::DrawnPiece& piece : Testing::DrawnTextsAndIcons()) {
+            if (piece.path.find("RootUI/TextView") == std::string::npos || !piece.isText) continue;
+            ++numbersRead;
+            EXPECT_FALSE(Meet(piece.rect, *under)) << "frame " << frame << ": " << piece.path << " under the tracker";
+        }
+        for (const auto* label : texts.GetObject().GetComponentsInChildren<Quillane::FieldLabel>())
+            numbersGivingWay += label->IsCovered();
+        for (const std::string& overlap : Testing::UnmeantOverlaps())
+            ADD_FAILURE() << "frame " << frame << ": " << overlap;
+        if (frame == 60) Shot("numbers_under_the_tracker");
+        if (HasFailure()) {
+            Shot("numbers_under_the_tracker_failed");
+            break;
+        }
+    }
+    EXPECT_GT(numbersRead, 30) << "the numbers were read below the tracker";
+    EXPECT_GT(numbersGivingWay, 30) << "and flew into it";
+}
+
 TEST_F(FieldReadingTest, AGatesSignStandsWholeOnTheScreenAndClearOfTheHud) {
     Boot(3);
     const Rect screen = Screen::SafeArea();

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "characters/attack_data.h"
 #include "data/kinds/drop_item_info.h"
 #include "engine/render/camera.h"
@@ -6,9 +8,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "session/camera/tracker.h"
 #include "session/pools/ui_pool.h"
 #include "support/engine_fixture.h"
 #include "support/overlaps.h"
+#include "support/screenshot.h"
 #include "support/sight.h"
 #include "ui/panels/area_marker.h"
 #include "ui/panels/enemy_info_panel_pool_obj.h"
@@ -30,6 +34,17 @@ std::vector<std::string> TextsOf(const SceneObject& object) {
     std::vector<std::string> texts;
     for (const Label* label : object.GetComponentsInChildren<Label>()) texts.push_back(label->GetText());
     return texts;
+}
+
+/// The box round the texts and icons drawn within a piece.
+std::optional<Rect> DrawnBoxOfPieces(const Transform& root) {
+    std::optional<Rect> box;
+    for (const Testing::DrawnPiece& piece : Testing::DrawnTextsAndIcons()) {
+        if (!piece.object->GetTransform().IsChildOf(root)) continue;
+        box = box ? Rect::FromCorners(glm::min(box->Min(), piece.rect.Min()), glm::max(box->Max(), piece.rect.Max()))
+                  : piece.rect;
+    }
+    return box;
 }
 
 class FloatingTest : public Testing::EngineFixture {
@@ -141,16 +156,7 @@ TEST_F(FloatingTest, AnEnemysPanelAndAlertStandAboveThePlayersDinosaurNotOverIt)
     SceneObject& alert = Spawn(R"({components: {SpriteRenderer: {sprite: Enemies/Sprites/Alert, size: [1.05, 1.4],
                                    pivot: [0.5, 0], faceCamera: true, depthTest: false}}})",
                                &overhead);
-    const auto panelBox = [&] {
-        std::optional<Rect> box;
-        for (const Testing::DrawnPiece& piece : Testing::DrawnTextsAndIcons()) {
-            if (!piece.object->GetTransform().IsChildOf(panel.GetTransform())) continue;
-            box =
-                box ? Rect::FromCorners(glm::min(box->Min(), piece.rect.Min()), glm::max(box->Max(), piece.rect.Max()))
-                    : piece.rect;
-        }
-        return box;
-    };
+    const auto panelBox = [&] { return DrawnBoxOfPieces(panel.GetTransform()); };
     const auto alertFoot = [&] { return camera.WorldToScreenPoint(alert.GetTransform().Position()).y; };
     Step();
     const std::optional<Rect> body = Testing::DrawnBoxOf(dinosaur);
@@ -163,6 +169,12 @@ TEST_F(FloatingTest, AnEnemysPanelAndAlertStandAboveThePlayersDinosaurNotOverIt)
     ASSERT_TRUE(Meet(*atRest, *body)) << "where it stands, the panel hides the dinosaur's head";
     const float restingFoot = alertFoot();
     ASSERT_LT(restingFoot, body->Max().y) << "so does the mark";
+    const auto overTheDinosaur = [] {
+        return std::ranges::count_if(Testing::UnmeantOverlaps(), [](const std::string& overlap) {
+            return overlap.find("the player's dinosaur") != std::string::npos;
+        });
+    };
+    EXPECT_GT(overTheDinosaur(), 0) << "the screens' check sees it";
 
     lift.SetEnabled(true);
     Step(2);
@@ -172,6 +184,7 @@ TEST_F(FloatingTest, AnEnemysPanelAndAlertStandAboveThePlayersDinosaurNotOverIt)
     EXPECT_GT(lifted->y, body->Max().y);
     EXPECT_GT(alertFoot(), body->Max().y);
     EXPECT_NEAR(lifted->y - alertFoot(), atRest->y - restingFoot, 3) << "the two stand together as they did";
+    EXPECT_EQ(overTheDinosaur(), 0);
 
     dinosaur.GetTransform().SetPosition({-12, 0, 0});
     Step(2);
@@ -179,6 +192,46 @@ TEST_F(FloatingTest, AnEnemysPanelAndAlertStandAboveThePlayersDinosaurNotOverIt)
     ASSERT_TRUE(away);
     EXPECT_NEAR(away->y, atRest->y, 1) << "back at its place";
     EXPECT_NEAR(alertFoot(), restingFoot, 1);
+}
+
+// On a visit to the cave the camera's rig is switched off and the camera looks at the cave, away from the field; back
+// on the field, the rig, switched on again, follows the dinosaur after the creatures that were there all along. In the
+// very frame that the camera comes back, an enemy's panel beside the dinosaur stands clear of it, as the camera draws
+// it, and not where it stood for the cave's view.
+TEST_F(FloatingTest, AnEnemysPanelKeepsClearOfTheDinosaurInTheFrameThatTheCameraComesBack) {
+    SceneObject& dinosaur = Spawn("{from: Creatures/Player/Tier1}");
+    KeptClear::Set(&dinosaur);
+    Transform& overhead = CreateObject("Overhead")->GetTransform();
+    overhead.SetPosition({0.4f, 0.2f, 1.5f});
+    overhead.GetObject().AddComponent<LiftedClear>();
+    auto& panel = dynamic_cast<EnemyInfoPanelPoolObj&>(*UIPool::Get(EUIPoolType::Pool_EnemyInfoPanel));
+    panel.SetParentAndScale(&CreateObject("Info", &overhead)->GetTransform(), 0.02f);
+    const std::vector drops{DropItemInfo(EDropItemType::Meat, 15, {{EDropItemType::Meat, EDropItemSize::Small, 1}})};
+    panel.GetEnemyInfoView()->SetInfo(0.5f, 3, 12, &drops);
+    auto& rig = *camera.GetObject().AddComponent<Tracker>();
+    rig.SetElevation(45);
+    rig.SetRadius(24 * std::sqrt(2.0f));
+    rig.ChangeImmdiately(true);
+    rig.ChangeTarget(&dinosaur.GetTransform(), true);
+    const auto isClear = [&](std::string_view when) {
+        const std::optional<Rect> body = Testing::DrawnBoxOf(dinosaur);
+        const std::optional<Rect> drawn = DrawnBoxOfPieces(panel.GetTransform());
+        ASSERT_TRUE(body && drawn) << when;
+        EXPECT_FALSE(Meet(*drawn, *body)) << when << ": the panel is drawn over the dinosaur";
+        for (const std::string& overlap : Testing::UnmeantOverlaps()) ADD_FAILURE() << when << ": " << overlap;
+    };
+    Step(2);
+    isClear("before the visit");
+    for (int visit = 0; visit < 2; ++visit) {
+        rig.SetEnabled(false);
+        camera.GetTransform().SetPosition({0, 30, 40});
+        camera.GetTransform().SetEulerAngles({30, 0, 0});
+        Step(2);
+        rig.SetEnabled(true);
+        Step();
+        isClear(fmt::format("the first frame back from visit {}", visit + 1));
+    }
+    Testing::Screenshot("panel_back_from_the_cave");
 }
 
 // Hits far off the screen, or behind the camera, as allies trade with enemies out of sight, land where floats can no

@@ -2,9 +2,12 @@
 #include "characters/player/hp_data.h"
 #include "characters/player/playable_character.h"
 #include "data/audio/audio_manager.h"
+#include "data/save/file_save_util.h"
+#include "engine/core/json.h"
 #include "engine/platform/browser.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -12,9 +15,11 @@
 #include "session/audio/haptic_helper.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
+#include "session/progress/user_save_data.h"
 #include "session/screen_manager.h"
 #include "shop/shop_manager.h"
 #include "support/game_fixture.h"
+#include "support/overlaps.h"
 #include "ui/counters/meat_hud.h"
 #include "ui/hud/bottom_ui_view.h"
 #include "ui/panels/hp_info_view.h"
@@ -226,6 +231,52 @@ TEST_F(HudPlayTest, TheHealthBarBeatsWhileTheDinosaurIsNearlyKnockedOut) {
     EXPECT_EQ(heart.LocalScale(), Math::ONE);
     EXPECT_EQ(bar.GetColor(), calm);
     EXPECT_FALSE(beats());
+}
+
+// In the Upgrades popup the tutorial rings one buy button after another, each just below the last: the hand lies on
+// none of the others, or it would seem to point at that one, and on none of the rows' texts.
+TEST_F(HudPlayTest, TheUpgradesTutorialsHandLiesOnNoOtherBuyButton) {
+    UserSaveData{.CurrLevel = 1}.Save();
+    Quillane::FileSaveUtil::Save("GameManagerState_Opening", R"({"opening_is_played":"true"})");
+    Quillane::FileSaveUtil::Save("OnboardingdData",
+                                 Json::Object()
+                                     .Set("key_is_onboarding_done", false)
+                                     .Set("key_onboarding_type", static_cast<int>(EOnboardingType::MainAbility_Start))
+                                     .ToString());
+    BootAsSaved();
+    CurrencyManager::AddCurrencyAmount(ECurrencyType::Meat, 200);
+    ASSERT_TRUE(PressAnyOf({"BTN_Upgrade"}));
+    StepSeconds(1);
+    const auto boxOf = [](const SceneObject& object) {
+        const auto corners = object.GetRectTransform().WorldCorners();
+        Vector2 low(corners[0]), high(corners[0]);
+        for (const Vector3& corner : corners) {
+            low = glm::min(low, Vector2(corner));
+            high = glm::max(high, Vector2(corner));
+        }
+        return Rect::FromCorners(low, high);
+    };
+    for (const char* step : {"power", "capacity"}) {
+        ASSERT_TRUE(IsShown("GuideHands/Hand/Glove")) << step;
+        const Rect ring = boxOf(UITarget("Blind/RTF_Target").GetObject());
+        const Rect glove = boxOf(UITarget("GuideHands/Hand/Glove").GetObject());
+        int others = 0;
+        for (const Button* button : Scene::FindAll<Button>()) {
+            const Rect box = boxOf(button->GetObject());
+            if (!button->GetObject().IsActiveInScene() || box.Contains(ring.Center())) continue;
+            if (button->GetObject().Path().find("Ability") == std::string::npos) continue;
+            ++others;
+            EXPECT_FALSE(box.Overlaps(glove)) << step << ": the hand lies on " << button->GetObject().Path();
+        }
+        EXPECT_GT(others, 2) << step;
+        for (const Testing::DrawnPiece& piece : Testing::DrawnTextsAndIcons(true)) {
+            if (piece.isText && !ring.Contains(piece.rect.Center()))
+                EXPECT_FALSE(piece.rect.Overlaps(glove)) << step << ": the hand lies on " << piece.path;
+        }
+        Shot(fmt::format("upgrades_tutorial_{}", step));
+        finger.Tap(ring.Center());
+        StepSeconds(1);
+    }
 }
 
 TEST_F(HudPlayTest, TheUpgradeHaloComesAndGoesWithTheHand) {

@@ -255,6 +255,18 @@ protected:
         const Vector2 nearest = glm::clamp(tip, rect.Min(), rect.Max());
         return !rect.Contains(tip) && glm::distance(tip, nearest) < REACH;
     }
+    /// Through a second of taps, the glove stays on the screen and off each of these parts of `root`.
+    void ExpectTheGloveOff(const SceneObject& root, std::initializer_list<const char*> parts) {
+        for (int frame = 0; frame < 60; frame += 5) {
+            const Rect glove = GloveBox();
+            for (const char* part : parts) {
+                EXPECT_FALSE(OnScreen(root.Find(part)->GetRectTransform()).Overlaps(glove))
+                    << "the glove lies on " << part << " at frame " << frame;
+            }
+            EXPECT_TRUE(IsOnScreen(glove)) << "at frame " << frame;
+            Step(5);
+        }
+    }
     Button* corner;
     Button* wide;
     Ref<OnboardingBlind> blind;
@@ -371,14 +383,51 @@ TEST_F(TutorialOverlay, TheGloveLeavesTheTextsBesideItsTargetToBeRead) {
     OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Normal, buy->GetRectTransform());
     StepSeconds(0.5);
     EXPECT_TRUE(PointsAtItsEdge(buy));
-    const Rect blurb = OnScreen(row.Find("Blurb")->GetRectTransform());
-    for (int frame = 0; frame < 60; frame += 5) {
-        const Rect glove = GloveBox();
-        EXPECT_FALSE(blurb.Overlaps(glove)) << "the glove lies on the text at frame " << frame;
-        EXPECT_TRUE(IsOnScreen(glove)) << "at frame " << frame;
-        Step(5);
-    }
+    ExpectTheGloveOff(row, {"Blurb"});
     Testing::Screenshot("glove_beside_a_row");
+}
+
+TEST_F(TutorialOverlay, TheGloveLiesOnNoOtherButtonOfAList) {
+    // The rows of a list of upgrades: each buy button stands near the right edge, over the next row's, and what it
+    // buys is written to its left. A glove on the row above's button would seem to point at that one.
+    const SceneObject& list = Spawn(R"(
+        components: {Canvas: {order: 8}}
+        children:
+          - {name: Above, rect: {anchor: right, pos: [-226, 228], size: [238, 116]}, components: {Button: {}}}
+          - {name: Buy, rect: {anchor: right, pos: [-226, 0], size: [238, 116]}, components: {Button: {}}}
+          - {name: Below, rect: {anchor: right, pos: [-226, -228], size: [238, 116]}, components: {Button: {}}}
+          - {name: Blurb, rect: {anchor: right, pos: [-628, -20], size: [256, 50]},
+             components: {Text: {text: Carry more meat., size: 30}}})");
+    const Button* buy = list.Find("Buy")->GetComponent<Button>();
+    OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Normal, buy->GetRectTransform());
+    StepSeconds(0.5);
+    EXPECT_TRUE(PointsAtItsEdge(buy));
+    ExpectTheGloveOff(list, {"Above", "Below", "Blurb"});
+    Testing::Screenshot("glove_in_a_list");
+}
+
+TEST_F(TutorialOverlay, TheGloveMovesOffACaptionThatComesUpAfterIt) {
+    // A slot beside the card pointed at opens as the hand comes, and only then shows its caption where the glove lies.
+    const SceneObject& sheet = Spawn(R"(
+        components: {Canvas: {order: 8}}
+        children:
+          - {name: Card, rect: {pos: [0, 0], size: [200, 240]}, components: {Button: {}}}
+          - {name: Caption, active: false, rect: {pos: [-165, -60], size: [130, 100]},
+             components: {Text: {text: Empty, size: 48}}})");
+    const Button* card = sheet.Find("Card")->GetComponent<Button>();
+    OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Normal, card->GetRectTransform());
+    StepSeconds(0.5);
+    // The card settles a pixel lower, as a list does, and the hand with it.
+    Transform& settling = card->GetTransform();
+    settling.SetLocalPosition(settling.LocalPosition() - Vector3(0, 1, 0));
+    Step(2);
+    SceneObject& caption = *sheet.Find("Caption");
+    ASSERT_TRUE(OnScreen(caption.GetRectTransform()).Overlaps(GloveBox())) << "the glove lies where it comes up";
+    caption.SetActive(true);
+    Step(2);
+    ExpectTheGloveOff(sheet, {"Caption"});
+    EXPECT_TRUE(PointsAtItsEdge(card));
+    Testing::Screenshot("glove_off_a_new_caption");
 }
 
 TEST_F(TutorialOverlay, TheDimNeverOutstaysItsPointing) {

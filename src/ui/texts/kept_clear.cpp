@@ -1,5 +1,6 @@
 #include "ui/texts/kept_clear.h"
 
+#include "engine/core/system.h"
 #include "engine/engine.h"
 #include "engine/render/bounds.h"
 #include "engine/render/camera.h"
@@ -7,6 +8,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "foundation/ui/widgets/field_label.h"
 
 namespace Tarnwick {
 namespace {
@@ -15,9 +18,16 @@ using namespace Engine;
 
 struct State {
     OptionalRef<SceneObject> body;
-    /// The outline that the lifted pieces keep clear of, found once a frame for all of them.
-    std::int64_t outlineFrame = -1;
-    std::optional<Rect> outline;
+};
+
+/// The lifted pieces, placed after the components' late updates, where the camera's rig has followed its target
+/// whenever it runs among them: a rig that was switched off and on again, as it is for a visit to the cave, runs after
+/// the creatures that were there before.
+struct LiftedPieces : System {
+    LiftedPieces() : System(ESystemOrder::UI) {}
+    void AfterLateUpdate() override { LiftedClear::PlaceAll(); }
+
+    std::vector<Ref<LiftedClear>> pieces;
 };
 
 bool Meet(const Rect& a, const Rect& b) {
@@ -57,21 +67,27 @@ std::optional<Rect> KeptClear::Outline(float poseRoom) {
 
 void LiftedClear::OnEnable() {
     _rest = GetTransform().LocalPosition();
+    Global<LiftedPieces>().pieces.emplace_back(this);
 }
 
 void LiftedClear::OnDisable() {
+    std::erase(Global<LiftedPieces>().pieces, Ref<LiftedClear>(this));
     GetTransform().SetLocalPosition(_rest);
 }
 
-void LiftedClear::LateUpdate() {
+void LiftedClear::PlaceAll() {
+    // The outline that they keep clear of is found once for all of them.
+    std::vector<Ref<LiftedClear>>& pieces = Global<LiftedPieces>().pieces;
+    if (pieces.empty()) return;
+    const std::optional<Rect> body = KeptClear::Outline(POSE_ROOM);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i]) pieces[i]->Place(body);
+    }
+}
+
+void LiftedClear::Place(const std::optional<Rect>& body) {
     Transform& self = GetTransform();
     const Camera* camera = Camera::Main();
-    State& state = Global<State>();
-    if (state.outlineFrame != Time::Frame()) {
-        state.outlineFrame = Time::Frame();
-        state.outline = KeptClear::Outline(POSE_ROOM);
-    }
-    const std::optional<Rect>& body = state.outline;
     const Vector3 rest = self.Parent() ? self.Parent()->TransformPoint(_rest) : _rest;
     Vector3 wanted = rest;
     if (camera && body) {
@@ -84,34 +100,44 @@ void LiftedClear::LateUpdate() {
         const bool isNear = at.z > 0 && at.y < body->Max().y && at.y + _reach > body->y &&
                             std::abs(at.x - body->Center().x) < body->width * 0.5f + _reach;
         if (isNear && perUnit > 0) {
-            if (std::optional<Rect> box = DrawnBox()) {
-                // The box as it would be drawn unlifted.
-                box->y -= glm::dot(self.Position() - rest, up) * perUnit;
-                if (Meet(*box, *body)) wanted = rest + up * ((body->Max().y + _clearance - box->y) / perUnit);
-            }
+            // The box as it is drawn unlifted, measured there: a creature that leans or turns carries it aside as
+            // well as up, which no reckoning from the lifted box would undo.
+            const Vector3 lifted = self.Position();
+            self.SetPosition(rest);
+            const std::optional<Rect> box = DrawnBox();
+            self.SetPosition(lifted);
+            if (box && Meet(*box, *body)) wanted = rest + up * ((body->Max().y + _clearance - box->y) / perUnit);
         }
     }
-    // What it carries is moved only when it must be, by more than a trembling.
+    // What it carries is moved only when it must be, by more than a trembling; its labels then look again at what
+    // of the HUD stands over them where it stands now.
     constexpr float STILL = 0.01f;
-    if (glm::distance(self.Position(), wanted) > STILL) self.SetPosition(wanted);
+    if (glm::distance(self.Position(), wanted) <= STILL) return;
+    self.SetPosition(wanted);
+    for (Quillane::FieldLabel* label : GetObject().GetComponentsInChildren<Quillane::FieldLabel>()) label->Refresh();
 }
 
 std::optional<Rect> LiftedClear::DrawnBox() const {
     const Camera& camera = *Camera::Main();
     const CameraView view = camera.View();
     std::vector<Vector3> corners;
-    // Down through what it carries, under the fades that let it be seen. A canvas's rectangle holds what it draws. A
-    // canvas that a sign switches off under the HUD counts all the same: where the pieces stand must not hang on
-    // whether they are drawn there.
-    const auto visit = [&](const auto& self, const Transform& node, float alpha) -> void {
+    // Down through what it carries, under the fades that let it be seen. A canvas counts with its rectangle and the
+    // pictures and texts drawn beyond it, such as a row of drops wider than its panel. A canvas that a sign switches
+    // off under the HUD counts all the same: where the pieces stand must not hang on whether they are drawn there.
+    const auto visit = [&](const auto& self, const Transform& node, float alpha, bool onCanvas) -> void {
         constexpr float FAINTEST = 0.1f;
         const SceneObject& object = node.GetObject();
         if (!object.IsActiveSelf()) return;
         if (const auto* group = object.GetComponent<CanvasGroup>()) alpha *= group->Alpha();
         if (alpha < FAINTEST) return;
-        if (object.GetComponent<Canvas>()) {
+        const auto* graphic = onCanvas ? object.GetComponent<Graphic>() : nullptr;
+        if (object.GetComponent<Canvas>() || (graphic && graphic->IsEnabled())) {
             const auto world = object.GetRectTransform().WorldCorners();
             corners.insert(corners.end(), world.begin(), world.end());
+            onCanvas = true;
+        }
+        if (onCanvas) {
+            for (const Transform* child : node.Children()) self(self, *child, alpha, true);
             return;
         }
         if (const auto* sprite = object.GetComponent<SpriteRenderer>();
@@ -119,9 +145,9 @@ std::optional<Rect> LiftedClear::DrawnBox() const {
             const auto drawn = sprite->WorldCorners(view);
             corners.insert(corners.end(), drawn.begin(), drawn.end());
         }
-        for (const Transform* child : node.Children()) self(self, *child, alpha);
+        for (const Transform* child : node.Children()) self(self, *child, alpha, false);
     };
-    visit(visit, GetTransform(), 1);
+    visit(visit, GetTransform(), 1, false);
     if (corners.empty()) return std::nullopt;
     Bounds drawn;
     for (const Vector3& corner : corners) {

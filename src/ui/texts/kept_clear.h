@@ -25,12 +25,17 @@ public:
 /// What floats over the field on a creature, such as an enemy's panel and the mark that it has seen the dinosaur.
 /// Where the camera would show it over the body that is kept clear, it stands just above that body's head instead,
 /// all of it together, and goes back to its place once it is clear. Its drawn box takes in the canvases and sprites
-/// below it that can be seen, which stand above its own place.
+/// below it that can be seen, which stand above its own place. It is placed once the components' late updates have
+/// run, so against the camera as the frame draws it, wherever the rig stands in their order.
 class LiftedClear : public Engine::Component {
+public:
+    /// Places each lifted piece that is enabled; the frame's own call comes after the late updates.
+    static void PlaceAll();
+
 private:
     void OnEnable() override;
-    void LateUpdate() override;
     void OnDisable() override;
+    void Place(const std::optional<Engine::Rect>& body);
     std::optional<Engine::Rect> DrawnBox() const;
 
     float _clearance = 10;  ///< Pixels between the top of the body and the foot of the piece.

@@ -5,6 +5,7 @@
 
 #include "engine/core/text.h"
 #include "engine/engine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/drawing/ui_mesh.h"
 #include "engine/ui/label.h"
@@ -45,22 +46,28 @@ float SharedArea(const Rect& a, const Rect& b) {
     return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
 }
 
-/// The letters of each text that can be read on the screen or panel that the target belongs to: the nearest of its
-/// parents that covers half the screen, which leaves out what lies under that panel.
-std::vector<std::vector<Rect>> TextsAround(const RectTransform& target, const Rect& screen) {
+}  // namespace
+
+/// What the glove must leave clear on the screen or panel that the target belongs to: the nearest of its parents that
+/// covers half the screen, which leaves out what lies under that panel.
+OnboardingGuideHands::Around OnboardingGuideHands::AroundOf(const RectTransform& target, const Rect& screen) {
     const SceneObject* root = &target.GetObject();
     while (root->Parent()) {
         root = root->Parent();
         if (SharedArea(DrawnBox(root->GetRectTransform()), screen) >= screen.width * screen.height / 2) break;
     }
-    std::vector<std::vector<Rect>> texts;
+    Around around;
     for (Label* label : root->GetComponentsInChildren<Label>()) {
-        if (std::vector<Rect> letters = Letters(*label); !letters.empty()) texts.push_back(std::move(letters));
+        if (std::vector<Rect> letters = Letters(*label); !letters.empty()) around.texts.push_back(std::move(letters));
     }
-    return texts;
+    const Transform& pointedAt = target.GetTransform();
+    for (Button* button : root->GetComponentsInChildren<Button>()) {
+        const Transform& other = button->GetTransform();
+        if (&other == &pointedAt || other.IsChildOf(pointedAt) || pointedAt.IsChildOf(other)) continue;
+        around.buttons.push_back(DrawnBox(button->GetRectTransform()));
+    }
+    return around;
 }
-
-}  // namespace
 
 ENGINE_REGISTER(GuideHand)
 ENGINE_REGISTER(OnboardingGuideHands)
@@ -127,7 +134,6 @@ void OnboardingGuideHands::ShowHand(EGuideHandType type, const RectTransform& ta
     ShowHand(type, Pose{target.GetTransform().Position()});
     if (!_currentHand) return;
     _target = &target;
-    _targetVersion = target.WorldVersion();
     _pose.reset();
     Place(PoseFor(target));
 }
@@ -135,8 +141,8 @@ void OnboardingGuideHands::ShowHand(EGuideHandType type, const RectTransform& ta
 OnboardingGuideHands::Pose OnboardingGuideHands::PoseFor(const RectTransform& target) {
     // The fingertip touches the target from outside, so that the glove leaves its picture, label and price to be read.
     // It likes the lower right corner best; where the glove would hang off the screen there, or hide what the rows
-    // around say, it lies level on the left or the right, hangs below the middle of the foot, or reaches down from
-    // above, or does so smaller.
+    // around say or their buttons, it lies level on the left or the right, hangs below the middle of the foot, or
+    // reaches down from above, or does so smaller.
     const Rect rect = target.LocalRect();
     const float offset = CORNER_OFFSET;
     const Pose poses[] = {
@@ -145,41 +151,53 @@ OnboardingGuideHands::Pose OnboardingGuideHands::PoseFor(const RectTransform& ta
         {target.TransformPoint({rect.Max().x + offset, rect.Center().y, 0}), false, LEVEL_TURN},
         {target.TransformPoint({rect.Center().x, rect.y - offset, 0}), false, 0},
         {target.TransformPoint({rect.Center().x, rect.Max().y + offset, 0}), true, FROM_ABOVE_TURN},
-        // Where every side is crowded, a smaller glove fits in the gap under or over the target.
+        // Where every side is crowded, a smaller glove fits in the gap beside, under or over the target: between a
+        // row's text and its button, say.
+        {target.TransformPoint({rect.x - offset, rect.Center().y, 0}), true, MIRRORED_TURN, SMALL_GLOVE},
         {target.TransformPoint({rect.Center().x, rect.y - offset, 0}), false, 0, SMALL_GLOVE},
         {target.TransformPoint({rect.Center().x, rect.Max().y + offset, 0}), true, FROM_ABOVE_TURN, SMALL_GLOVE},
     };
-    const SceneObject* glove = _currentHand->GetObject().Find("Glove");
+    SceneObject* glove = _currentHand->GetObject().Find("Glove");
     if (!glove) return poses[0];
 
     const Rect targetBox = DrawnBox(target);
-    const std::vector<std::vector<Rect>> texts = TextsAround(target, DrawnBox(GetRectTransform()));
+    const Around around = AroundOf(target, DrawnBox(GetRectTransform()));
+    // The poses are weighed with the glove as it stands between taps: the swelling of its tap would favour one pose
+    // at one moment and another at the next.
+    Transform& tapping = glove->GetTransform();
+    const Vector3 tapScale = tapping.LocalScale();
+    tapping.SetLocalScale(Vector3(1));
     const float betterBy =
         BETTER_BY * DrawnBox(glove->GetRectTransform()).width * DrawnBox(glove->GetRectTransform()).height;
     std::array<float, std::size(poses)> hidden{};
     std::size_t best = 0;
     for (std::size_t i = 0; i < std::size(poses); ++i) {
         Place(poses[i]);
-        hidden[i] = Hidden(targetBox, texts);
+        hidden[i] = Hidden(targetBox, around);
         if (hidden[i] < hidden[best] - betterBy) best = i;
     }
+    tapping.SetLocalScale(tapScale);
     // A target that moves, or pulses, keeps its pose unless another is clearly better: the hand must not flicker.
     if (_pose && *_pose < std::size(poses) && hidden[*_pose] <= hidden[best] + betterBy) best = *_pose;
     _pose = best;
     return poses[best];
 }
 
-float OnboardingGuideHands::Hidden(const Rect& target, const std::vector<std::vector<Rect>>& texts) const {
-    // The glove as it is drawn now: its tap moves it a little, which the margin of `BETTER_BY` allows for.
+float OnboardingGuideHands::Hidden(const Rect& target, const Around& around) const {
+    // The glove as it is placed now.
     const Rect glove = DrawnBox(_currentHand->GetObject().Find("Glove")->GetRectTransform());
     const Rect screen = DrawnBox(GetRectTransform());
     const float gloveArea = glove.width * glove.height;
     float hidden = SharedArea(glove, target);
     // A word that is partly hidden cannot be read: each text touched counts for a share of the glove besides.
-    for (const std::vector<Rect>& letters : texts) {
+    for (const std::vector<Rect>& letters : around.texts) {
         float covered = 0;
         for (const Rect& letter : letters) covered += SharedArea(glove, letter);
         if (covered > 0) hidden += covered + TEXT_TOUCHED * gloveArea;
+    }
+    // A glove on another button seems to point at that one, but leaves its words to be read, which matter more.
+    for (const Rect& button : around.buttons) {
+        if (SharedArea(glove, button) > 0) hidden += BUTTON_TOUCHED * gloveArea;
     }
     // Off the screen the player misses the hand itself, which is worse.
     hidden += 3 * (gloveArea - SharedArea(glove, screen));
@@ -192,10 +210,10 @@ bool OnboardingGuideHands::IsNearTheRightEdge(Vector3 position) const {
 }
 
 void OnboardingGuideHands::LateUpdate() {
-    // A button that slides in, or a screen laid out anew, takes the hand along.
-    if (!_target || !_currentHand || _target->WorldVersion() == _targetVersion) return;
-    _targetVersion = _target->WorldVersion();
-    Place(PoseFor(*_target));
+    // A button that slides in, or a screen laid out anew, takes the hand along; and what comes up around the target
+    // after the hand, such as the caption of a slot that has just opened, is weighed as it comes, so that the hand
+    // moves off it. The pose is kept unless another is clearly better, so the hand does not flicker.
+    if (_target && _currentHand) Place(PoseFor(*_target));
 }
 
 void OnboardingGuideHands::HideHand() {

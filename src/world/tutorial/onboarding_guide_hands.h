@@ -55,8 +55,9 @@ public:
 
     /// Puts the fingertip at a world position.
     void ShowHand(EGuideHandType type, Engine::Vector3 position);
-    /// Puts it on a rectangle, wherever its pivot is, with the glove outside, on the screen and off the texts around
-    /// it as far as it can, and keeps it there while the rectangle moves.
+    /// Puts it on a rectangle, wherever its pivot is, with the glove outside, on the screen and off the texts and the
+    /// other buttons around it as far as it can, and keeps it so while the rectangle moves and what is around it
+    /// changes.
     void ShowHand(EGuideHandType type, const Engine::RectTransform& target);
     void HideHand();
 
@@ -78,6 +79,8 @@ private:
     static constexpr float BETTER_BY = 0.02f;
     /// What touching a text costs, besides the letters' area, as a share of the glove.
     static constexpr float TEXT_TOUCHED = 0.25f;
+    /// What touching a button other than the target costs, as a share of the glove.
+    static constexpr float BUTTON_TOUCHED = 0.2f;
 
     struct Pose {
         Engine::Vector3 fingertip;
@@ -86,18 +89,25 @@ private:
         float scale = 1;
     };
 
+    /// What the glove should leave clear around its target.
+    struct Around {
+        std::vector<std::vector<Engine::Rect>> texts;  ///< The letters of each text.
+        std::vector<Engine::Rect> buttons;             ///< The boxes of the other buttons.
+    };
+
     void LateUpdate() override;
     void ShowHand(EGuideHandType type, Pose pose);
     void Place(Pose pose);
     Pose PoseFor(const Engine::RectTransform& target);
-    /// How much the glove, as it is placed now, hides: of the target, of the texts given, and off the screen.
-    float Hidden(const Engine::Rect& target, const std::vector<std::vector<Engine::Rect>>& texts) const;
+    /// How much the glove, as it is placed now, hides: of the target, of the texts and buttons given, and off the
+    /// screen.
+    float Hidden(const Engine::Rect& target, const Around& around) const;
+    static Around AroundOf(const Engine::RectTransform& target, const Engine::Rect& screen);
     bool IsNearTheRightEdge(Engine::Vector3 position) const;
 
     std::vector<HandInfo> _handInfos;
     Engine::Ref<GuideHand> _currentHand;
     Engine::Ref<const Engine::RectTransform> _target;
-    std::uint32_t _targetVersion = 0;
     /// Which of the poses that `PoseFor` weighs the hand now takes on its target.
     std::optional<std::size_t> _pose;
 

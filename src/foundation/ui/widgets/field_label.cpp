@@ -6,11 +6,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/system.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "foundation/ui/widgets/modal_dim.h"
 
 namespace Quillane {
@@ -18,7 +20,8 @@ namespace {
 
 using namespace Engine;
 
-/// Keeps an object's own canvas, or its sprite, off while it is hidden; a change is made only when the hiding changes.
+/// Keeps an object's own canvas, its sprite, or the text or picture that it draws on a canvas around it, off while it
+/// is hidden; a change is made only when the hiding changes.
 void HideOwnCanvas(Component& owner, bool& isHiddenNow, bool isHidden) {
     if (isHiddenNow == isHidden) return;
     isHiddenNow = isHidden;
@@ -26,6 +29,8 @@ void HideOwnCanvas(Component& owner, bool& isHiddenNow, bool isHidden) {
         canvas->SetEnabled(!isHidden);
     else if (auto* sprite = owner.GetComponent<SpriteRenderer>())
         sprite->SetEnabled(!isHidden);
+    else if (auto* graphic = owner.GetComponent<Graphic>())
+        graphic->SetEnabled(!isHidden);
 }
 
 /// The upright box round a sprite's corners as the camera draws it, taken to screen pixels.
@@ -41,10 +46,18 @@ std::optional<Rect> ScreenBox(const SpriteRenderer& sprite, const Camera& camera
     return Rect::FromCorners(low, high);
 }
 
-struct State {
+/// The labels are checked once the components' late updates have run, so against the camera as the frame draws it,
+/// wherever its rig runs among them.
+struct State : System {
+    State() : System(ESystemOrder::UI) {}
+    void AfterLateUpdate() override;
+
     std::vector<Ref<FieldLabelCover>> covers;
     std::vector<Ref<FieldLabel>> labels;
     std::vector<Ref<FieldScreen>> screens;
+    /// While the labels are looked at together, the boxes of the covers that are seen, found once for all of them:
+    /// a fight's numbers are many.
+    std::optional<std::vector<Rect>> coverBoxes;
 };
 
 /// The upright box round a rectangle's corners, each taken to screen pixels.
@@ -112,22 +125,45 @@ ENGINE_REGISTER(FieldLabel)
 ENGINE_REGISTER(FieldScreen)
 ENGINE_REGISTER(GivesWayToScreens)
 
-bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
+namespace {
+
+/// Where a cover that is seen stands, in pixels from the lower left.
+std::optional<Rect> CoverBox(const FieldLabelCover& cover) {
     // The overlay's positions are pixels already.
     const auto onOverlay = [](Vector3 world) -> std::optional<Vector2> { return Vector2(world); };
-    return std::ranges::any_of(Global<State>().covers, [&](const Ref<FieldLabelCover>& cover) {
+    // A part that is a cover of its own, such as the counter over a button, answers for itself. Parts that are not
+    // seen, such as a counter's flying icons parked off the screen, and bare points, such as the place where they
+    // burst from, cover nothing.
+    return ScreenBoxWithParts(cover.GetRectTransform(), onOverlay, [&](const SceneObject& part) {
+        const bool isBarePoint = part.GetRectTransform().Size() == Vector2(0) && part.GetTransform().Children().empty();
+        return part.GetComponent<FieldLabelCover>() != nullptr || isBarePoint || !IsSeen(part);
+    });
+}
+
+void State::AfterLateUpdate() {
+    coverBoxes.emplace();
+    for (const Ref<FieldLabelCover>& cover : covers) {
+        if (!cover || !IsSeen(cover->GetObject())) continue;
+        if (const std::optional<Rect> box = CoverBox(*cover)) coverBoxes->push_back(*box);
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (labels[i]) labels[i]->Refresh();
+    }
+    coverBoxes.reset();
+}
+
+}  // namespace
+
+bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
+    const State& state = Global<State>();
+    if (state.coverBoxes && !apart)
+        return std::ranges::any_of(*state.coverBoxes, [&](const Rect& box) { return Meet(box, pixels); });
+    return std::ranges::any_of(state.covers, [&](const Ref<FieldLabelCover>& cover) {
         if (!cover || !IsSeen(cover->GetObject())) return false;
         for (const SceneObject* node = &cover->GetObject(); apart && node; node = node->Parent()) {
             if (node == apart) return false;
         }
-        // A part that is a cover of its own, such as the counter over a button, answers for itself. Parts that are
-        // not seen, such as a counter's flying icons parked off the screen, and bare points, such as the place
-        // where they burst from, cover nothing.
-        const auto box = ScreenBoxWithParts(cover->GetRectTransform(), onOverlay, [&](const SceneObject& part) {
-            const bool isBarePoint =
-                part.GetRectTransform().Size() == Vector2(0) && part.GetTransform().Children().empty();
-            return part.GetComponent<FieldLabelCover>() != nullptr || isBarePoint || !IsSeen(part);
-        });
+        const auto box = CoverBox(*cover);
         return box && Meet(*box, pixels);
     });
 }
@@ -140,9 +176,10 @@ void FieldLabelCover::OnDisable() {
     std::erase(Global<State>().covers, Ref<FieldLabelCover>(this));
 }
 
-void FieldLabel::LateUpdate() {
-    // A label pinned to a spot of the field from the overlay, as a gate's sign is, stands in pixels already.
-    const Canvas* canvas = GetComponent<Canvas>();
+void FieldLabel::Refresh() {
+    // A label pinned to a spot of the field from the overlay, as a gate's sign or a hit's number is, stands in pixels
+    // already.
+    const Canvas* canvas = GetObject().GetComponentInParent<Canvas>();
     const bool isOnOverlay = canvas && canvas->Root().IsOverlayRoot();
     const Camera* camera = Camera::Main();
     if (!camera && !isOnOverlay) {

@@ -26,19 +26,22 @@ private:
     ENGINE_COMPONENT(FieldLabelCover, Engine::Component)
 };
 
-/// A world canvas drawn over whatever stands before it, such as a sign, a countdown or a health bar, a canvas of the
-/// overlay pinned to a spot of the field, or a sprite over the field, such as a quest giver's mark. Where it would show
-/// under a piece of the HUD, it is not drawn, so that the two are never read over each other.
+/// A world canvas drawn over whatever stands before it, such as a sign, a countdown or a health bar, a canvas or a text
+/// of the overlay pinned to a spot of the field, such as a hit's number, or a sprite over the field, such as a quest
+/// giver's mark. Where it would show under a piece of the HUD, it is not drawn, so that the two are never read over
+/// each other.
 class FieldLabel : public Engine::Component {
 public:
     bool IsCovered() const { return _isCovered; }
+    /// Hides it or shows it again as it stands now. Every label that is enabled is looked at once the frame's late
+    /// updates have run; what moves one after that, as a lift clear of the dinosaur does, looks at it again.
+    void Refresh();
     /// Whether a label that stands at its place in the field, as a sign or a countdown does, and is drawn now, as of
     /// the last frame, meets this rectangle, in pixels from the lower left. Labels that ride on creatures do not count.
     static bool IsAnySignUnder(const Engine::Rect& pixels);
 
 private:
     void OnEnable() override;
-    void LateUpdate() override;
     void OnDisable() override;
     void SetCovered(bool isCovered);
 

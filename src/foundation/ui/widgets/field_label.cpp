@@ -112,24 +112,62 @@ ENGINE_REGISTER(FieldLabel)
 ENGINE_REGISTER(FieldScreen)
 ENGINE_REGISTER(GivesWayToScreens)
 
-bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
+namespace {
+
+/// Where a cover stands on the overlay, with its parts, while it can be seen and is not a part of `apart`.
+std::optional<Rect> CoverBox(const FieldLabelCover& cover, const SceneObject* apart) {
+    if (!IsSeen(cover.GetObject())) return std::nullopt;
+    for (const SceneObject* node = &cover.GetObject(); apart && node; node = node->Parent()) {
+        if (node == apart) return std::nullopt;
+    }
     // The overlay's positions are pixels already.
     const auto onOverlay = [](Vector3 world) -> std::optional<Vector2> { return Vector2(world); };
+    // A part that is a cover of its own, such as the counter over a button, answers for itself. Parts that are not
+    // seen, such as a counter's flying icons parked off the screen, and bare points, such as the place where they
+    // burst from, cover nothing.
+    return ScreenBoxWithParts(cover.GetRectTransform(), onOverlay, [&](const SceneObject& part) {
+        const bool isBarePoint = part.GetRectTransform().Size() == Vector2(0) && part.GetTransform().Children().empty();
+        return part.GetComponent<FieldLabelCover>() != nullptr || isBarePoint || !IsSeen(part);
+    });
+}
+
+}  // namespace
+
+bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
     return std::ranges::any_of(Global<State>().covers, [&](const Ref<FieldLabelCover>& cover) {
-        if (!cover || !IsSeen(cover->GetObject())) return false;
-        for (const SceneObject* node = &cover->GetObject(); apart && node; node = node->Parent()) {
-            if (node == apart) return false;
-        }
-        // A part that is a cover of its own, such as the counter over a button, answers for itself. Parts that are
-        // not seen, such as a counter's flying icons parked off the screen, and bare points, such as the place
-        // where they burst from, cover nothing.
-        const auto box = ScreenBoxWithParts(cover->GetRectTransform(), onOverlay, [&](const SceneObject& part) {
-            const bool isBarePoint =
-                part.GetRectTransform().Size() == Vector2(0) && part.GetTransform().Children().empty();
-            return part.GetComponent<FieldLabelCover>() != nullptr || isBarePoint || !IsSeen(part);
-        });
+        const auto box = cover ? CoverBox(*cover, apart) : std::nullopt;
         return box && Meet(*box, pixels);
     });
+}
+
+std::optional<Vector2> FieldLabelCover::ShiftClear(const Rect& pixels, const Rect& within) {
+    std::vector<Rect> boxes;
+    for (const Ref<FieldLabelCover>& cover : Global<State>().covers) {
+        if (const auto box = cover ? CoverBox(*cover, nullptr) : std::nullopt) boxes.push_back(*box);
+    }
+    const auto isClear = [&](Vector2 by) {
+        const Rect moved(pixels.x + by.x, pixels.y + by.y, pixels.width, pixels.height);
+        return moved.x >= within.x && moved.y >= within.y && moved.Max().x <= within.Max().x &&
+               moved.Max().y <= within.Max().y &&
+               std::ranges::none_of(boxes, [&](const Rect& box) { return Meet(box, moved); });
+    };
+    if (isClear(Vector2(0))) return Vector2(0);
+    // It can only come to rest against a cover's edge: each way it may go is to just past one, across or up and down.
+    std::vector<float> across = {0}, upAndDown = {0};
+    for (const Rect& box : boxes) {
+        across.insert(across.end(), {box.Max().x - pixels.x, box.x - pixels.Max().x});
+        upAndDown.insert(upAndDown.end(), {box.Max().y - pixels.y, box.y - pixels.Max().y});
+    }
+    across.insert(across.end(), {within.x - pixels.x, within.Max().x - pixels.Max().x});
+    upAndDown.insert(upAndDown.end(), {within.y - pixels.y, within.Max().y - pixels.Max().y});
+    std::optional<Vector2> nearest;
+    for (const float x : across) {
+        for (const float y : upAndDown) {
+            const Vector2 by(x, y);
+            if ((!nearest || glm::length(by) < glm::length(*nearest)) && isClear(by)) nearest = by;
+        }
+    }
+    return nearest;
 }
 
 void FieldLabelCover::OnEnable() {

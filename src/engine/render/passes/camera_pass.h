@@ -52,6 +52,7 @@ private:
     void Enqueue(const SeeThrough& item);
     void DrawSolid();
     void DrawSilhouettes();
+    void DrawUnderfoot(bool keepOff);
     void DrawSeeThrough();
     void FlushFlat();
 

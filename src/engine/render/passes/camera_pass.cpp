@@ -133,12 +133,7 @@ void CameraPass::DrawSolid() {
 // dinosaur, on none of the pixels where the dinosaur and its outline were drawn. Behind it, the depth hides it as ever.
 void CameraPass::DrawUnderfoot(bool keepOff) {
     _painter.SetKeepingOffMarks(keepOff);
-    for (const MeshBatch& batch : _batches) {
-        if (batch.surface.underfoot) _painter.DrawMesh(batch);
-    }
-    for (const MeshBatch& batch : _batches) {
-        if (batch.surface.underfoot && batch.surface.outlined) _painter.DrawOutline(batch);
-    }
+    DrawWithOutlines(&Surface::underfoot);
     _painter.SetKeepingOffMarks(false);
 }
 
@@ -154,13 +149,17 @@ void CameraPass::DrawSilhouettes() {
         if (batch.surface.seenThrough) _painter.DrawHiddenInside(batch);
     }
     _painter.SetMarking(true);
-    for (const MeshBatch& batch : _batches) {
-        if (batch.surface.seenThrough) _painter.DrawMesh(batch);
-    }
-    for (const MeshBatch& batch : _batches) {
-        if (batch.surface.seenThrough && batch.surface.outlined) _painter.DrawOutline(batch);
-    }
+    DrawWithOutlines(&Surface::seenThrough);
     _painter.SetMarking(false);
+}
+
+void CameraPass::DrawWithOutlines(bool Surface::* kind) {
+    for (const MeshBatch& batch : _batches) {
+        if (batch.surface.*kind) _painter.DrawMesh(batch);
+    }
+    for (const MeshBatch& batch : _batches) {
+        if (batch.surface.*kind && batch.surface.outlined) _painter.DrawOutline(batch);
+    }
 }
 
 void CameraPass::DrawSeeThrough() {

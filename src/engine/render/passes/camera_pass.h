@@ -53,6 +53,8 @@ private:
     void DrawSolid();
     void DrawSilhouettes();
     void DrawUnderfoot(bool keepOff);
+    /// The batches of one kind, then their outlines.
+    void DrawWithOutlines(bool Surface::* kind);
     void DrawSeeThrough();
     void FlushFlat();
 

@@ -130,7 +130,8 @@ void CameraPass::DrawSolid() {
 }
 
 // A drop that lies in front of the dinosaur neither hides it nor makes it a silhouette: it is drawn after the
-// dinosaur, on none of the pixels where the dinosaur and its outline were drawn. Behind it, the depth hides it as ever.
+// dinosaur, on none of the pixels where the dinosaur, its outline or its silhouette were drawn, so that it does not
+// hide the silhouette over whatever else stands in front either. Behind it, the depth hides it as ever.
 void CameraPass::DrawUnderfoot(bool keepOff) {
     _painter.SetKeepingOffMarks(keepOff);
     DrawWithOutlines(&Surface::underfoot);
@@ -139,16 +140,16 @@ void CameraPass::DrawUnderfoot(bool keepOff) {
 
 // Once everything else that is solid is in the depth buffer, the silhouettes fill just what it hides: first all their
 // edges and then all their insides, so that one part hidden behind another of the same body leaves no line. The
-// meshes themselves come last, and cover the silhouettes wherever they can be seen; they and their outlines mark the
-// pixels that they are drawn on.
+// meshes themselves come last, and cover the silhouettes wherever they can be seen. All of it marks the pixels that it
+// is drawn on.
 void CameraPass::DrawSilhouettes() {
+    _painter.SetMarking(true);
     for (const MeshBatch& batch : _batches) {
         if (batch.surface.seenThrough) _painter.DrawHiddenEdge(batch);
     }
     for (const MeshBatch& batch : _batches) {
         if (batch.surface.seenThrough) _painter.DrawHiddenInside(batch);
     }
-    _painter.SetMarking(true);
     DrawWithOutlines(&Surface::seenThrough);
     _painter.SetMarking(false);
 }

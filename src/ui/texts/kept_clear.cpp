@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "foundation/ui/widgets/field_label.h"
 
 namespace Tarnwick {
 namespace {
@@ -93,7 +94,10 @@ void LiftedClear::LateUpdate() {
     }
     // What it carries is moved only when it must be, by more than a trembling.
     constexpr float STILL = 0.01f;
-    if (glm::distance(self.Position(), wanted) > STILL) self.SetPosition(wanted);
+    if (glm::distance(self.Position(), wanted) <= STILL) return;
+    self.SetPosition(wanted);
+    // Its labels may have looked for the HUD over them before it moved this frame, and would be drawn unchecked.
+    for (Quillane::FieldLabel* label : GetObject().GetComponentsInChildren<Quillane::FieldLabel>()) label->Recheck();
 }
 
 std::optional<Rect> LiftedClear::DrawnBox() const {

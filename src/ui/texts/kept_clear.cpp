@@ -7,7 +7,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "foundation/ui/widgets/field_label.h"
 
 namespace Tarnwick {
 namespace {
@@ -94,10 +93,7 @@ void LiftedClear::LateUpdate() {
     }
     // What it carries is moved only when it must be, by more than a trembling.
     constexpr float STILL = 0.01f;
-    if (glm::distance(self.Position(), wanted) <= STILL) return;
-    self.SetPosition(wanted);
-    // Its labels may have looked for the HUD over them before it moved this frame, and would be drawn unchecked.
-    for (Quillane::FieldLabel* label : GetObject().GetComponentsInChildren<Quillane::FieldLabel>()) label->Recheck();
+    if (glm::distance(self.Position(), wanted) > STILL) self.SetPosition(wanted);
 }
 
 std::optional<Rect> LiftedClear::DrawnBox() const {

@@ -38,9 +38,6 @@ public:
     /// Whether a label that stands at its place in the field, as a sign or a countdown does, and is drawn now, as of
     /// the last frame, meets this rectangle, in pixels from the lower left. Labels that ride on creatures do not count.
     static bool IsAnySignUnder(const Engine::Rect& pixels);
-    /// Looks again whether it is under a piece of the HUD, as each frame's late update does: for what moves it later
-    /// in the frame, such as a panel lifted over the dinosaur's head.
-    void Recheck() { LateUpdate(); }
 
 private:
     void OnEnable() override;

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "characters/player/playable_character.h"
 #include "data/save/file_save_util.h"
 #include "data/save/user.h"
@@ -197,6 +199,23 @@ TEST_F(Shop, ThePitySwapsOneEggOfABundleForTheBetterOne) {
     EXPECT_EQ(Preferences::GetInt("twk_s_sppi_cop_3"), 9);
     EXPECT_GT(AllyManagementManager::GetAmountOfAllyByRarity(EAllyRarityType::Epic), 0);
     EXPECT_THAT(TextOf(GOLD_EGG, "TMP_PityDesc"), HasSubstr(">11<"));
+}
+
+// The count of a pity stands where any number reads right: one egg away is not "1 eggs".
+TEST_F(Shop, APityOneEggAwayReadsRight) {
+    BootWithFreeEggTaken(3);
+    const int eggs[] = {PLATINUM, DIAMOND, GOLD_EGG};
+    for (const int egg : eggs) {
+        IShopPityData* pity = ShopManager::GetProduct(egg)->GetPityData();
+        ASSERT_TRUE(pity) << egg;
+        while (pity->RestOfPity() > 1) pity->UpdatePityCount();
+    }
+    OpenShop();
+    for (const int egg : eggs) {
+        const std::string shown = std::regex_replace(TextOf(egg, "TMP_PityDesc"), std::regex("<[^>]*>"), "");
+        EXPECT_THAT(shown, HasSubstr("1")) << egg;
+        EXPECT_FALSE(std::regex_search(shown, std::regex(R"(\b1 [A-Za-z]+s\b)"))) << egg << ": " << shown;
+    }
 }
 
 TEST_F(Shop, TheRedDotsPassOverWhatCannotBeHad) {

@@ -156,8 +156,6 @@ TEST_F(FieldReadingTest, TheHatchCueIsASignAndTheEggHatchesWhenTheDinosaurWalksI
     EXPECT_TRUE(StepUntil([&] { return hatcher.IsOpeningEgg() || !hatcher.HasEgg(); }, 3)) << "walking in hatches it";
 }
 
-// A locked gate is met at its middle and at its ends, head on and slantwise: its sign, "Level N Required!", is read
-// whole within the screen, and neither a piece of the HUD nor a pointer at the screen's edge stands on it.
 // A fight at the top left of the screen, under the quest tracker: the hits' numbers and the experience fly up into it
 // and give way to it, as the field's signs do, and are read where nothing of the HUD stands.
 TEST_F(FieldReadingTest, AFightsNumbersGiveWayToTheQuestTracker) {
@@ -220,10 +218,13 @@ TEST_F(FieldReadingTest, AFightsNumbersGiveWayToTheQuestTracker) {
     EXPECT_GT(numbersGivingWay, 30) << "and flew into it";
 }
 
+// A locked gate is met at its middle and at its ends, head on and slantwise: its sign, "Level N Required!", is read
+// whole within the screen, and neither a piece of the HUD nor a pointer at the screen's edge stands on it: where one
+// would, the sign moves on past it rather than hide under it.
 TEST_F(FieldReadingTest, AGatesSignStandsWholeOnTheScreenAndClearOfTheHud) {
     Boot(3);
     const Rect screen = Screen::SafeArea();
-    int signsRead = 0, tries = 0;
+    int signsRead = 0, tries = 0, covered = 0;
     for (const Obstacle* gate : Scene::Find("Field")->GetComponentsInChildren<Obstacle>(true)) {
         if (gate->RequireLevel() <= UserData::Level()) continue;
         const Transform& at = gate->GetTransform();
@@ -243,7 +244,11 @@ TEST_F(FieldReadingTest, AGatesSignStandsWholeOnTheScreenAndClearOfTheHud) {
                 else if (!piece.inWorld)
                     overlay.push_back(piece);
             }
-            if (signPieces.empty()) continue;
+            if (signPieces.empty()) {
+                // Up, but not drawn: it stayed under a piece of the HUD or a pointer where it could have moved clear.
+                covered += sign.IsActiveSelf() && sign.GetComponent<Quillane::FieldLabel>()->IsCovered();
+                continue;
+            }
             if (++signsRead == 2) Testing::Screenshot("gate_sign_aside");
             const std::string where = fmt::format("{} at {} slanting {}", gate->GetObject().Path(), along, slant);
             for (const Testing::DrawnPiece& piece : signPieces) {
@@ -260,8 +265,9 @@ TEST_F(FieldReadingTest, AGatesSignStandsWholeOnTheScreenAndClearOfTheHud) {
             }
         }
     }
-    std::printf("gate signs read: %d of %d approaches\n", signsRead, tries);
+    std::printf("gate signs read: %d of %d approaches, %d hidden under the HUD\n", signsRead, tries, covered);
     EXPECT_GE(signsRead * 2, tries) << "most approaches show the sign";
+    EXPECT_EQ(covered, 0) << "a sign moves on past the HUD, where the safe area has room";
 }
 
 }  // namespace

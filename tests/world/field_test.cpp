@@ -324,6 +324,27 @@ TEST_F(TheField, TheDinosaurIsSeenWithTheEggItCarries) {
         EXPECT_FALSE(renderer->IsSeenThrough());
 }
 
+// A full dinosaur in a fight stands among the meat that it cannot take: whatever lies in front of it, it is drawn over
+// the meat in its own colours, so that at a glance it is not one more red lump of the heap. The meat that lies
+// behind it is still behind it.
+TEST_F(TheField, TheDinosaurIsItselfAmongTheMeatItCannotCarry) {
+    BootInPeace(2);
+    Teleport(Spot(1, "Arena"));
+    UserData::SetMeatAbsorbed(UserData::GetCargoCapacity(ECurrencyType::Meat));
+    const EDropItemType meat = EDropItemType::Meat;
+    for (const EDropItemSize size : {EDropItemSize::Small, EDropItemSize::Midium, EDropItemSize::Large}) {
+        DropItemEmitter::EmitItemAsCornShape({meat, 40, {{meat, size, 9}}}, PlayerPosition(), 1, -1);
+    }
+    StepSeconds(2);
+    Shot("among_meat");
+    const std::optional<Testing::Sight> sight = Testing::LookAt(Player().GetObject());
+    ASSERT_TRUE(sight);
+    std::printf("among meat: %.0f %% seen, %.0f %% legible, %.0f %% as itself\n", sight->amongMeshes * 100,
+                sight->legibleAmongMeshes * 100, sight->asItselfAmongMeshes * 100);
+    EXPECT_GE(sight->legibleAmongMeshes, 0.7);
+    EXPECT_GE(sight->asItselfAmongMeshes, 0.95) << "meat in front hides it, or shows it only as a silhouette";
+}
+
 TEST_F(TheField, TheDinosaurCannotLeaveTheMap) {
     BootInPeace(15);
     const LayerMask walls = Layers::Mask({"Obstacle"});

@@ -30,7 +30,8 @@ Surface MeshRenderer::SurfaceOf(const Mesh& mesh) const {
             _outline && material->IsSolid(),
             isSeenThrough,
             isSeenThrough && _hiddenInOwnColours,
-            mesh.isFlat};
+            mesh.isFlat,
+            _underfoot && !isSeenThrough && material->IsSolid()};
 }
 
 OrientedBox MeshRenderer::WorldBox() const {

@@ -16,6 +16,7 @@ struct Surface {
     bool seenThrough = false;         ///< Where something solid hides it, its silhouette is drawn over that.
     bool hiddenInOwnColours = false;  ///< That silhouette has the surface's own colours.
     bool flat = false;                ///< The mesh `IsFlat`.
+    bool underfoot = false;           ///< It never hides what is seen through, which is drawn over it.
 
     bool operator==(const Surface&) const = default;
 };
@@ -35,6 +36,9 @@ public:
         _seenThrough = isSeenThrough;
         _hiddenInOwnColours = isSeenThrough && inOwnColours;
     }
+    /// Whether it lies about the dinosaur's feet, as a drop does, and so never hides what is seen through: that is
+    /// drawn over it in its own colours wherever the two meet.
+    bool IsUnderfoot() const { return _underfoot; }
     /// Whether it is scenery, which is merged with its neighbours. It may be switched on and off; once it moves,
     /// it is drawn like anything else that does.
     bool IsStatic() const { return _static; }
@@ -68,10 +72,11 @@ private:
     LazyModel _model;
     OrderedMap<std::string, Asset<Material>> _materials;  ///< Exceptions, by the name of the model's own material.
     bool _static = false;
+    bool _underfoot = false;
     /// The least and the greatest corner of the model. Where they are given, it is not read until it comes into sight.
     std::vector<Vector3> _bounds;
 
-    ENGINE_COMPONENT(MeshRenderer, Renderer, _model, _materials, _outline, _static, _bounds)
+    ENGINE_COMPONENT(MeshRenderer, Renderer, _model, _materials, _outline, _static, _underfoot, _bounds)
 };
 
 }  // namespace Engine

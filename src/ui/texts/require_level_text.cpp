@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "engine/engine.h"
 #include "engine/ui/label.h"
+#include "foundation/ui/widgets/field_label.h"
 #include "ui/motion.h"
 
 namespace Tarnwick {
@@ -33,11 +34,19 @@ void RequireLevelText::Place() {
     // near its edge the spot is. Its box is taken at its full size, so that it does not slide while it grows.
     const Vector3 pivot = RTF_Root->Position();
     const float scale = std::max(RTF_Root->LocalScale().x, 0.01f);
+    // The lock stands out of the pill a little, and is read with it.
     Vector2 low(pivot), high(pivot);
-    for (const Vector3& corner : RTF_Root->WorldCorners()) {
-        const Vector2 full = Vector2(pivot) + (Vector2(corner) - Vector2(pivot)) / scale;
-        low = glm::min(low, full);
-        high = glm::max(high, full);
+    const auto take = [&](const RectTransform& rect) {
+        for (const Vector3& corner : rect.WorldCorners()) {
+            const Vector2 full = Vector2(pivot) + (Vector2(corner) - Vector2(pivot)) / scale;
+            low = glm::min(low, full);
+            high = glm::max(high, full);
+        }
+    };
+    take(*RTF_Root);
+    for (const Transform* child : RTF_Root->Children()) {
+        if (const auto* part = dynamic_cast<const RectTransform*>(child); part && part->GetObject().IsActiveSelf())
+            take(*part);
     }
     const Rect safe = Screen::SafeArea();
     const float margin = _screenMargin * Screen::LayoutScale();
@@ -45,8 +54,12 @@ void RequireLevelText::Place() {
         if (to - from > highest - lowest) return (lowest + highest - from - to) / 2;
         return std::max(lowest - from, 0.0f) + std::min(highest - to, 0.0f);
     };
-    const Vector2 by(shift(safe.x + margin, safe.Max().x - margin, low.x, high.x),
-                     shift(safe.y + margin, safe.Max().y - margin, low.y, high.y));
+    Vector2 by(shift(safe.x + margin, safe.Max().x - margin, low.x, high.x),
+               shift(safe.y + margin, safe.Max().y - margin, low.y, high.y));
+    // Where a piece of the HUD or a pointer stands over it there, it moves on past that piece, if there is room.
+    const Rect inside(safe.x + margin, safe.y + margin, safe.width - 2 * margin, safe.height - 2 * margin);
+    if (const auto clear = Quillane::FieldLabelCover::ShiftClear(Rect::FromCorners(low + by, high + by), inside))
+        by += *clear;
     if (by != Vector2(0)) RTF_Root->SetPosition(pivot + Vector3(by, 0));
 }
 

@@ -21,7 +21,8 @@ public:
 
 private:
     void Update() override;
-    /// Over its spot, moved in as far as it must be to stand whole within the screen's safe area.
+    /// Over its spot, moved in as far as it must be to stand whole within the screen's safe area, and on past any piece
+    /// of the HUD or pointer that stands there when there is room.
     void Place();
     Engine::Routine Co_Show();
 

@@ -34,7 +34,8 @@ Framebuffer::Samples::Samples(int width, int height) {
     const int samples = SampleCount();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
-    Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
+    // The stencil marks where what is seen through was drawn, for what lies underfoot to keep off.
+    Attach(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples, width, height);
 }
 
 Framebuffer::Framebuffer(int width, int height, TextureOptions picture) : _width(width), _height(height) {
@@ -73,7 +74,7 @@ void Framebuffer::EndWorld() {
 }
 
 std::size_t Framebuffer::SampleBytes() const {
-    constexpr std::size_t BYTES_PER_SAMPLE = 4 + 4;  // Colour, and depth padded to a whole word.
+    constexpr std::size_t BYTES_PER_SAMPLE = 4 + 4;  // Colour, and depth with the stencil in a whole word.
     return static_cast<std::size_t>(_width) * _height * SAMPLE_COUNT * BYTES_PER_SAMPLE;
 }
 
@@ -85,7 +86,8 @@ void Framebuffer::BeginFlat() {
 void Framebuffer::Clear(std::optional<Color> color) {
     if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+    glStencilMask(0xFF);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 void Framebuffer::Discard() {

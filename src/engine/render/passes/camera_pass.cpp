@@ -107,11 +107,13 @@ void CameraPass::Enqueue(const SeeThrough& item) {
 }
 
 void CameraPass::DrawSolid() {
-    bool isAnySeenThrough = false;
+    bool isAnySeenThrough = false, isAnyUnderfoot = false;
     for (const MeshBatch& batch : _batches) {
         const Material& material = *batch.surface.material;
         if (batch.surface.seenThrough) {
             isAnySeenThrough = true;
+        } else if (batch.surface.underfoot) {
+            isAnyUnderfoot = true;
         } else if (material.IsSolid()) {
             _painter.DrawMesh(batch);
         } else {
@@ -120,23 +122,44 @@ void CameraPass::DrawSolid() {
         }
     }
     if (isAnySeenThrough) DrawSilhouettes();
+    if (isAnyUnderfoot) DrawUnderfoot(isAnySeenThrough);
     for (const MeshBatch& batch : _batches) {
-        if (batch.surface.outlined) _painter.DrawOutline(batch);
+        if (batch.surface.outlined && !batch.surface.seenThrough && !batch.surface.underfoot)
+            _painter.DrawOutline(batch);
     }
+}
+
+// A drop that lies in front of the dinosaur neither hides it nor makes it a silhouette: it is drawn after the
+// dinosaur, on none of the pixels where the dinosaur, its outline or its silhouette were drawn, so that it does not
+// hide the silhouette over whatever else stands in front either. Behind it, the depth hides it as ever.
+void CameraPass::DrawUnderfoot(bool keepOff) {
+    _painter.SetKeepingOffMarks(keepOff);
+    DrawWithOutlines(&Surface::underfoot);
+    _painter.SetKeepingOffMarks(false);
 }
 
 // Once everything else that is solid is in the depth buffer, the silhouettes fill just what it hides: first all their
 // edges and then all their insides, so that one part hidden behind another of the same body leaves no line. The
-// meshes themselves come last, and cover the silhouettes wherever they can be seen.
+// meshes themselves come last, and cover the silhouettes wherever they can be seen. All of it marks the pixels that it
+// is drawn on.
 void CameraPass::DrawSilhouettes() {
+    _painter.SetMarking(true);
     for (const MeshBatch& batch : _batches) {
         if (batch.surface.seenThrough) _painter.DrawHiddenEdge(batch);
     }
     for (const MeshBatch& batch : _batches) {
         if (batch.surface.seenThrough) _painter.DrawHiddenInside(batch);
     }
+    DrawWithOutlines(&Surface::seenThrough);
+    _painter.SetMarking(false);
+}
+
+void CameraPass::DrawWithOutlines(bool Surface::* kind) {
     for (const MeshBatch& batch : _batches) {
-        if (batch.surface.seenThrough) _painter.DrawMesh(batch);
+        if (batch.surface.*kind) _painter.DrawMesh(batch);
+    }
+    for (const MeshBatch& batch : _batches) {
+        if (batch.surface.*kind && batch.surface.outlined) _painter.DrawOutline(batch);
     }
 }
 

@@ -52,6 +52,9 @@ private:
     void Enqueue(const SeeThrough& item);
     void DrawSolid();
     void DrawSilhouettes();
+    void DrawUnderfoot(bool keepOff);
+    /// The batches of one kind, then their outlines.
+    void DrawWithOutlines(bool Surface::* kind);
     void DrawSeeThrough();
     void FlushFlat();
 

@@ -122,6 +122,18 @@ void Painter::DrawOutline(const MeshBatch& batch) {
     _stats.outlineTriangles += static_cast<int>(batch.indexCount / 3);
 }
 
+void Painter::SetMarking(bool isOn) {
+    Switch(GL_STENCIL_TEST, isOn);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+void Painter::SetKeepingOffMarks(bool isOn) {
+    Switch(GL_STENCIL_TEST, isOn);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
 void Painter::DrawHiddenEdge(const MeshBatch& batch) {
     DrawHidden(batch, true);
 }

@@ -38,6 +38,9 @@ public:
     void DrawHiddenEdge(const MeshBatch& batch);
     void DrawHiddenInside(const MeshBatch& batch);
     void DrawFlat(const DrawList& list);
+    /// While on, whatever is drawn marks its pixels; then, while keeping off, nothing is drawn on a marked pixel.
+    void SetMarking(bool isOn);
+    void SetKeepingOffMarks(bool isOn);
 
 private:
     /// A file under Shaders/, the names to define (none, or several apart by spaces), and whether there is a texture.

@@ -140,12 +140,25 @@ std::optional<Rect> CoverBox(const FieldLabelCover& cover) {
     });
 }
 
-void State::AfterLateUpdate() {
-    coverBoxes.emplace();
+/// Where the covers that can be seen stand, other than those in `apart`.
+std::vector<Rect> SeenCoverBoxes(const std::vector<Ref<FieldLabelCover>>& covers, const SceneObject* apart) {
+    std::vector<Rect> boxes;
     for (const Ref<FieldLabelCover>& cover : covers) {
         if (!cover || !IsSeen(cover->GetObject())) continue;
-        if (const std::optional<Rect> box = CoverBox(*cover)) coverBoxes->push_back(*box);
+        const auto isApart = [&] {
+            for (const SceneObject* node = &cover->GetObject(); apart && node; node = node->Parent()) {
+                if (node == apart) return true;
+            }
+            return false;
+        };
+        if (isApart()) continue;
+        if (const std::optional<Rect> box = CoverBox(*cover)) boxes.push_back(*box);
     }
+    return boxes;
+}
+
+void State::AfterLateUpdate() {
+    coverBoxes = SeenCoverBoxes(covers, nullptr);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (labels[i]) labels[i]->Refresh();
     }
@@ -156,16 +169,37 @@ void State::AfterLateUpdate() {
 
 bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
     const State& state = Global<State>();
-    if (state.coverBoxes && !apart)
-        return std::ranges::any_of(*state.coverBoxes, [&](const Rect& box) { return Meet(box, pixels); });
-    return std::ranges::any_of(state.covers, [&](const Ref<FieldLabelCover>& cover) {
-        if (!cover || !IsSeen(cover->GetObject())) return false;
-        for (const SceneObject* node = &cover->GetObject(); apart && node; node = node->Parent()) {
-            if (node == apart) return false;
+    const auto meets = [&](const Rect& box) { return Meet(box, pixels); };
+    if (state.coverBoxes && !apart) return std::ranges::any_of(*state.coverBoxes, meets);
+    return std::ranges::any_of(SeenCoverBoxes(state.covers, apart), meets);
+}
+
+std::optional<Vector2> FieldLabelCover::ShiftClear(const Rect& pixels, const Rect& within) {
+    const State& state = Global<State>();
+    const std::vector<Rect> boxes = state.coverBoxes ? *state.coverBoxes : SeenCoverBoxes(state.covers, nullptr);
+    const auto isClear = [&](Vector2 by) {
+        const Rect moved(pixels.x + by.x, pixels.y + by.y, pixels.width, pixels.height);
+        return moved.x >= within.x && moved.y >= within.y && moved.Max().x <= within.Max().x &&
+               moved.Max().y <= within.Max().y &&
+               std::ranges::none_of(boxes, [&](const Rect& box) { return Meet(box, moved); });
+    };
+    if (isClear(Vector2(0))) return Vector2(0);
+    // It can only come to rest against a cover's edge: each way it may go is to just past one, across or up and down.
+    std::vector<float> across = {0}, upAndDown = {0};
+    for (const Rect& box : boxes) {
+        across.insert(across.end(), {box.Max().x - pixels.x, box.x - pixels.Max().x});
+        upAndDown.insert(upAndDown.end(), {box.Max().y - pixels.y, box.y - pixels.Max().y});
+    }
+    across.insert(across.end(), {within.x - pixels.x, within.Max().x - pixels.Max().x});
+    upAndDown.insert(upAndDown.end(), {within.y - pixels.y, within.Max().y - pixels.Max().y});
+    std::optional<Vector2> nearest;
+    for (const float x : across) {
+        for (const float y : upAndDown) {
+            const Vector2 by(x, y);
+            if ((!nearest || glm::length(by) < glm::length(*nearest)) && isClear(by)) nearest = by;
         }
-        const auto box = CoverBox(*cover);
-        return box && Meet(*box, pixels);
-    });
+    }
+    return nearest;
 }
 
 void FieldLabelCover::OnEnable() {

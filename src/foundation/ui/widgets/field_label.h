@@ -18,6 +18,9 @@ public:
     /// Whether a piece that can be seen, other than those in `apart`, meets this rectangle, in pixels from the lower
     /// left.
     static bool IsAnyOver(const Engine::Rect& pixels, const Engine::SceneObject* apart = nullptr);
+    /// The shortest move that sets this rectangle, in pixels from the lower left, wholly within `within` and clear of
+    /// every piece that can be seen; none when there is no such place. Zero when it is clear already.
+    static std::optional<Engine::Vector2> ShiftClear(const Engine::Rect& pixels, const Engine::Rect& within);
 
 private:
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
+#include <fmt/format.h>
 #include <link.h>
 
 #include <algorithm>
@@ -11,7 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/application.h"
 #include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/render/gl/raster_threads.h"
 
 namespace Engine::Gl {
 namespace {
@@ -59,12 +63,13 @@ Context::Video::~Video() {
 
 Context::Context(const std::string& title, int width, int height)
     : _video(true), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext), _isOnScreen(true) {
-    Open(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Open(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, static_cast<long>(width) * height);
 }
 
 Context::Context()
     : _video(false), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext), _isOnScreen(false) {
-    Open("", 1, 1, SDL_WINDOW_HIDDEN);
+    // Its window is only a placeholder: what it draws is the screen, in pictures of the screen's size.
+    Open("", 1, 1, SDL_WINDOW_HIDDEN, static_cast<long>(Screen::Width()) * Screen::Height());
 }
 
 const std::shared_ptr<Context>& Context::Current() {
@@ -92,7 +97,9 @@ void Context::Install(std::shared_ptr<Context> context) {
     Global<CurrentContext>().context = std::move(context);
 }
 
-void Context::Open(const std::string& title, int width, int height, unsigned windowFlags) {
+void Context::Open(const std::string& title, int width, int height, unsigned windowFlags, long pixels) {
+    // The driver reads it as it loads, which SDL has it do while it makes the window.
+    const std::optional<int> rasterThreads = RasterThreads::Limit(pixels);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -105,6 +112,11 @@ void Context::Open(const std::string& title, int width, int height, unsigned win
     if (!_window) Fail("cannot open a window");
     OpenContext();
     KeepLibrariesLoaded();
+    if (_isOnScreen && IsSoftware()) {
+        Log::Info(fmt::format("Drawing on the processor with {}, {} raster threads",
+                              reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                              rasterThreads ? std::to_string(*rasterThreads) : "the driver's own count of"));
+    }
 }
 
 void Context::OpenContext() {

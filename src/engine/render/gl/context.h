@@ -40,7 +40,7 @@ private:
         ~Video();
     };
 
-    void Open(const std::string& title, int width, int height, unsigned windowFlags);
+    void Open(const std::string& title, int width, int height, unsigned windowFlags, long pixels);
     void OpenContext();
 
     Video _video;

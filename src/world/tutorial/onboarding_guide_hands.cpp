@@ -142,20 +142,36 @@ OnboardingGuideHands::Pose OnboardingGuideHands::PoseFor(const RectTransform& ta
     // The fingertip touches the target from outside, so that the glove leaves its picture, label and price to be read.
     // It likes the lower right corner best; where the glove would hang off the screen there, or hide what the rows
     // around say or their buttons, it lies level on the left or the right, hangs below the middle of the foot, or
-    // reaches down from above, or does so smaller.
+    // reaches down from above, or does so smaller, or comes in at a corner.
     const Rect rect = target.LocalRect();
     const float offset = CORNER_OFFSET;
+    const Vector3 left(rect.x - offset, rect.Center().y, 0), right(rect.Max().x + offset, rect.Center().y, 0);
+    const Vector3 below(rect.Center().x, rect.y - offset, 0), above(rect.Center().x, rect.Max().y + offset, 0);
+    const Vector3 lowerRight(rect.Max().x + offset, rect.y - offset, 0), lowerLeft(rect.x - offset, rect.y - offset, 0);
+    const Vector3 upperRight(rect.Max().x + offset, rect.Max().y + offset, 0);
+    const Vector3 upperLeft(rect.x - offset, rect.Max().y + offset, 0);
+    const auto at = [&](Vector3 point) { return target.TransformPoint(point); };
     const Pose poses[] = {
-        {target.TransformPoint({rect.Max().x + offset, rect.y - offset, 0}), false, 0},
-        {target.TransformPoint({rect.x - offset, rect.Center().y, 0}), true, MIRRORED_TURN},
-        {target.TransformPoint({rect.Max().x + offset, rect.Center().y, 0}), false, LEVEL_TURN},
-        {target.TransformPoint({rect.Center().x, rect.y - offset, 0}), false, 0},
-        {target.TransformPoint({rect.Center().x, rect.Max().y + offset, 0}), true, FROM_ABOVE_TURN},
+        {at(lowerRight), false, 0},
+        {at(left), true, MIRRORED_TURN},
+        {at(right), false, LEVEL_TURN},
+        {at(below), false, 0},
+        {at(above), true, FROM_ABOVE_TURN},
         // Where every side is crowded, a smaller glove fits in the gap beside, under or over the target: between a
         // row's text and its button, say.
-        {target.TransformPoint({rect.x - offset, rect.Center().y, 0}), true, MIRRORED_TURN, SMALL_GLOVE},
-        {target.TransformPoint({rect.Center().x, rect.y - offset, 0}), false, 0, SMALL_GLOVE},
-        {target.TransformPoint({rect.Center().x, rect.Max().y + offset, 0}), true, FROM_ABOVE_TURN, SMALL_GLOVE},
+        {at(left), true, MIRRORED_TURN, SMALL_GLOVE},
+        {at(below), false, 0, SMALL_GLOVE},
+        {at(above), true, FROM_ABOVE_TURN, SMALL_GLOVE},
+        {at(right), false, LEVEL_TURN, SMALL_GLOVE},
+        // Or it comes in at a corner, where the rows beside leave a gap between their words: hanging down to the left,
+        // or reaching in from above on either side.
+        {at(lowerLeft), true, 0},
+        {at(upperRight), false, FROM_UPPER_RIGHT_TURN},
+        {at(upperLeft), true, FROM_UPPER_LEFT_TURN},
+        {at(lowerRight), false, 0, SMALL_GLOVE},
+        {at(lowerLeft), true, 0, SMALL_GLOVE},
+        {at(upperRight), false, FROM_UPPER_RIGHT_TURN, SMALL_GLOVE},
+        {at(upperLeft), true, FROM_UPPER_LEFT_TURN, SMALL_GLOVE},
     };
     SceneObject* glove = _currentHand->GetObject().Find("Glove");
     if (!glove) return poses[0];
@@ -189,7 +205,8 @@ float OnboardingGuideHands::Hidden(const Rect& target, const Around& around) con
     const Rect screen = DrawnBox(GetRectTransform());
     const float gloveArea = glove.width * glove.height;
     float hidden = SharedArea(glove, target);
-    // A word that is partly hidden cannot be read: each text touched counts for a share of the glove besides.
+    // A word that is partly hidden cannot be read, dimmed or not: each text touched counts for more than the glove
+    // could hide of anything else, so that any pose that leaves every word clear is taken before one that does not.
     for (const std::vector<Rect>& letters : around.texts) {
         float covered = 0;
         for (const Rect& letter : letters) covered += SharedArea(glove, letter);

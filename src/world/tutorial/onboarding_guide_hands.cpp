@@ -58,7 +58,12 @@ OnboardingGuideHands::Around OnboardingGuideHands::AroundOf(const RectTransform&
     }
     Around around;
     for (Label* label : root->GetComponentsInChildren<Label>()) {
-        if (std::vector<Rect> letters = Letters(*label); !letters.empty()) around.texts.push_back(std::move(letters));
+        std::vector<Rect> letters = Letters(*label);
+        if (letters.empty()) continue;
+        Rect box = letters.front();
+        for (const Rect& letter : letters)
+            box = Rect::FromCorners(glm::min(box.Min(), letter.Min()), glm::max(box.Max(), letter.Max()));
+        around.texts.push_back({box, std::move(letters)});
     }
     const Transform& pointedAt = target.GetTransform();
     for (Button* button : root->GetComponentsInChildren<Button>()) {
@@ -207,9 +212,10 @@ float OnboardingGuideHands::Hidden(const Rect& target, const Around& around) con
     float hidden = SharedArea(glove, target);
     // A word that is partly hidden cannot be read, dimmed or not: each text touched counts for more than the glove
     // could hide of anything else, so that any pose that leaves every word clear is taken before one that does not.
-    for (const std::vector<Rect>& letters : around.texts) {
+    for (const Around::Text& text : around.texts) {
+        if (SharedArea(glove, text.box) == 0) continue;
         float covered = 0;
-        for (const Rect& letter : letters) covered += SharedArea(glove, letter);
+        for (const Rect& letter : text.letters) covered += SharedArea(glove, letter);
         if (covered > 0) hidden += covered + TEXT_TOUCHED * gloveArea;
     }
     // A glove on another button seems to point at that one, but leaves its words to be read, which matter more.

@@ -96,8 +96,12 @@ private:
 
     /// What the glove should leave clear around its target.
     struct Around {
-        std::vector<std::vector<Engine::Rect>> texts;  ///< The letters of each text.
-        std::vector<Engine::Rect> buttons;             ///< The boxes of the other buttons.
+        struct Text {
+            Engine::Rect box;  ///< Round all its letters.
+            std::vector<Engine::Rect> letters;
+        };
+        std::vector<Text> texts;
+        std::vector<Engine::Rect> buttons;  ///< The boxes of the other buttons.
     };
 
     void LateUpdate() override;

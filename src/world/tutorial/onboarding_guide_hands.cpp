@@ -210,8 +210,8 @@ float OnboardingGuideHands::Hidden(const Rect& target, const Around& around) con
     const Rect screen = DrawnBox(GetRectTransform());
     const float gloveArea = glove.width * glove.height;
     float hidden = SharedArea(glove, target);
-    // A word that is partly hidden cannot be read, dimmed or not: each text touched counts for more than the glove
-    // could hide of anything else, so that any pose that leaves every word clear is taken before one that does not.
+    // A word that is partly hidden cannot be read, dimmed or not: each text touched outweighs the rest of what a pose
+    // can cost (see `TEXT_TOUCHED`).
     for (const Around::Text& text : around.texts) {
         if (SharedArea(glove, text.box) == 0) continue;
         float covered = 0;

@@ -90,8 +90,8 @@ TEST_F(Allies, TheFirstVisitIsGuidedFromAnEmptyWalletToALevelledAllyInTheField) 
     StepSeconds(3.2);
     Shot("allies_tutorial_continue");
     tapPointedAt("RTF_Onboarding_TapToContinue");
-    tapPointedAt("Detail/BTN_Close");
-    tapPointedAt("Sheet/BTN_Close");
+    tapPointedAt("Detail/BTN_Close", "allies_tutorial_detail_close");
+    tapPointedAt("Sheet/BTN_Close", "allies_tutorial_close");
     StepSeconds(0.5);
 
     EXPECT_FALSE(Manager::IsVisibleView());

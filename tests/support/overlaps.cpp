@@ -398,23 +398,10 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
         return std::ranges::any_of(
             meant, [&](const MeantOverlap& pair) { return matches(pair, a, b) || matches(pair, b, a); });
     };
-    // While the tutorial's dim is up, all but its hole is the background, darkened: the hand may rest on that.
-    Bounds hole;
-    for (const DrawnPiece& piece : pieces) {
-        if (!IsWithin(*piece.object, HIGHLIGHT)) continue;
-        hole.Add(piece.rect.Min());
-        hole.Add(piece.rect.Max());
-    }
     // The tutorial's hand and ring point: they rest on the pictures of what they point at, or pass over those beside
     // it, but never over a word of it.
     const auto isPointedAt = [](const DrawnPiece& pointer, const DrawnPiece& other) {
         return !other.isText && (IsWithin(*pointer.object, HAND) || IsWithin(*pointer.object, HIGHLIGHT));
-    };
-    const auto isDimmedUnderHand = [&](const DrawnPiece& hand, const DrawnPiece& other) {
-        if (hole.IsEmpty() || !IsWithin(*hand.object, HAND)) return false;
-        const Rect& rect = other.rect;
-        return rect.Max().x <= hole.low.x || rect.x >= hole.high.x || rect.Max().y <= hole.low.y ||
-               rect.y >= hole.high.y;
     };
     std::vector<std::string> found;
     // What rides on a creature roams under the overlay, but never over the player's dinosaur, which the player must
@@ -440,7 +427,6 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
                                             [&](std::string_view bar) { return IsWithin(*overlay.object, bar); });
             };
             if (roamsUnder(pieces[i], pieces[j]) || roamsUnder(pieces[j], pieces[i])) continue;
-            if (isDimmedUnderHand(pieces[i], pieces[j]) || isDimmedUnderHand(pieces[j], pieces[i])) continue;
             if (isPointedAt(pieces[i], pieces[j]) || isPointedAt(pieces[j], pieces[i])) continue;
             if (Depth(pieces[i].corners, pieces[j].corners) < LEAST_OVERLAP || isOnePicture(pieces[i], pieces[j]) ||
                 isMeant(pieces[i], pieces[j]))

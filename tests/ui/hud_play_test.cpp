@@ -277,6 +277,9 @@ TEST_F(HudPlayTest, TheUpgradesTutorialsHandLiesOnNoOtherBuyButton) {
         finger.Tap(ring.Center());
         StepSeconds(1);
     }
+    // Then it points at the close button, beside the popup's title.
+    ASSERT_TRUE(IsShown("GuideHands/Hand/Glove"));
+    Shot("upgrades_tutorial_close");
 }
 
 TEST_F(HudPlayTest, TheUpgradeHaloComesAndGoesWithTheHand) {

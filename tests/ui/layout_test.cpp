@@ -11,6 +11,7 @@
 #include "data/save/file_save_util.h"
 #include "engine/core/json.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
@@ -38,7 +39,10 @@
 #include "world/treasure/treasure_box_manager.h"
 #include "world/treasure/treasure_box_object.h"
 #include "world/tutorial/ally_onboarding_manager.h"
+#include "world/tutorial/onboarding_blind.h"
 #include "world/tutorial/onboarding_data.h"
+#include "world/tutorial/onboarding_guide_hands.h"
+#include "world/tutorial/onboarding_manager.h"
 #include "world/tutorial/onboarding_type.h"
 
 namespace Tarnwick {
@@ -361,6 +365,51 @@ TEST_F(TheLayout, AFullScreenCardHidesTheTutorialsMessageWhileItIsUp) {
     } while (StepUntil(canContinue, 3));
     StepSeconds(1);
     EXPECT_TRUE(IsDrawn("Gather the Ancient Stone")) << "it comes back as it was";
+}
+
+TEST_F(TheLayout, TheTutorialsHandLeavesEveryDimmedWordOfAPopupToBeReadWhereverItPoints) {
+    BootWithLongNumbers();
+    // Pointing at what no tutorial points at, the ring may lie on a counter's number: only the hand is looked at.
+    checksEveryScreen = false;
+    RVBuffManager::SetActiveEnterBtn(true);
+    EventCollector::AddEventCount(EGlobalEventType::ActivateBuff, 1);
+    const std::pair<std::string_view, std::string_view> popups[] = {{"BTN_RVBuff", "RVBuffPopupView/Panel"},
+                                                                    {"BottomUIView/BTN_Upgrade", "AbilityPopupView"}};
+    for (const auto& [opener, popup] : popups) {
+        finger.Press(opener);
+        StepSeconds(1);
+        std::vector<Ref<const Button>> buttons;
+        for (const Button* button : Scene::FindAll<Button>()) {
+            if (button->GetObject().Path().find(popup) != std::string::npos && button->GetObject().IsActiveInScene())
+                buttons.emplace_back(button);
+        }
+        EXPECT_GT(buttons.size(), 3U) << popup;
+        for (const Button* button : buttons) {
+            auto& target = const_cast<RectTransform&>(button->GetRectTransform());
+            OnboardingManager::Blind()->Appear(&target);
+            OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Normal, target);
+            StepSeconds(0.7);
+            const Vector2Int size = Screen::Size();
+            for (const int tall : {0, 16, 21}) {
+                if (tall) Screen::SetSize({size.x, size.x * tall / 9});
+                Step();
+                for (const std::string& overlap : Testing::UnmeantOverlaps()) {
+                    EXPECT_EQ(overlap.find("GuideHands/Hand"), std::string::npos)
+                        << button->GetObject().Path() << " at " << Screen::Size().x << "x" << Screen::Size().y << ": "
+                        << overlap;
+                }
+                if (std::getenv("TARNWICK_SCREENSHOTS"))
+                    Testing::Screenshot(fmt::format("hand_on_{}_{}", button->GetObject().Path(), tall));
+            }
+            Screen::SetSize(size);
+            OnboardingManager::GuideHands()->HideHand();
+            OnboardingManager::Blind()->CancelAppear();
+            StepSeconds(0.4);
+        }
+        // The upgrades' own tutorial may hold its popup open: the boosts are looked at first.
+        if (popup.starts_with("RVBuff")) finger.Press("RVBuffPopupView/BTN_Close");
+        StepSeconds(1);
+    }
 }
 
 }  // namespace

@@ -58,7 +58,12 @@ OnboardingGuideHands::Around OnboardingGuideHands::AroundOf(const RectTransform&
     }
     Around around;
     for (Label* label : root->GetComponentsInChildren<Label>()) {
-        if (std::vector<Rect> letters = Letters(*label); !letters.empty()) around.texts.push_back(std::move(letters));
+        std::vector<Rect> letters = Letters(*label);
+        if (letters.empty()) continue;
+        Rect box = letters.front();
+        for (const Rect& letter : letters)
+            box = Rect::FromCorners(glm::min(box.Min(), letter.Min()), glm::max(box.Max(), letter.Max()));
+        around.texts.push_back({box, std::move(letters)});
     }
     const Transform& pointedAt = target.GetTransform();
     for (Button* button : root->GetComponentsInChildren<Button>()) {
@@ -142,20 +147,36 @@ OnboardingGuideHands::Pose OnboardingGuideHands::PoseFor(const RectTransform& ta
     // The fingertip touches the target from outside, so that the glove leaves its picture, label and price to be read.
     // It likes the lower right corner best; where the glove would hang off the screen there, or hide what the rows
     // around say or their buttons, it lies level on the left or the right, hangs below the middle of the foot, or
-    // reaches down from above, or does so smaller.
+    // reaches down from above, or does so smaller, or comes in at a corner.
     const Rect rect = target.LocalRect();
     const float offset = CORNER_OFFSET;
+    const Vector3 left(rect.x - offset, rect.Center().y, 0), right(rect.Max().x + offset, rect.Center().y, 0);
+    const Vector3 below(rect.Center().x, rect.y - offset, 0), above(rect.Center().x, rect.Max().y + offset, 0);
+    const Vector3 lowerRight(rect.Max().x + offset, rect.y - offset, 0), lowerLeft(rect.x - offset, rect.y - offset, 0);
+    const Vector3 upperRight(rect.Max().x + offset, rect.Max().y + offset, 0);
+    const Vector3 upperLeft(rect.x - offset, rect.Max().y + offset, 0);
+    const auto at = [&](Vector3 point) { return target.TransformPoint(point); };
     const Pose poses[] = {
-        {target.TransformPoint({rect.Max().x + offset, rect.y - offset, 0}), false, 0},
-        {target.TransformPoint({rect.x - offset, rect.Center().y, 0}), true, MIRRORED_TURN},
-        {target.TransformPoint({rect.Max().x + offset, rect.Center().y, 0}), false, LEVEL_TURN},
-        {target.TransformPoint({rect.Center().x, rect.y - offset, 0}), false, 0},
-        {target.TransformPoint({rect.Center().x, rect.Max().y + offset, 0}), true, FROM_ABOVE_TURN},
+        {at(lowerRight), false, 0},
+        {at(left), true, MIRRORED_TURN},
+        {at(right), false, LEVEL_TURN},
+        {at(below), false, 0},
+        {at(above), true, FROM_ABOVE_TURN},
         // Where every side is crowded, a smaller glove fits in the gap beside, under or over the target: between a
         // row's text and its button, say.
-        {target.TransformPoint({rect.x - offset, rect.Center().y, 0}), true, MIRRORED_TURN, SMALL_GLOVE},
-        {target.TransformPoint({rect.Center().x, rect.y - offset, 0}), false, 0, SMALL_GLOVE},
-        {target.TransformPoint({rect.Center().x, rect.Max().y + offset, 0}), true, FROM_ABOVE_TURN, SMALL_GLOVE},
+        {at(left), true, MIRRORED_TURN, SMALL_GLOVE},
+        {at(below), false, 0, SMALL_GLOVE},
+        {at(above), true, FROM_ABOVE_TURN, SMALL_GLOVE},
+        {at(right), false, LEVEL_TURN, SMALL_GLOVE},
+        // Or it comes in at a corner, where the rows beside leave a gap between their words: hanging down to the left,
+        // or reaching in from above on either side.
+        {at(lowerLeft), true, 0},
+        {at(upperRight), false, FROM_UPPER_RIGHT_TURN},
+        {at(upperLeft), true, FROM_UPPER_LEFT_TURN},
+        {at(lowerRight), false, 0, SMALL_GLOVE},
+        {at(lowerLeft), true, 0, SMALL_GLOVE},
+        {at(upperRight), false, FROM_UPPER_RIGHT_TURN, SMALL_GLOVE},
+        {at(upperLeft), true, FROM_UPPER_LEFT_TURN, SMALL_GLOVE},
     };
     SceneObject* glove = _currentHand->GetObject().Find("Glove");
     if (!glove) return poses[0];
@@ -189,10 +210,12 @@ float OnboardingGuideHands::Hidden(const Rect& target, const Around& around) con
     const Rect screen = DrawnBox(GetRectTransform());
     const float gloveArea = glove.width * glove.height;
     float hidden = SharedArea(glove, target);
-    // A word that is partly hidden cannot be read: each text touched counts for a share of the glove besides.
-    for (const std::vector<Rect>& letters : around.texts) {
+    // A word that is partly hidden cannot be read, dimmed or not: each text touched outweighs the rest of what a pose
+    // can cost (see `TEXT_TOUCHED`).
+    for (const Around::Text& text : around.texts) {
+        if (SharedArea(glove, text.box) == 0) continue;
         float covered = 0;
-        for (const Rect& letter : letters) covered += SharedArea(glove, letter);
+        for (const Rect& letter : text.letters) covered += SharedArea(glove, letter);
         if (covered > 0) hidden += covered + TEXT_TOUCHED * gloveArea;
     }
     // A glove on another button seems to point at that one, but leaves its words to be read, which matter more.

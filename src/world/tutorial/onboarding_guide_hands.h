@@ -75,10 +75,15 @@ private:
     static constexpr float SMALL_GLOVE = 0.7f;
     /// Turns the mirrored glove to reach down from above.
     static constexpr float FROM_ABOVE_TURN = 180;
+    /// Turn the glove as it is, and the mirrored one, to reach in from above on the right and on the left.
+    static constexpr float FROM_UPPER_RIGHT_TURN = 110;
+    static constexpr float FROM_UPPER_LEFT_TURN = -110;
     /// A later pose is taken only if it covers less by this share of the glove.
     static constexpr float BETTER_BY = 0.02f;
-    /// What touching a text costs, besides the letters' area, as a share of the glove.
-    static constexpr float TEXT_TOUCHED = 0.25f;
+    /// What touching a text costs, besides the letters' area, as a share of the glove: more than all the rest that a
+    /// pose can cost, its target, the buttons around and a glove cut by the screen's edge, so that a pose that touches
+    /// a word is only taken where every other touches one too, or hides the glove itself.
+    static constexpr float TEXT_TOUCHED = 8;
     /// What touching a button other than the target costs, as a share of the glove.
     static constexpr float BUTTON_TOUCHED = 0.2f;
 
@@ -91,8 +96,12 @@ private:
 
     /// What the glove should leave clear around its target.
     struct Around {
-        std::vector<std::vector<Engine::Rect>> texts;  ///< The letters of each text.
-        std::vector<Engine::Rect> buttons;             ///< The boxes of the other buttons.
+        struct Text {
+            Engine::Rect box;  ///< Round all its letters.
+            std::vector<Engine::Rect> letters;
+        };
+        std::vector<Text> texts;
+        std::vector<Engine::Rect> buttons;  ///< The boxes of the other buttons.
     };
 
     void LateUpdate() override;

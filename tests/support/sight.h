@@ -31,8 +31,14 @@ std::optional<Engine::Rect> DrawnBoxOf(const Engine::SceneObject& body);
 /// The pixels themselves, each by its lower left corner; none when the body is out of the picture.
 std::vector<Engine::Vector2Int> DrawnPixelsOf(const Engine::SceneObject& body);
 
-/// The average colour of the pixels that the body's meshes cover when the main camera draws them alone, lit as in the
-/// world. None when the body is out of the picture.
-std::optional<Engine::Color32> AverageColourOf(const Engine::SceneObject& body);
+/// How a body looks drawn alone, lit as in the world.
+struct Tone {
+    Engine::Color32 average;  ///< The mean colour of the pixels that it covers.
+    double shading = 0;       ///< How far their lightness strays from its mean, out of 255: 0 is one flat colour.
+};
+
+/// The tone of the pixels that the body's meshes cover when the main camera draws them alone. None when the body is out
+/// of the picture.
+std::optional<Tone> ToneOf(const Engine::SceneObject& body);
 
 }  // namespace Testing

@@ -20,6 +20,11 @@ namespace {
 /// keeps it faded: between the two it keeps what it was doing, and so does not flicker at an edge.
 constexpr float SHARE_TO_FADE = 0.1f;
 constexpr float SHARE_TO_STAY_FADED = 0.03f;
+/// Beyond this many units from every kept body, in the ground's plane, or this far beyond it from the camera, not even
+/// a long-neck stands in front of one: most of a zone's creatures, and half of those around the dinosaur, are not
+/// looked at more closely.
+constexpr float FARTHEST_IN_FRONT = 24.0f;
+constexpr float FARTHEST_BEYOND = 6.0f;
 
 using Drawn = FadesInFront::Drawn;
 
@@ -45,7 +50,7 @@ std::optional<Drawn> DrawnBox(const CameraView& view, const Renderers& renderers
         low = glm::min(low, onScreen);
         high = glm::max(high, onScreen);
     }
-    return Drawn{Rect::FromCorners(low, high), glm::dot(middle - view.position, view.forward)};
+    return Drawn{Rect::FromCorners(low, high), glm::dot(middle - view.position, view.forward), middle};
 }
 
 float CoveredShare(const Rect& kept, const Rect& cover) {
@@ -102,8 +107,14 @@ void FadesInFront::UpdateAll() {
 }
 
 void FadesInFront::Update(const CameraView* view, std::span<const Drawn> kept) {
+    const auto isNear = [&, at = GetTransform().Position()](const Drawn& body) {
+        const Vector3 beyond = Math::Flat(at - body.middle);
+        const Vector3 ahead = Math::Flat(view->forward);  // Its length is how far the camera looks along the ground.
+        return Math::SqrLength(beyond) < FARTHEST_IN_FRONT * FARTHEST_IN_FRONT &&
+               glm::dot(beyond, ahead) <= FARTHEST_BEYOND * glm::length(ahead);
+    };
     bool isInFront = false;
-    if (view && !kept.empty()) {
+    if (view && !kept.empty() && std::ranges::any_of(kept, isNear)) {
         if (const std::optional<Drawn> drawn = DrawnBox(*view, _renderers)) {
             const float needed = _fade > 0.0f ? SHARE_TO_STAY_FADED : SHARE_TO_FADE;
             isInFront = std::ranges::any_of(kept, [&](const Drawn& body) {

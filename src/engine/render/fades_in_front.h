@@ -23,10 +23,11 @@ public:
     /// a creature also clears the view while the game is slowed or stopped under a popup.
     static void UpdateAll();
 
-    /// Where a body is drawn: its box on the screen, from -1 to 1 across, and the depth of its middle.
+    /// Where a body is drawn: its box on the screen, from -1 to 1 across, the depth of its middle, and that middle.
     struct Drawn {
         Rect box;
         float depth = 0.0f;
+        Vector3 middle{};
     };
 
 private:

@@ -100,7 +100,8 @@ void Painter::DrawOutline(const MeshBatch& batch) {
 }
 
 void Painter::DrawFaded(const MeshBatch& batch) {
-    // First the depth alone, with the very shader that draws it next, so that the two agree on every pixel's depth.
+    // First the depth alone, through the vertex shader that draws it next, so that the two agree on every pixel's
+    // depth.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     DrawMeshAs(batch, 1.0f);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

@@ -53,6 +53,16 @@ std::optional<Drawn> DrawnBox(const CameraView& view, const Renderers& renderers
     return Drawn{Rect::FromCorners(low, high), glm::dot(middle - view.position, view.forward), middle};
 }
 
+/// Whether a creature that stands at `at` may stand in front of one of the kept bodies at all.
+bool MayBeInFront(const Vector3& at, const CameraView& view, std::span<const Drawn> kept) {
+    const Vector3 ahead = Math::Flat(view.forward);  // Its length is how far the camera looks along the ground.
+    return std::ranges::any_of(kept, [&](const Drawn& body) {
+        const Vector3 beyond = Math::Flat(at - body.middle);
+        return Math::SqrLength(beyond) < FARTHEST_IN_FRONT * FARTHEST_IN_FRONT &&
+               glm::dot(beyond, ahead) <= FARTHEST_BEYOND * glm::length(ahead);
+    });
+}
+
 float CoveredShare(const Rect& kept, const Rect& cover) {
     const Vector2 low = glm::max(kept.Min(), cover.Min());
     const Vector2 high = glm::min(kept.Max(), cover.Max());
@@ -103,18 +113,18 @@ void FadesInFront::UpdateAll() {
             if (const std::optional<Drawn> drawn = DrawnBox(*view, renderers)) fades.kept.push_back(*drawn);
         }
     }
-    for (FadesInFront* fader : fades.all) fader->Update(view ? &*view : nullptr, fades.kept);
+    const float seconds = Time::UnscaledDelta();
+    for (FadesInFront* fader : fades.all) {
+        // Most of a zone's creatures stand far from the dinosaur, drawn whole, and need nothing more this frame.
+        const bool mayBeInFront =
+            view && !fades.kept.empty() && MayBeInFront(fader->GetTransform().Position(), *view, fades.kept);
+        if (mayBeInFront || fader->_fade > 0.0f) fader->Update(mayBeInFront ? &*view : nullptr, fades.kept, seconds);
+    }
 }
 
-void FadesInFront::Update(const CameraView* view, std::span<const Drawn> kept) {
-    const auto isNear = [&, at = GetTransform().Position()](const Drawn& body) {
-        const Vector3 beyond = Math::Flat(at - body.middle);
-        const Vector3 ahead = Math::Flat(view->forward);  // Its length is how far the camera looks along the ground.
-        return Math::SqrLength(beyond) < FARTHEST_IN_FRONT * FARTHEST_IN_FRONT &&
-               glm::dot(beyond, ahead) <= FARTHEST_BEYOND * glm::length(ahead);
-    };
+void FadesInFront::Update(const CameraView* view, std::span<const Drawn> kept, float seconds) {
     bool isInFront = false;
-    if (view && !kept.empty() && std::ranges::any_of(kept, isNear)) {
+    if (view) {
         if (const std::optional<Drawn> drawn = DrawnBox(*view, _renderers)) {
             const float needed = _fade > 0.0f ? SHARE_TO_STAY_FADED : SHARE_TO_FADE;
             isInFront = std::ranges::any_of(kept, [&](const Drawn& body) {
@@ -123,7 +133,7 @@ void FadesInFront::Update(const CameraView* view, std::span<const Drawn> kept) {
         }
     }
     const float was = _fade;
-    const float step = _easeTime > 0.0f ? Time::UnscaledDelta() / _easeTime : 1.0f;
+    const float step = _easeTime > 0.0f ? seconds / _easeTime : 1.0f;
     _fade = Math::MoveTowards(_fade, isInFront ? 1.0f : 0.0f, step);
     if (_fade == was) return;
     // Renderers hung on it since it was enabled, such as a rider, fade with it from the next fade on.

@@ -34,8 +34,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void CollectRenderers();
-    /// Eases it towards whether it stands in front of any of the kept bodies.
-    void Update(const CameraView* view, std::span<const Drawn> kept);
+    /// Eases it by `seconds` towards whether it stands in front of any of the kept bodies: never without a view.
+    void Update(const CameraView* view, std::span<const Drawn> kept, float seconds);
     void Apply(float opacity) const;
 
     /// How much of it is left at the faintest.

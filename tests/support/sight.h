@@ -12,8 +12,9 @@ namespace Testing {
 struct Sight {
     double amongMeshes = 1;  ///< Where only the world's meshes may stand in front of it.
     double amongAll = 1;     ///< Where sprites, particles and world canvases may too.
-    /// As `amongMeshes`, counting only what a player can make out: the body itself, or a change in lightness that
-    /// sets it apart from what hides it, not a mere tint of that.
+    /// As `amongMeshes`, counting only what a player can make out: the body itself, a change in lightness that sets
+    /// it apart from what hides it, not a mere tint of that, or the body through what fades before it, nearer to its
+    /// own look than to what is there without it.
     double legibleAmongMeshes = 1;
     /// As `amongMeshes`, counting only the pixels that look much as the body does drawn alone: where it is hidden, a
     /// fill in its own colours counts, a silhouette of another colour does not.

@@ -3,7 +3,10 @@
 
 #include "bench_game.h"
 #include "characters/character_base.h"
+#include "characters/enemies/enemy_character.h"
 #include "characters/player/playable_character.h"
+#include "engine/render/camera.h"
+#include "engine/render/fades_in_front.h"
 #include "engine/render/graphics_memory.h"
 #include "engine/render/render_world.h"
 #include "frame_times.h"
@@ -48,6 +51,38 @@ void DrawZone(benchmark::State& state) {
     state.counters["outlined"] = most.outlineTriangles;
 }
 BENCHMARK(DrawZone)->DenseRange(1, 8)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Whole frames with the dinosaur just behind a long-neck in the Meadow's arena, the long-neck faded (1) or not (0).
+void DrawBehindABeast(benchmark::State& state) {
+    Bench::Game game;
+    game.BootVeteran();
+    CharacterBase::SetCanDamage(false);
+    const Vector3 arena = game.Spot(1, "Arena");
+    auto& beast =
+        *Instantiate(*Resources::LoadTemplate<EnemyCharacter>("Enemies/Brachiosaurus"), arena, Math::IDENTITY);
+    beast.Init();
+    for (FadesInFront* fader : beast.GetObject().GetComponentsInChildren<FadesInFront>())
+        fader->SetEnabled(state.range(0));
+    const Vector3 away = Math::Normalize(Math::Flat(Camera::Main()->GetTransform().Forward()));
+    game.Teleport(arena + away * 2.0f);
+    game.StepSeconds(1);
+    game.Draw();
+    if (std::getenv("TARNWICK_SCREENSHOTS")) Testing::Screenshot(fmt::format("BehindABeast{}", state.range(0)));
+    Bench::FrameTimes times;
+    for (auto _ : state) {
+        for (int frame = 0; frame < FRAMES_AT_A_PLACE * 2; ++frame) {
+            times.Measure([&] {
+                game.Step();
+                game.Draw();
+            });
+        }
+    }
+    times.ReportMean(state);
+    times.Report(state, "p99", 0.99);
+    state.counters["batches"] = Global<RenderWorld>().Stats().batches;
+    state.counters["outlined"] = Global<RenderWorld>().Stats().outlineTriangles;
+}
+BENCHMARK(DrawBehindABeast)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The first drawing of the field, which a player spends behind the loading screen.
 void DrawFirstFrame(benchmark::State& state) {

@@ -11,6 +11,7 @@
 
 #include "bench_game.h"
 #include "characters/player/playable_character.h"
+#include "engine/render/fades_in_front.h"
 #include "engine/render/graphics_memory.h"
 #include "engine/render/render_world.h"
 #include "engine/scene/transform.h"
@@ -68,7 +69,8 @@ double TakePeakMegabytes() {
 /// The most that is drawn, the memory that drawing takes and the least share of the dinosaur that could be seen in a
 /// look, looking at the same game every fifteen seconds (or as often as the first argument says, in frames), and then
 /// minimising it. The share is measured only when the second argument is 1: its extra pictures would count in the
-/// peak.
+/// peak. Looks in which a creature had faded in front of the dinosaur are counted apart, with the least share of the
+/// dinosaur that looked as it does alone in them.
 void ViewsOfAPlaythrough(benchmark::State& state) {
     Bench::Game game;
     RenderStats most;
@@ -76,6 +78,8 @@ void ViewsOfAPlaythrough(benchmark::State& state) {
     int looks = 0;
     int hiddenLooks = 0;     // Less than 70 % seen among the meshes.
     int illegibleLooks = 0;  // Less than 70 % made out among the meshes.
+    int fadedLooks = 0;      // With a creature faded in front of the dinosaur.
+    double leastItselfWhenFaded = 1;
     const auto framesBetweenViews = state.range(0);
     const bool measuresSight = state.range(1) == 1;
     // Another budget for drawing, in megabytes, to see what the peak owes to it.
@@ -115,6 +119,11 @@ void ViewsOfAPlaythrough(benchmark::State& state) {
         least.amongMeshes = std::min(least.amongMeshes, sight->amongMeshes);
         least.amongAll = std::min(least.amongAll, sight->amongAll);
         least.legibleAmongMeshes = std::min(least.legibleAmongMeshes, sight->legibleAmongMeshes);
+        const auto faders = Scene::FindAll<FadesInFront>();
+        if (std::ranges::any_of(faders, [](const FadesInFront* fader) { return fader->Fade() > 0; })) {
+            ++fadedLooks;
+            leastItselfWhenFaded = std::min(leastItselfWhenFaded, sight->asItselfAmongMeshes);
+        }
         const char* folder = std::getenv("TARNWICK_SCREENSHOTS");
         if (sight->amongMeshes < 0.7) {
             ++hiddenLooks;
@@ -141,6 +150,8 @@ void ViewsOfAPlaythrough(benchmark::State& state) {
     state.counters["looks_under_70"] = hiddenLooks;
     state.counters["least_legible"] = least.legibleAmongMeshes;
     state.counters["looks_illegible_under_70"] = illegibleLooks;
+    state.counters["looks_with_a_creature_faded"] = fadedLooks;
+    state.counters["least_as_itself_when_faded"] = leastItselfWhenFaded;
     state.counters["peak_MB"] = PeakMegabytes();
     state.counters["resident_MB"] = Bench::Game::ResidentMegabytes();
     state.counters["heap_MB"] = Bench::Game::HeapMegabytes();

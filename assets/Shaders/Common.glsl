@@ -10,6 +10,7 @@ uniform vec3 uEye;
 uniform vec3 uToLight;
 uniform vec2 uLens;            // The projection's scale in x and y.
 uniform float uTime;
+uniform float uOpacity;        // With FADED: how far a solid surface covers what lies behind it.
 
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
@@ -64,6 +65,15 @@ void Emit(vec3 fromCamera) {
 
 #ifdef FRAGMENT
 out vec4 oColor;
+
+// A solid surface drawn as far as uOpacity over what lies behind it, with FADED; as it is, without.
+vec4 Faded(vec4 color) {
+#ifdef FADED
+    return color * uOpacity;
+#else
+    return color;
+#endif
+}
 
 vec4 Texel() {
 #ifdef TEXTURED

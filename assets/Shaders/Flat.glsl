@@ -18,9 +18,9 @@ void main() {
 #ifdef DISTANCE_FIELD
     float distance = Texel().a;
     float fade = vEdge.y + 0.5 * fwidth(distance) + 0.0001;
-    oColor = vColor * smoothstep(vEdge.x - fade, vEdge.x + fade, distance);
+    oColor = Faded(vColor * smoothstep(vEdge.x - fade, vEdge.x + fade, distance));
 #else
-    oColor = vColor * Texel();
+    oColor = Faded(vColor * Texel());
 #endif
 }
 #endif

@@ -29,5 +29,5 @@ void main() {
     gl_Position.xy += outwards * vec2(uLens.x / uLens.y, 1.0) * width * gl_Position.w;
 }
 #else
-void main() { oColor = vec4(vColor, 1.0); }
+void main() { oColor = Faded(vec4(vColor, 1.0)); }
 #endif

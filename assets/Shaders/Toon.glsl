@@ -36,7 +36,7 @@ void main() {
 #else
 void main() {
 #ifdef FLAT
-    oColor = vec4(Texel().rgb * vShade + _EmissionColor.rgb, 1.0);
+    oColor = Faded(vec4(Texel().rgb * vShade + _EmissionColor.rgb, 1.0));
 #else
 #ifdef DRAINED
     vec3 albedo = Drain(vColor * Texel().rgb) * (_BaseColor.rgb * _Color.rgb);
@@ -46,9 +46,9 @@ void main() {
     vec3 light = Light(vToLight);
 #ifdef RIM
     float rim = smoothstep(0.66, 0.78, vAway) * _Rim;
-    oColor = vec4(albedo * light + (albedo * 0.6 + 0.4) * rim + _EmissionColor.rgb, 1.0);
+    oColor = Faded(vec4(albedo * light + (albedo * 0.6 + 0.4) * rim + _EmissionColor.rgb, 1.0));
 #else
-    oColor = vec4(albedo * light + _EmissionColor.rgb, 1.0);
+    oColor = Faded(vec4(albedo * light + _EmissionColor.rgb, 1.0));
 #endif
 #endif
 }

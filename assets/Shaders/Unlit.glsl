@@ -12,5 +12,5 @@ void main() {
     Emit(SwayedPosition());
 }
 #else
-void main() { oColor = vColor * Texel(); }
+void main() { oColor = Faded(vColor * Texel()); }
 #endif

@@ -1,6 +1,8 @@
 #include "support/sight.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <span>
 
@@ -41,6 +43,12 @@ bool Differ(Color32 a, Color32 b) {
 
 bool StandsOut(Color32 a, Color32 b) {
     return std::abs(Lightness(a) - Lightness(b)) >= LEAST_LIGHTNESS_STEP || Change(a, b) >= LEAST_HUE_CHANGE;
+}
+
+/// Where what stands in front lets the body show through it: the pixel is plainly nearer to the body drawn alone than
+/// to what is there without the body.
+bool ShowsThrough(Color32 seen, Color32 alone, Color32 unseen) {
+    return Change(seen, alone) + LEAST_CHANGE <= Change(seen, unseen);
 }
 
 /// The world as the camera sees it, drawn into a texture of the screen's size.
@@ -104,7 +112,7 @@ std::optional<Rect> DrawnBoxOf(const SceneObject& body) {
     return Rect::FromCorners(Vector2(low), Vector2(high + 1));
 }
 
-std::optional<Color32> AverageColourOf(const SceneObject& body) {
+std::optional<Tone> ToneOf(const SceneObject& body) {
     Camera* camera = Camera::Main();
     if (!camera) return std::nullopt;
     const Vector2Int size = camera->PixelSize();
@@ -113,17 +121,21 @@ std::optional<Color32> AverageColourOf(const SceneObject& body) {
     camera->SetTargetTexture(nullptr);
 
     std::array<std::int64_t, 3> sum{};
-    std::int64_t covered = 0;
+    std::int64_t lightness = 0, squares = 0, covered = 0;
     for (const Color32& pixel : alone.Pixels()) {
         if (pixel.a < 255) continue;  // Edges are blended with the clear background.
         sum[0] += pixel.r;
         sum[1] += pixel.g;
         sum[2] += pixel.b;
+        lightness += Lightness(pixel);
+        squares += Lightness(pixel) * Lightness(pixel);
         ++covered;
     }
     if (covered == 0) return std::nullopt;
     const auto mean = [&](int channel) { return static_cast<std::uint8_t>(sum[channel] / covered); };
-    return Color32(mean(0), mean(1), mean(2));
+    const double meanLightness = static_cast<double>(lightness) / covered;
+    const double variance = static_cast<double>(squares) / covered - meanLightness * meanLightness;
+    return Tone{Color32(mean(0), mean(1), mean(2)), std::sqrt(std::max(variance, 0.0))};
 }
 
 std::optional<Sight> LookAt(const SceneObject& body) {
@@ -163,7 +175,8 @@ std::optional<Sight> LookAt(const SceneObject& body) {
             const Color32 unseenHere = unseenAmongMeshes.At(x, y);
             const bool isShown = Differ(seenHere, unseenHere);
             shownAmongMeshes += isShown;
-            legible += isShown && (!Differ(seenHere, alone.At(x, y)) || StandsOut(seenHere, unseenHere));
+            legible += isShown && (!Differ(seenHere, alone.At(x, y)) || StandsOut(seenHere, unseenHere) ||
+                                   ShowsThrough(seenHere, alone.At(x, y), unseenHere));
             asItself += isShown && Change(seenHere, alone.At(x, y)) <= MOST_CHANGE_AS_ITSELF;
             shown += Differ(seen.At(x, y), unseen.At(x, y));
         }

@@ -12,8 +12,9 @@ namespace Testing {
 struct Sight {
     double amongMeshes = 1;  ///< Where only the world's meshes may stand in front of it.
     double amongAll = 1;     ///< Where sprites, particles and world canvases may too.
-    /// As `amongMeshes`, counting only what a player can make out: the body itself, or a change in lightness that
-    /// sets it apart from what hides it, not a mere tint of that.
+    /// As `amongMeshes`, counting only what a player can make out: the body itself, a change in lightness that sets
+    /// it apart from what hides it, not a mere tint of that, or the body through what fades before it, nearer to its
+    /// own look than to what is there without it.
     double legibleAmongMeshes = 1;
     /// As `amongMeshes`, counting only the pixels that look much as the body does drawn alone: where it is hidden, a
     /// fill in its own colours counts, a silhouette of another colour does not.
@@ -31,8 +32,14 @@ std::optional<Engine::Rect> DrawnBoxOf(const Engine::SceneObject& body);
 /// The pixels themselves, each by its lower left corner; none when the body is out of the picture.
 std::vector<Engine::Vector2Int> DrawnPixelsOf(const Engine::SceneObject& body);
 
-/// The average colour of the pixels that the body's meshes cover when the main camera draws them alone, lit as in the
-/// world. None when the body is out of the picture.
-std::optional<Engine::Color32> AverageColourOf(const Engine::SceneObject& body);
+/// How a body looks drawn alone, lit as in the world.
+struct Tone {
+    Engine::Color32 average;  ///< The mean colour of the pixels that it covers.
+    double shading = 0;       ///< How far their lightness strays from its mean, out of 255: 0 is one flat colour.
+};
+
+/// The tone of the pixels that the body's meshes cover when the main camera draws them alone. None when the body is out
+/// of the picture.
+std::optional<Tone> ToneOf(const Engine::SceneObject& body);
 
 }  // namespace Testing

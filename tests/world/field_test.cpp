@@ -15,6 +15,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/fades_in_front.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_world.h"
 #include "engine/render/seen_through.h"
@@ -76,16 +77,24 @@ protected:
                                        place.x, place.z, enemy));
     }
 
+    /// Whether the dinosaur is kept in sight: by its silhouette, and by the creatures that fade in front of it. Hidden
+    /// at once; kept once they have had the time to fade.
+    void KeepInSight(bool isKept) {
+        const auto keepers = Player().GetObject().GetComponentsInChildren<SeenThrough>();
+        ASSERT_FALSE(keepers.empty());
+        for (SeenThrough* keeper : keepers) keeper->SetEnabled(isKept);
+        for (FadesInFront* fader : Scene::FindAll<FadesInFront>()) fader->SetEnabled(isKept);
+        if (isKept) StepSeconds(0.4);
+    }
+
     /// Stands the dinosaur at a place where something is between it and the camera, and requires that most of it is
     /// seen all the same, and stands out from what hides it. Pictures with and without its silhouette are saved as
     /// `name`.
     void ExpectInSight(std::string_view name, Vector3 place) {
         Teleport(place);
-        const auto silhouettes = Player().GetObject().GetComponentsInChildren<SeenThrough>();
-        ASSERT_FALSE(silhouettes.empty());
-        for (SeenThrough* silhouette : silhouettes) silhouette->SetEnabled(false);
+        KeepInSight(false);
         Shot(fmt::format("{}_hidden", name));
-        for (SeenThrough* silhouette : silhouettes) silhouette->SetEnabled(true);
+        KeepInSight(true);
         Shot(name);
         const std::optional<Testing::Sight> sight = Testing::LookAt(Player().GetObject());
         ASSERT_TRUE(sight) << name;
@@ -221,6 +230,47 @@ TEST_F(TheField, TheDinosaurIsSeenUnderArchesBeyondCrownsAndBehindBigCreatures) 
     for (const auto& [name, place] : spots) ExpectInSight(name, place);
 }
 
+// A long-neck between the camera and the dinosaur fades, a little in each frame, until the dinosaur is seen through it
+// much as it looks alone; a deep blue silhouette on its blue hide read as a shadow on it. Once the dinosaur has walked
+// away it comes back as gradually.
+TEST_F(TheField, ABigCreatureInFrontFadesForTheDinosaurAndComesBack) {
+    const Vector3 beast = Spot(1, "Arena");
+    BootWithAGuard(8, "Brachiosaurus", beast);
+    StepSeconds(1);
+    const auto& body = *Scene::FindAll<FadesInFront>().at(0)->GetObject().GetComponentInChildren<MeshRenderer>();
+    ASSERT_EQ(body.Opacity(), 1.0f);
+    const Vector3 away = Math::Normalize(Math::Flat(Camera::Main()->GetTransform().Forward()));
+
+    // The opacity at each frame, from the one in which the dinosaur stops behind it or walks off. The fixture may take
+    // more than one frame in a step.
+    using Course = std::vector<std::pair<std::int64_t, float>>;
+    const auto follow = [&](Vector3 place) {
+        Player().GetTransform().SetPosition(place);
+        Course course;
+        for (int step = 0; step < 30; ++step) {
+            Step();
+            course.emplace_back(Time::Frame(), body.Opacity());
+        }
+        return course;
+    };
+    const auto expectGradual = [](const Course& course, std::string_view what) {
+        for (std::size_t i = 1; i < course.size(); ++i) {
+            const auto frames = static_cast<float>(course[i].first - course[i - 1].first);
+            EXPECT_LE(std::abs(course[i].second - course[i - 1].second), 0.15f * frames) << what << " pops at " << i;
+        }
+    };
+    const Course fading = follow(beast + away * 2.0f);
+    expectGradual(fading, "fading");
+    EXPECT_LT(fading.back().second, 0.5f);
+    const std::optional<Testing::Sight> sight = Testing::LookAt(Player().GetObject());
+    ASSERT_TRUE(sight);
+    EXPECT_GE(sight->asItselfAmongMeshes, 0.7) << "the dinosaur should be seen through it in its own colours";
+
+    const Course back = follow(beast - away * 12.0f);
+    expectGradual(back, "coming back");
+    EXPECT_EQ(back.back().second, 1.0f);
+}
+
 // In a fight, an enemy of its own size that stands between it and the camera: without the silhouette the dinosaur is
 // mostly hidden at each of these spots, so they show whether creatures count among what hides it.
 TEST_F(TheField, TheDinosaurIsSeenBehindTheEnemyItFights) {
@@ -228,14 +278,13 @@ TEST_F(TheField, TheDinosaurIsSeenBehindTheEnemyItFights) {
     BootWithAGuard(1, "Baryonyx", foe);
     StepSeconds(1);
     const Vector3 away = Math::Normalize(Math::Flat(Camera::Main()->GetTransform().Forward()));
-    const auto silhouettes = Player().GetObject().GetComponentsInChildren<SeenThrough>();
     // Close behind it, where the enemy hides nearly all of the dinosaur; further back what it hides depends on how it
     // turns to fight, which is too loose a footing for a test.
     const Vector3 spot = foe + away * 0.8f;
     Teleport(spot);
-    for (SeenThrough* silhouette : silhouettes) silhouette->SetEnabled(false);
+    KeepInSight(false);
     const std::optional<Testing::Sight> hidden = Testing::LookAt(Player().GetObject());
-    for (SeenThrough* silhouette : silhouettes) silhouette->SetEnabled(true);
+    KeepInSight(true);
     ASSERT_TRUE(hidden);
     EXPECT_LT(hidden->amongMeshes, 0.6) << "the enemy must stand in front for this spot to tell anything";
     ExpectInSight("behind_foe", spot);
@@ -274,7 +323,8 @@ TEST_F(TheField, TheGuideArrowIsSeenAsItselfBehindTheHatchersCrown) {
 
 // A hit turns the dinosaur red for a blink and then gives it back its own colours. A longer fade through the shades in
 // between paints it as a dull brown beast for a quarter of a second at every hit, and in a fight, where hits come one
-// after another, a player takes it for another creature that has stepped in front of the dinosaur.
+// after another, a player takes it for another creature that has stepped in front of the dinosaur. The red is a tint
+// that keeps the body's shading: a flat red, hit after hit among the sparks of a fight, is a blob and not a dinosaur.
 TEST_F(TheField, AHurtDinosaurBlinksRedAndIsItselfAgainAtOnce) {
     const Vector3 foe = Spot(1, "Arena") + Vector3(7, 0, 0);
     BootWithAGuard(1, "Baryonyx", foe);
@@ -284,25 +334,27 @@ TEST_F(TheField, AHurtDinosaurBlinksRedAndIsItselfAgainAtOnce) {
     CharacterBase::SetCanDamage(false);  // This one hit, and its flash, alone.
 
     constexpr int FRAMES = 30;  // Longer than the flash.
-    std::vector<Color32> looks;
+    std::vector<Testing::Tone> looks;
     for (int frame = 0; frame < FRAMES; ++frame) {
-        const std::optional<Color32> look = Testing::AverageColourOf(Player().GetObject());
+        const std::optional<Testing::Tone> look = Testing::ToneOf(Player().GetObject());
         ASSERT_TRUE(look);
         looks.push_back(*look);
         Step();
     }
     CharacterBase::SetCanDamage(true);
 
-    const Color32 own = looks.back();
+    const Testing::Tone own = looks.back();
     const auto isItself = [&](Color32 c) {
-        return std::abs(c.r - own.r) + std::abs(c.g - own.g) + std::abs(c.b - own.b) <= 40;
+        return std::abs(c.r - own.average.r) + std::abs(c.g - own.average.g) + std::abs(c.b - own.average.b) <= 40;
     };
     const auto isRed = [](Color32 c) { return c.r - std::max(c.g, c.b) >= 120; };
     const auto rgb = [](Color32 c) { return fmt::format("rgb({}, {}, {})", c.r, c.g, c.b); };
-    EXPECT_TRUE(isRed(looks.front())) << rgb(looks.front()) << " does not read as a hit";
-    EXPECT_GT(own.g, own.r) << "the dinosaur should be its own teal again: " << rgb(own);
+    const Testing::Tone& hit = looks.front();
+    EXPECT_TRUE(isRed(hit.average)) << rgb(hit.average) << " does not read as a hit";
+    EXPECT_GE(hit.shading, own.shading * 0.5) << "the red hides the body's shading";
+    EXPECT_GT(own.average.g, own.average.r) << "the dinosaur should be its own teal again: " << rgb(own.average);
     int muddled = 0;
-    for (const Color32 look : looks) muddled += !isItself(look) && !isRed(look);
+    for (const Testing::Tone& look : looks) muddled += !isItself(look.average) && !isRed(look.average);
     EXPECT_LE(muddled, 4) << "frames of 1/60 s in which it is neither itself nor a red flash";
 }
 
@@ -651,3 +703,29 @@ TEST_F(TheField, NoViewIsOverTheDrawingBudget) {
 }
 
 }  // namespace
+
+// A grown dinosaur fights three big enemies, and its blows land beside it, often over it: through a second and a half
+// of hits, hurt flashes and fading enemies it stays in sight, with the sparks of the hits counted among what hides it.
+TEST_F(TheField, TheDinosaurIsSeenThroughTheSparksOfAFight) {
+    const Vector3 foe = Spot(1, "Arena") + Vector3(7, 0, 0);
+    BootInPeace(10, fmt::format(R"(
+            components: {{PathHelper: {{_paths: [{{_pathID: 1, _points: [Guard]}}]}}}}
+            children:
+              - {{name: Guard, position: [{0}, 0, {1}]}}
+              - {{from: Enemies/Baryonyx, position: [{0}, 0, {1}], components: {{EnemyCharacter: {{_pathID: 1}}}}}}
+              - {{from: Enemies/T_Rex, position: [{2}, 0, {1}], components: {{EnemyCharacter: {{_pathID: 1}}}}}}
+              - {{from: Enemies/Triceratops, position: [{0}, 0, {3}], components: {{EnemyCharacter: {{_pathID: 1}}}}}})",
+                                foe.x, foe.z, foe.x + 3, foe.z - 3));
+    Teleport(foe + Vector3(0, 0, 2.5f));
+    const int unhurt = Player().HP();
+    ASSERT_TRUE(StepUntil([&] { return Player().HP() < unhurt; })) << "the enemies never hit";
+    double least = 1;
+    for (int look = 0; look < 30; ++look) {
+        const std::optional<Testing::Sight> sight = Testing::LookAt(Player().GetObject());
+        ASSERT_TRUE(sight);
+        least = std::min(least, sight->amongAll);
+        Step(3);
+    }
+    EXPECT_LT(Player().HP(), unhurt) << "a fight must go on for this to tell anything";
+    EXPECT_GE(least, 0.95);
+}

@@ -225,7 +225,7 @@ Bounds ParticleSystem::DrawBounds() const {
 
 void ParticleSystem::Draw(const CameraView& view, DrawList& list) {
     const Sprite::Region region = _sprite ? _sprite->GetRegion() : Sprite::Region{nullptr, {0, 0, 1, 1}};
-    const DrawState state{.texture = region.texture, .blend = _blend, .depthTest = !_onTop};
+    const DrawState state{.texture = region.texture, .blend = _blend, .depthTest = !_onTop, .overKept = _overKept};
     const Transform* frame = Frame();
     const float scale = Magnification();
     const bool isFlat = _facing == EParticleFacing::Ground;

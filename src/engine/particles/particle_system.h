@@ -111,6 +111,7 @@ private:
     Curve _alphaOverLife = Curve({{0.6f, 1}, {1, 0}});
     TextureSheet _sheet;
     bool _onTop = false;  ///< Not hidden by what is in front.
+    float _overKept = 1;  ///< How much of it is drawn over what is kept in sight (`SeenThrough`), such as the dinosaur.
 
     std::vector<Particle> _particles;
     RandomStream _random;
@@ -125,7 +126,7 @@ private:
     ENGINE_COMPONENT(ParticleSystem, FlatRenderer, _playOnEnable, _loop, _prewarm, _unscaledTime, _delay, _duration,
                      _burst, _rate, _maxParticles, _shape, _radius, _angle, _box, _lifetime, _speed, _rotation, _spin,
                      _drift, _gravity, _drag, _space, _customSpace, _scaling, _sprite, _blend, _facing, _size, _stretch,
-                     _colors, _endColor, _sizeOverLife, _alphaOverLife, _sheet, _onTop, Play, Stop, Clear)
+                     _colors, _endColor, _sizeOverLife, _alphaOverLife, _sheet, _onTop, _overKept, Play, Stop, Clear)
 };
 
 }  // namespace Engine

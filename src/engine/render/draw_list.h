@@ -33,6 +33,9 @@ struct DrawState {
     bool distanceField = false;  ///< The texture's alpha is a distance: 0.5 on the glyph's edge, more inside.
     bool depthTest = true;       ///< In a camera's pass: whether solid things in front hide the triangles.
     bool isOpaque = false;       ///< Hides what lies behind wholly, so it is not blended with it.
+    /// In a camera's pass: how much of it is drawn over what is kept in sight (`SeenThrough`), from 1 (all) down.
+    /// For what would hide it there, such as the sparks of a hit beside the dinosaur.
+    float overKept = 1.0f;
 
     bool operator==(const DrawState&) const = default;
 };

@@ -1,11 +1,20 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/global.h"
 #include "engine/render/render_world.h"
 #include "engine/render/seen_through.h"
 #include "engine/scene/register.h"
 
 namespace Engine {
+namespace {
+
+/// Fades are drawn in steps of this much, so that bodies as faint as each other share their batches.
+constexpr float OPACITY_STEPS = 32.0f;
+
+}  // namespace
 
 ENGINE_REGISTER(MeshRenderer)
 
@@ -25,13 +34,16 @@ Surface MeshRenderer::SurfaceOf(const Mesh& mesh) const {
         if (exception && name == mesh.materialName) material = exception.get();
     }
     const bool isSeenThrough = _seenThrough && material->IsSolid();
+    const bool isUnderfoot = _underfoot && !isSeenThrough && material->IsSolid();
+    const bool isFaded = _opacity < 1.0f && material->IsSolid() && !isSeenThrough && !isUnderfoot && !_static;
     return {material,
             mesh.texture.get(),
             _outline && material->IsSolid(),
             isSeenThrough,
             isSeenThrough && _hiddenInOwnColours,
             mesh.isFlat,
-            _underfoot && !isSeenThrough && material->IsSolid()};
+            isUnderfoot,
+            isFaded ? std::round(std::max(_opacity, 0.0f) * OPACITY_STEPS) / OPACITY_STEPS : 1.0f};
 }
 
 OrientedBox MeshRenderer::WorldBox() const {

@@ -17,6 +17,7 @@ struct Surface {
     bool hiddenInOwnColours = false;  ///< That silhouette has the surface's own colours.
     bool flat = false;                ///< The mesh `IsFlat`.
     bool underfoot = false;           ///< It never hides what is seen through, which is drawn over it.
+    float opacity = 1.0f;             ///< Below 1 it is drawn after all that is solid, over it, as far as this.
 
     bool operator==(const Surface&) const = default;
 };
@@ -39,6 +40,10 @@ public:
     /// Whether it lies about the dinosaur's feet, as a drop does, and so never hides what is seen through: that is
     /// drawn over it in its own colours wherever the two meet.
     bool IsUnderfoot() const { return _underfoot; }
+    /// How much of it is drawn over what lies behind it, from 1 (all: it hides it) down. Only a solid surface of a
+    /// renderer that moves, and is neither seen through nor underfoot, can be faded.
+    float Opacity() const { return _opacity; }
+    void SetOpacity(float opacity) { _opacity = opacity; }
     /// Whether it is scenery, which is merged with its neighbours. It may be switched on and off; once it moves,
     /// it is drawn like anything else that does.
     bool IsStatic() const { return _static; }
@@ -73,6 +78,7 @@ private:
     OrderedMap<std::string, Asset<Material>> _materials;  ///< Exceptions, by the name of the model's own material.
     bool _static = false;
     bool _underfoot = false;
+    float _opacity = 1.0f;
     /// The least and the greatest corner of the model. Where they are given, it is not read until it comes into sight.
     std::vector<Vector3> _bounds;
 

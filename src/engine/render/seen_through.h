@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -12,10 +14,13 @@ public:
     /// Whether the hidden parts show in the renderers' own colours rather than as a deep blue silhouette.
     bool IsInOwnColours() const { return _ownColours; }
 
+    /// Those that are enabled now.
+    static std::span<SeenThrough* const> All();
+
 private:
     void Awake() override { Apply(IsEnabled()); }
-    void OnEnable() override { Apply(true); }
-    void OnDisable() override { Apply(false); }
+    void OnEnable() override;
+    void OnDisable() override;
     void Apply(bool isSeenThrough) const;
 
     /// For a marker, whose shape and colour are what say what it is: a blue fill in the shape of the leaves that hide

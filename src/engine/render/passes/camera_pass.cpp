@@ -20,6 +20,7 @@ void CameraPass::Draw(const CameraView& view, std::span<MeshRenderer* const> mov
     _groups.clear();
     _batches.clear();
     _seeThrough.clear();
+    _faded.clear();
 
     // What moves mostly stands in front of the scenery, so drawing it first saves shading hidden pixels.
     const Frustum frustum(view.viewProjection, view.position);
@@ -30,6 +31,7 @@ void CameraPass::Draw(const CameraView& view, std::span<MeshRenderer* const> mov
 
     _painter.BeginCamera(view);
     DrawSolid();
+    DrawFaded();
     DrawSeeThrough();
 }
 
@@ -83,7 +85,9 @@ void CameraPass::StreamGroups(const Frustum& frustum) {
         const auto indexCount = static_cast<std::uint32_t>(_stream.indices.size()) - firstIndex;
         if (indexCount == 0) continue;
         const MeshBatch batch{group.surface, &_streamed, firstIndex, indexCount, _view.position};
-        if (group.surface.material->IsSolid()) {
+        if (group.surface.opacity < 1.0f) {
+            _faded.push_back({group.depth, batch});
+        } else if (group.surface.material->IsSolid()) {
             _batches.push_back(batch);
         } else {
             Enqueue({group.surface.material->Order(), group.depth, batch});
@@ -161,6 +165,13 @@ void CameraPass::DrawWithOutlines(bool Surface::* kind) {
     for (const MeshBatch& batch : _batches) {
         if (batch.surface.*kind && batch.surface.outlined) _painter.DrawOutline(batch);
     }
+}
+
+// A faded body is drawn over everything solid, even over what is kept in sight behind it, which therefore shows
+// through it in its own colours rather than as a silhouette. Far ones first, so that a near one is seen over them.
+void CameraPass::DrawFaded() {
+    std::ranges::sort(_faded, std::ranges::greater{}, &Faded::depth);
+    for (const Faded& faded : _faded) _painter.DrawFaded(faded.batch);
 }
 
 void CameraPass::DrawSeeThrough() {

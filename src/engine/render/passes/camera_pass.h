@@ -36,6 +36,11 @@ private:
         std::vector<Instance> instances;
     };
 
+    struct Faded {
+        float depth = 0.0f;
+        MeshBatch batch;
+    };
+
     struct SeeThrough {
         int order = 0;
         float depth = 0.0f;
@@ -53,6 +58,7 @@ private:
     void DrawSolid();
     void DrawSilhouettes();
     void DrawUnderfoot(bool keepOff);
+    void DrawFaded();
     /// The batches of one kind, then their outlines.
     void DrawWithOutlines(bool Surface::* kind);
     void DrawSeeThrough();
@@ -65,6 +71,7 @@ private:
     MeshStream _stream;
     Gl::Geometry _streamed;
     std::vector<MeshBatch> _batches;
+    std::vector<Faded> _faded;
     std::vector<SeeThrough> _seeThrough;
     DrawList _flat;
 };

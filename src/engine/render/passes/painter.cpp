@@ -91,29 +91,50 @@ void Painter::BeginOverlay(Vector2Int size, Vector2Int low) {
 }
 
 void Painter::DrawMesh(const MeshBatch& batch) {
+    DrawMeshAs(batch, 1.0f);
+    _stats.triangles += static_cast<int>(batch.indexCount / 3);
+}
+
+void Painter::DrawOutline(const MeshBatch& batch) {
+    DrawOutlineAs(batch, 1.0f);
+}
+
+void Painter::DrawFaded(const MeshBatch& batch) {
+    // First the depth alone, through the vertex shader that draws it next, so that the two agree on every pixel's
+    // depth.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    DrawMeshAs(batch, 1.0f);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const float opacity = batch.surface.opacity;
+    DrawMeshAs(batch, opacity);
+    _stats.triangles += static_cast<int>(batch.indexCount / 3);
+    _stats.outlineTriangles += static_cast<int>(batch.indexCount / 3);
+    if (batch.surface.outlined) DrawOutlineAs(batch, opacity);
+}
+
+void Painter::DrawMeshAs(const MeshBatch& batch, float opacity) {
     const Material& material = *batch.surface.material;
     const Texture* texture = material.MainTexture() ? material.MainTexture().get() : batch.surface.modelTexture;
     const auto [file, options] = SourceOf(material, batch.surface.flat);
-    const Gl::Program* program = Use(file, options, texture, batch.origin);
+    const Gl::Program* program = Use(file, options, texture, batch.origin, opacity);
     if (!program) return;
 
     SetProperties(*program, material);
     const BlendMode blend = material.Shader() == EShader::Additive ? BlendMode::Additive : BlendMode::Alpha;
-    SetBlending(material.IsSolid() ? std::nullopt : std::optional(blend));
+    SetBlending(material.IsSolid() && opacity >= 1.0f ? std::nullopt : std::optional(blend));
     glEnable(GL_DEPTH_TEST);
     Switch(GL_CULL_FACE, !material.IsTwoSided());
     glCullFace(GL_BACK);
     batch.geometry->Draw(batch.firstIndex, batch.indexCount);
     ++_stats.batches;
-    _stats.triangles += static_cast<int>(batch.indexCount / 3);
 }
 
-void Painter::DrawOutline(const MeshBatch& batch) {
-    const Gl::Program* program = Use("Outline", "", nullptr, batch.origin);
+void Painter::DrawOutlineAs(const MeshBatch& batch, float opacity) {
+    const Gl::Program* program = Use("Outline", "", nullptr, batch.origin, opacity);
     if (!program) return;
 
     SetProperties(*program, *batch.surface.material);
-    SetBlending(std::nullopt);
+    SetBlending(opacity < 1.0f ? std::optional(BlendMode::Alpha) : std::nullopt);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
@@ -167,22 +188,39 @@ void Painter::DrawFlat(const DrawList& list) {
     glDisable(GL_CULL_FACE);
     for (const DrawList::Batch& batch : list.Batches()) {
         const DrawState& state = batch.state;
-        if (!Use("Flat", state.distanceField ? "DISTANCE_FIELD" : "", state.texture.get(), Math::ZERO)) continue;
-        SetBlending(state.isOpaque ? std::nullopt : std::optional(state.blend));
-        Switch(GL_DEPTH_TEST, state.depthTest && !_isOverlay);
-        _flat.Draw(batch.firstIndex, batch.indexCount);
-        ++_stats.batches;
+        const bool isThinOverKept = state.overKept < 1.0f && !_isOverlay;
+        // Everywhere else first, and then as far as it is let over the pixels of what is kept in sight, which are
+        // marked in the stencil.
+        if (isThinOverKept) SetKeepingOffMarks(true);
+        DrawFlatBatch(batch, 1.0f);
+        if (isThinOverKept) {
+            glStencilFunc(GL_NOTEQUAL, 0, 0xFF);
+            DrawFlatBatch(batch, state.overKept);
+            SetKeepingOffMarks(false);
+        }
         _stats.triangles += static_cast<int>(batch.indexCount / 3);
     }
 }
 
+void Painter::DrawFlatBatch(const DrawList::Batch& batch, float opacity) {
+    const DrawState& state = batch.state;
+    const std::string_view options = state.distanceField ? "DISTANCE_FIELD" : "";
+    if (!Use("Flat", options, state.texture.get(), Math::ZERO, opacity)) return;
+    SetBlending(state.isOpaque && opacity >= 1.0f ? std::nullopt : std::optional(state.blend));
+    Switch(GL_DEPTH_TEST, state.depthTest && !_isOverlay);
+    _flat.Draw(batch.firstIndex, batch.indexCount);
+    ++_stats.batches;
+}
+
 const Gl::Program* Painter::Use(std::string_view file, std::string_view options, const Texture* texture,
-                                const Vector3& origin) {
-    const auto [entry, isNew] = _programs.try_emplace({file, options, texture != nullptr});
+                                const Vector3& origin, float opacity) {
+    const bool isFaded = opacity < 1.0f;
+    const auto [entry, isNew] = _programs.try_emplace({file, options, texture != nullptr, isFaded});
     std::optional<Gl::Program>& program = entry->second;
     if (isNew) {
         try {
             std::string defines = texture ? "#define TEXTURED\n" : "";
+            if (isFaded) defines += "#define FADED\n";
             for (const auto name : std::views::split(options, ' ')) {
                 if (!name.empty()) defines += fmt::format("#define {}\n", std::string_view(name.begin(), name.end()));
             }
@@ -201,6 +239,7 @@ const Gl::Program* Painter::Use(std::string_view file, std::string_view options,
     program->Set("uToLight", _toLight);
     program->Set("uLens", Vector2(_view.projection[0][0], _view.projection[1][1]));
     program->Set("uTime", static_cast<float>(std::fmod(Time::Scaled(), SHADER_TIME_PERIOD)));
+    if (isFaded) program->Set("uOpacity", opacity);
     return &*program;
 }
 

@@ -34,6 +34,9 @@ public:
 
     void DrawMesh(const MeshBatch& batch);
     void DrawOutline(const MeshBatch& batch);
+    /// A batch whose surface's opacity is below 1, with its outline, over what is drawn already: only its nearest
+    /// side, so that its far side does not show through it.
+    void DrawFaded(const MeshBatch& batch);
     /// The outline and the inside of a silhouette, drawn only where something solid is already in front.
     void DrawHiddenEdge(const MeshBatch& batch);
     void DrawHiddenInside(const MeshBatch& batch);
@@ -43,13 +46,18 @@ public:
     void SetKeepingOffMarks(bool isOn);
 
 private:
-    /// A file under Shaders/, the names to define (none, or several apart by spaces), and whether there is a texture.
-    using Variant = std::tuple<std::string_view, std::string_view, bool>;
+    /// A file under Shaders/, the names to define (none, or several apart by spaces), whether there is a texture, and
+    /// whether it is faded.
+    using Variant = std::tuple<std::string_view, std::string_view, bool, bool>;
 
     /// Selects the shader and gives it the view and the texture. Null when it does not compile, which is logged once.
     void DrawHidden(const MeshBatch& batch, bool isEdge);
+    /// With `opacity` below 1, a variant that draws the surface as far as that.
     const Gl::Program* Use(std::string_view file, std::string_view options, const Texture* texture,
-                           const Vector3& origin);
+                           const Vector3& origin, float opacity = 1.0f);
+    void DrawMeshAs(const MeshBatch& batch, float opacity);
+    void DrawFlatBatch(const DrawList::Batch& batch, float opacity);
+    void DrawOutlineAs(const MeshBatch& batch, float opacity);
 
     RenderStats& _stats;
     CameraView _view;

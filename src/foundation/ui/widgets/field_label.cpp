@@ -58,6 +58,7 @@ struct State : System {
     /// While the labels are looked at together, the boxes of the covers that are seen, found once for all of them:
     /// a fight's numbers are many.
     std::optional<std::vector<Rect>> coverBoxes;
+    std::vector<Rect> riders;
 };
 
 /// The upright box round a rectangle's corners, each taken to screen pixels.
@@ -174,9 +175,11 @@ bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
     return std::ranges::any_of(SeenCoverBoxes(state.covers, apart), meets);
 }
 
-std::optional<Vector2> FieldLabelCover::ShiftClear(const Rect& pixels, const Rect& within) {
+std::optional<Vector2> FieldLabelCover::ShiftClear(const Rect& pixels, const Rect& within,
+                                                   std::span<const Rect> alsoClearOf) {
     const State& state = Global<State>();
-    const std::vector<Rect> boxes = state.coverBoxes ? *state.coverBoxes : SeenCoverBoxes(state.covers, nullptr);
+    std::vector<Rect> boxes = state.coverBoxes ? *state.coverBoxes : SeenCoverBoxes(state.covers, nullptr);
+    boxes.insert(boxes.end(), alsoClearOf.begin(), alsoClearOf.end());
     const auto isClear = [&](Vector2 by) {
         const Rect moved(pixels.x + by.x, pixels.y + by.y, pixels.width, pixels.height);
         return moved.x >= within.x && moved.y >= within.y && moved.Max().x <= within.Max().x &&
@@ -230,8 +233,23 @@ void FieldLabel::Refresh() {
     const auto label = sprite && camera
                            ? ScreenBox(*sprite, *camera, toScreen)
                            : ScreenBoxWithParts(GetRectTransform(), toScreen, [](const SceneObject&) { return false; });
-    SetCovered(label && FieldLabelCover::IsAnyOver(*label));
+    const auto givesWay = [&] {
+        const Rect screen(0, 0, static_cast<float>(Screen::Size().x), static_cast<float>(Screen::Size().y));
+        const bool isWithin = label->x >= screen.x && label->y >= screen.y && label->Max().x <= screen.Max().x &&
+                              label->Max().y <= screen.Max().y;
+        return !isWithin ||
+               std::ranges::any_of(Global<State>().riders, [&](const Rect& rider) { return Meet(rider, *label); });
+    };
+    SetCovered(label && (FieldLabelCover::IsAnyOver(*label) || (_givesWay && givesWay())));
     _drawnBox = _isCovered ? std::nullopt : label;
+}
+
+void FieldLabel::SetRiders(std::span<const Rect> riders) {
+    State& state = Global<State>();
+    state.riders.assign(riders.begin(), riders.end());
+    for (std::size_t i = 0; i < state.labels.size(); ++i) {
+        if (state.labels[i] && state.labels[i]->_givesWay) state.labels[i]->Refresh();
+    }
 }
 
 bool FieldLabel::IsAnySignUnder(const Rect& pixels) {

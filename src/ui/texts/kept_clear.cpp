@@ -40,6 +40,8 @@ struct LiftedPieces : System {
         LiftedClear* piece;
     };
     std::vector<AtRest> atRest;
+    /// The labels of the pieces that have moved this frame.
+    std::vector<Quillane::FieldLabel*> moved;
 };
 
 /// How far a box moved `across` must climb to stand clear of the body, by `clearance` above it, and of each of `taken`,
@@ -124,6 +126,7 @@ void LiftedClear::PlaceAll() {
     const std::optional<Rect> body = KeptClear::Outline(POSE_ROOM);
     std::vector<Ref<LiftedClear>>& pieces = state.pieces;
     // The countdowns on the ground give way to what stands over it.
+    state.moved.clear();
     if (pieces.empty()) {
         Footboard_Timer::PlaceAll(body, state.riders);
         return Quillane::FieldLabel::SetRiders(state.riders);
@@ -163,7 +166,8 @@ void LiftedClear::PlaceAll() {
         piece->Place(rest, by);
     }
     Footboard_Timer::PlaceAll(body, state.riders);
-    Quillane::FieldLabel::SetRiders(state.riders);
+    // The labels of what has moved look again, with the numbers, at what of the HUD stands over them now.
+    Quillane::FieldLabel::SetRiders(state.riders, state.moved);
 }
 
 std::optional<Rect> LiftedClear::BoxAtRest(const Vector3& rest) {
@@ -198,12 +202,13 @@ void LiftedClear::Place(const Vector3& rest, Vector2 by) {
         if (upPerUnit > 0) wanted += up * (by.y / upPerUnit);
         if (acrossPerUnit > 0) wanted += right * (by.x / acrossPerUnit);
     }
-    // What it carries is moved only when it must be, by more than a trembling; its labels then look again at what
-    // of the HUD stands over them where it stands now.
+    // What it carries is moved only when it must be, by more than a trembling; its labels are then looked at again.
     constexpr float STILL = 0.01f;
     if (glm::distance(self.Position(), wanted) <= STILL) return;
     self.SetPosition(wanted);
-    for (Quillane::FieldLabel* label : GetObject().GetComponentsInChildren<Quillane::FieldLabel>()) label->Refresh();
+    std::vector<Quillane::FieldLabel*>& moved = Global<LiftedPieces>().moved;
+    for (Quillane::FieldLabel* label : GetObject().GetComponentsInChildren<Quillane::FieldLabel>())
+        moved.push_back(label);
 }
 
 std::optional<Rect> LiftedClear::DrawnBox() const {

@@ -244,12 +244,15 @@ void FieldLabel::Refresh() {
     _drawnBox = _isCovered ? std::nullopt : label;
 }
 
-void FieldLabel::SetRiders(std::span<const Rect> riders) {
+void FieldLabel::SetRiders(std::span<const Rect> riders, std::span<FieldLabel* const> moved) {
     State& state = Global<State>();
     state.riders.assign(riders.begin(), riders.end());
+    state.coverBoxes = SeenCoverBoxes(state.covers, nullptr);
+    for (FieldLabel* label : moved) label->Refresh();
     for (std::size_t i = 0; i < state.labels.size(); ++i) {
         if (state.labels[i] && state.labels[i]->_givesWay) state.labels[i]->Refresh();
     }
+    state.coverBoxes.reset();
 }
 
 bool FieldLabel::IsAnySignUnder(const Rect& pixels) {

@@ -46,8 +46,8 @@ public:
     /// the last frame, meets this rectangle, in pixels from the lower left. Labels that ride on creatures do not count.
     static bool IsAnySignUnder(const Engine::Rect& pixels);
     /// Where what rides over the field for longer stands now, in pixels from the lower left, such as the creatures'
-    /// panels: the labels that give way to it are looked at again at once.
-    static void SetRiders(std::span<const Engine::Rect> riders);
+    /// panels: the labels that give way to it, and those in `moved`, are looked at again at once, together.
+    static void SetRiders(std::span<const Engine::Rect> riders, std::span<FieldLabel* const> moved = {});
 
 private:
     void OnEnable() override;

@@ -120,6 +120,8 @@ void LiftedClear::OnDisable() {
 }
 
 void LiftedClear::PlaceAll() {
+    // The countdowns and the labels look at the HUD's covers, found once for all of them.
+    const Quillane::FieldLabelCover::Batch batch;
     LiftedPieces& state = Global<LiftedPieces>();
     state.riders.clear();
     // The outline that they keep clear of is found once for all of them.

@@ -159,14 +159,22 @@ std::vector<Rect> SeenCoverBoxes(const std::vector<Ref<FieldLabelCover>>& covers
 }
 
 void State::AfterLateUpdate() {
-    coverBoxes = SeenCoverBoxes(covers, nullptr);
+    const FieldLabelCover::Batch batch;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (labels[i]) labels[i]->Refresh();
     }
-    coverBoxes.reset();
 }
 
 }  // namespace
+
+FieldLabelCover::Batch::Batch() : _isOuter(!Global<State>().coverBoxes) {
+    State& state = Global<State>();
+    if (_isOuter) state.coverBoxes = SeenCoverBoxes(state.covers, nullptr);
+}
+
+FieldLabelCover::Batch::~Batch() {
+    if (_isOuter) Global<State>().coverBoxes.reset();
+}
 
 bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
     const State& state = Global<State>();
@@ -247,12 +255,11 @@ void FieldLabel::Refresh() {
 void FieldLabel::SetRiders(std::span<const Rect> riders, std::span<FieldLabel* const> moved) {
     State& state = Global<State>();
     state.riders.assign(riders.begin(), riders.end());
-    state.coverBoxes = SeenCoverBoxes(state.covers, nullptr);
+    const FieldLabelCover::Batch batch;
     for (FieldLabel* label : moved) label->Refresh();
     for (std::size_t i = 0; i < state.labels.size(); ++i) {
         if (state.labels[i] && state.labels[i]->_givesWay) state.labels[i]->Refresh();
     }
-    state.coverBoxes.reset();
 }
 
 bool FieldLabel::IsAnySignUnder(const Rect& pixels) {

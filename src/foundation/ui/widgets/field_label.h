@@ -16,6 +16,19 @@ namespace Quillane {
 /// field, and the pointers that run round its edge, are not drawn under it.
 class FieldLabelCover : public Engine::Component {
 public:
+    /// While one is held, where the covers that can be seen stand is found once, for every look at them: a frame's
+    /// labels and what rides over the field are many. What moves the covers meanwhile is not seen.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        bool _isOuter;
+    };
+
     /// Whether a piece that can be seen, other than those in `apart`, meets this rectangle, in pixels from the lower
     /// left.
     static bool IsAnyOver(const Engine::Rect& pixels, const Engine::SceneObject* apart = nullptr);

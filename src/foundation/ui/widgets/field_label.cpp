@@ -55,9 +55,14 @@ struct State : System {
     std::vector<Ref<FieldLabelCover>> covers;
     std::vector<Ref<FieldLabel>> labels;
     std::vector<Ref<FieldScreen>> screens;
-    /// While the labels are looked at together, the boxes of the covers that are seen, found once for all of them:
-    /// a fight's numbers are many.
+    /// While the labels are looked at together, the boxes of the covers that are seen, found once for all of them
+    /// when first asked for, and kept for the rest of the frame: a fight's numbers are many.
     std::optional<std::vector<Rect>> coverBoxes;
+    std::int64_t coverFrame = -1;
+    int batches = 0;
+
+    /// The covers' boxes as found for this frame's batches; none outside them.
+    const std::vector<Rect>* BatchedCovers();
     std::vector<Rect> riders;
 };
 
@@ -167,26 +172,36 @@ void State::AfterLateUpdate() {
 
 }  // namespace
 
-FieldLabelCover::Batch::Batch() : _isOuter(!Global<State>().coverBoxes) {
-    State& state = Global<State>();
-    if (_isOuter) state.coverBoxes = SeenCoverBoxes(state.covers, nullptr);
+const std::vector<Rect>* State::BatchedCovers() {
+    if (batches == 0) return nullptr;
+    if (!coverBoxes || coverFrame != Time::Frame()) {
+        coverBoxes = SeenCoverBoxes(covers, nullptr);
+        coverFrame = Time::Frame();
+    }
+    return &*coverBoxes;
+}
+
+FieldLabelCover::Batch::Batch() {
+    ++Global<State>().batches;
 }
 
 FieldLabelCover::Batch::~Batch() {
-    if (_isOuter) Global<State>().coverBoxes.reset();
+    --Global<State>().batches;
 }
 
 bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
-    const State& state = Global<State>();
+    State& state = Global<State>();
     const auto meets = [&](const Rect& box) { return Meet(box, pixels); };
-    if (state.coverBoxes && !apart) return std::ranges::any_of(*state.coverBoxes, meets);
+    if (const std::vector<Rect>* boxes = apart ? nullptr : state.BatchedCovers())
+        return std::ranges::any_of(*boxes, meets);
     return std::ranges::any_of(SeenCoverBoxes(state.covers, apart), meets);
 }
 
 std::optional<Vector2> FieldLabelCover::ShiftClear(const Rect& pixels, const Rect& within,
                                                    std::span<const Rect> alsoClearOf) {
-    const State& state = Global<State>();
-    std::vector<Rect> boxes = state.coverBoxes ? *state.coverBoxes : SeenCoverBoxes(state.covers, nullptr);
+    State& state = Global<State>();
+    const std::vector<Rect>* batched = state.BatchedCovers();
+    std::vector<Rect> boxes = batched ? *batched : SeenCoverBoxes(state.covers, nullptr);
     boxes.insert(boxes.end(), alsoClearOf.begin(), alsoClearOf.end());
     const auto isClear = [&](Vector2 by) {
         const Rect moved(pixels.x + by.x, pixels.y + by.y, pixels.width, pixels.height);

@@ -16,17 +16,15 @@ namespace Quillane {
 /// field, and the pointers that run round its edge, are not drawn under it.
 class FieldLabelCover : public Engine::Component {
 public:
-    /// While one is held, where the covers that can be seen stand is found once, for every look at them: a frame's
-    /// labels and what rides over the field are many. What moves the covers meanwhile is not seen.
+    /// While one is held, where the covers that can be seen stand is found once in a frame, when first asked for, for
+    /// every look at them: a frame's labels and what rides over the field are many. Hold one only once the frame's
+    /// late updates have run, when the covers stand still.
     class Batch {
     public:
         Batch();
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
-
-    private:
-        bool _isOuter;
     };
 
     /// Whether a piece that can be seen, other than those in `apart`, meets this rectangle, in pixels from the lower

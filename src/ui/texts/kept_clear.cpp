@@ -33,7 +33,7 @@ struct LiftedPieces : System {
     std::vector<Ref<LiftedClear>> pieces;
     /// The boxes of the riders as they were last placed.
     std::vector<Rect> riders;
-    /// The pieces that can be seen, as they would stand unlifted: kept between frames for its room.
+    /// The pieces that can be seen, as they would stand unlifted; kept between frames for its room.
     struct AtRest {
         Rect box;
         Vector3 rest;
@@ -127,8 +127,8 @@ void LiftedClear::PlaceAll() {
     // The outline that they keep clear of is found once for all of them.
     const std::optional<Rect> body = KeptClear::Outline(POSE_ROOM);
     std::vector<Ref<LiftedClear>>& pieces = state.pieces;
-    // The countdowns on the ground give way to what stands over it.
     state.moved.clear();
+    // The countdowns on the ground, placed last, give way to what stands over it.
     if (pieces.empty()) {
         Footboard_Timer::PlaceAll(body, state.riders);
         return Quillane::FieldLabel::SetRiders(state.riders);

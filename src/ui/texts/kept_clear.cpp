@@ -147,24 +147,29 @@ void LiftedClear::PlaceAll() {
     }
     std::ranges::sort(state.atRest, {}, [](const LiftedPieces::AtRest& piece) { return piece.box.y; });
     const float screenWidth = static_cast<float>(Screen::Size().x);
-    for (const auto& [box, rest, piece] : state.atRest) {
-        Vector2 by(0);
+    const float screenHeight = static_cast<float>(Screen::Size().y);
+    for (const auto& [atRest, rest, piece] : state.atRest) {
+        // One whose creature stands at the foot of the screen, or beyond it, rises into it whole.
+        const Rect box(atRest.x, std::max(atRest.y, GAP), atRest.width, atRest.height);
+        Vector2 by(0, box.y - atRest.y);
         if (box.width <= screenWidth - 2 * GAP) {
             if (box.x < GAP) by.x = GAP - box.x;
             if (box.Max().x > screenWidth - GAP) by.x = screenWidth - GAP - box.Max().x;
         }
         const Rect* met = nullptr;
-        by.y = Climb(box, by.x, body, piece->_clearance, state.riders, &met);
+        by.y += Climb(box, by.x, body, piece->_clearance, state.riders, &met);
         // One that would climb over more than its own height stands beside the first piece that it met instead, where
         // that is nearer: bunched creatures' panels stand side by side rather than in a tower far above them.
         if (met && by.y > box.height) {
             for (const float side : {met->x - GAP - box.Max().x, met->Max().x + GAP - box.x}) {
                 if (box.x + side < GAP || box.Max().x + side > screenWidth - GAP) continue;
-                const float up = Climb(box, side, body, piece->_clearance, state.riders, nullptr);
+                const float up = box.y - atRest.y + Climb(box, side, body, piece->_clearance, state.riders, nullptr);
                 if (std::abs(side) + up < std::abs(by.x) + by.y) by = Vector2(side, up);
             }
         }
-        state.riders.push_back(Rect(box.x + by.x, box.y + by.y, box.width, box.height));
+        // Nor is any of it cut by the top of the screen, which it stands below.
+        by.y = std::min(by.y, screenHeight - GAP - atRest.Max().y);
+        state.riders.push_back(Rect(atRest.x + by.x, atRest.y + by.y, atRest.width, atRest.height));
         piece->Place(rest, by);
     }
     Footboard_Timer::PlaceAll(body, state.riders);

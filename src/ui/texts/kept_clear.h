@@ -32,13 +32,14 @@ public:
 
 /// What floats over the field on a creature, such as an enemy's panel and the mark that it has seen the dinosaur.
 /// Where the camera would show it over the body that is kept clear or over another such piece nearer the camera, it
-/// stands just above that instead, all of it together; where it would reach past a
-/// side of the screen, it moves in; and it goes back to its place once that is clear. Its drawn box takes in the
-/// canvases and sprites below it that can be seen, which stand above its own place. It is placed once the components'
-/// late updates have run, so against the camera as the frame draws it, wherever the rig stands in their order.
+/// stands just above that instead, all of it together, or beside the first such piece where that is nearer; where it
+/// would reach past an edge of the screen, it moves in; and it goes back to its place once that is clear. Its drawn box
+/// takes in the canvases and sprites below it that can be seen, which stand above its own place. It is placed once the
+/// components' late updates have run, so against the camera as the frame draws it, wherever the rig stands in their
+/// order.
 class LiftedClear : public Engine::Component {
 public:
-    /// Pixels between two pieces, one above or beside the other, and between a piece and a side of the screen.
+    /// Pixels between two pieces, one above or beside the other, and between a piece and an edge of the screen.
     static constexpr float GAP = 4;
 
     /// Places each lifted piece that is enabled; the frame's own call comes after the late updates.

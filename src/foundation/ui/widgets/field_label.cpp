@@ -64,6 +64,9 @@ struct State : System {
     /// The covers' boxes as found for this frame's batches; none outside them.
     const std::vector<Rect>* BatchedCovers();
     std::vector<Rect> riders;
+    /// The labels that give way, as drawn when they were last looked at together: of two that meet, as numbers over
+    /// creatures that run together do, the later gives way.
+    std::vector<std::pair<const FieldLabel*, Rect>> flying;
 };
 
 /// The upright box round a rectangle's corners, each taken to screen pixels.
@@ -260,8 +263,10 @@ void FieldLabel::Refresh() {
         const Rect screen(0, 0, static_cast<float>(Screen::Size().x), static_cast<float>(Screen::Size().y));
         const bool isWithin = label->x >= screen.x && label->y >= screen.y && label->Max().x <= screen.Max().x &&
                               label->Max().y <= screen.Max().y;
-        return !isWithin ||
-               std::ranges::any_of(Global<State>().riders, [&](const Rect& rider) { return Meet(rider, *label); });
+        const State& state = Global<State>();
+        return !isWithin || std::ranges::any_of(state.riders, [&](const Rect& rider) { return Meet(rider, *label); }) ||
+               std::ranges::any_of(
+                   state.flying, [&](const auto& other) { return other.first != this && Meet(other.second, *label); });
     };
     SetCovered(label && (FieldLabelCover::IsAnyOver(*label) || (_givesWay && givesWay())));
     _drawnBox = _isCovered ? std::nullopt : label;
@@ -272,8 +277,12 @@ void FieldLabel::SetRiders(std::span<const Rect> riders, std::span<FieldLabel* c
     state.riders.assign(riders.begin(), riders.end());
     const FieldLabelCover::Batch batch;
     for (FieldLabel* label : moved) label->Refresh();
+    state.flying.clear();
     for (std::size_t i = 0; i < state.labels.size(); ++i) {
-        if (state.labels[i] && state.labels[i]->_givesWay) state.labels[i]->Refresh();
+        FieldLabel* label = state.labels[i].Get();
+        if (!label || !label->_givesWay) continue;
+        label->Refresh();
+        if (label->_drawnBox) state.flying.emplace_back(label, *label->_drawnBox);
     }
 }
 

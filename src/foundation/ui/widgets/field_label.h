@@ -67,7 +67,7 @@ private:
 
     bool _isSign = true;  ///< It stands at one place, and does not ride on a creature.
     /// It flies for a moment only, as a hit's number does: it is not drawn where it would lie on what rides over the
-    /// field for longer, nor where the screen's edge would cut it.
+    /// field for longer, on another such label drawn before it, nor where the screen's edge would cut it.
     bool _givesWay = false;
     bool _isCovered = false;
     std::optional<Engine::Rect> _drawnBox;

@@ -24,6 +24,9 @@
 #include "engine/ui/text/font.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/ui/widgets/modal_dim.h"
+#include "ui/panels/footboard_timer.h"
+#include "ui/texts/damage_text.h"
+#include "ui/texts/exp_text.h"
 #include "ui/texts/kept_clear.h"
 
 namespace Testing {
@@ -95,6 +98,13 @@ bool IsIcon(const Graphic& graphic) {
     return std::ranges::find(Shapes(), image->GetSprite()) == Shapes().end();
 }
 
+/// A gauge's back, which a creature's health is read on over the field.
+bool IsGauge(const Graphic& graphic) {
+    static const std::shared_ptr<Sprite> back = Resources::Load<Sprite>("Kit/Sprites/BarBack");
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    return image && image->GetSprite() == back;
+}
+
 /// Where the glyphs' ink lies, without the margin of their distance fields, or where the icon is drawn, in the
 /// graphic's own space.
 Bounds LocalBounds(Graphic& graphic) {
@@ -126,6 +136,8 @@ struct Shape {
     Rect box;
     /// How many pixels of its top a mask cuts away; the screen's own edge is not counted.
     float cutAtTop = 0;
+    /// How many pixels of it the screen's edges cut away, at the side where they cut most.
+    float cutByScreen = 0;
 };
 
 /// A graphic of a canvas that stands in the world reaches the screen through the camera: its corners, if all of them
@@ -153,6 +165,8 @@ std::optional<Shape> ShapeOf(const CanvasSurvey::Item& item, const CanvasSurvey&
         whole.Add(shape.corners[i]);
     }
     Bounds cut = whole;
+    const Vector2 screen(Screen::Size());
+    shape.cutByScreen = std::max({-whole.low.x, -whole.low.y, whole.high.x - screen.x, whole.high.y - screen.y, 0.0f});
     // A mask in the world is left uncut: the labels that float over the field have none.
     CutToClips(cut, survey, camera ? ClipBox::NONE : item.state.clip);
     if (cut.IsEmpty()) return std::nullopt;
@@ -303,8 +317,9 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
     std::vector<Entry> entries;
     const Camera* camera = Camera::Main();
     for (const Canvas* canvas : Scene::FindAll<Canvas>()) {
-        if (!camera || canvas->IsDepthTested() || &canvas->Root() != canvas || canvas->IsOverlayRoot() ||
-            !canvas->IsActiveAndEnabled())
+        // A countdown on the ground is drawn among the field's things, but read over them all the same.
+        const bool isRead = !canvas->IsDepthTested() || canvas->GetComponent<Tarnwick::Footboard_Timer>();
+        if (!camera || !isRead || &canvas->Root() != canvas || canvas->IsOverlayRoot() || !canvas->IsActiveAndEnabled())
             continue;
         CanvasSurvey& survey = *surveys.emplace_back(std::make_unique<CanvasSurvey>());
         survey.Take({&canvas, 1}, CanvasSurvey::EPurpose::Drawing);
@@ -354,12 +369,14 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
             continue;
         }
         const auto* label = dynamic_cast<const Label*>(&graphic);
-        if (label ? Text::Trim(label->GetText()).empty() : !IsIcon(graphic)) continue;
+        const bool isGauge = items[index].camera && IsGauge(graphic);
+        if (label ? Text::Trim(label->GetText()).empty() : !IsIcon(graphic) && !isGauge) continue;
         const auto shape = ShapeOf(item, *items[index].survey, items[index].camera);
         if (!shape || isCovered(index, shape->box)) continue;
         const bool isPinned = !items[index].camera && IsWithin(graphic.GetObject(), PINNED_TO_THE_FIELD);
         pieces.push_back({&graphic.GetObject(), graphic.GetObject().Path(), shape->box, shape->corners,
-                          items[index].camera != nullptr || isPinned, label != nullptr, shape->cutAtTop, isPinned});
+                          items[index].camera != nullptr || isPinned, label != nullptr, shape->cutAtTop, isPinned,
+                          shape->cutByScreen});
     }
     return pieces;
 }
@@ -374,6 +391,18 @@ constexpr std::string_view ROAMING = "Overhead/Info";
 /// The tutorial's ring round the hole in its dim, and its hand.
 constexpr std::string_view HIGHLIGHT = "Blind/RTF_Target/Frame";
 constexpr std::string_view HAND = "GuideHands/Hand";
+
+/// What is read over the field wherever it goes: what a creature carries over its head, a hit's number or the
+/// experience, and a countdown on the ground. The pieces of one rider are laid out together; two riders never lie on
+/// each other. None for a sign that stands at its place, which others pass behind or before as the camera sees them.
+const SceneObject* RiderOf(const SceneObject& object) {
+    for (const SceneObject* node = &object; node; node = node->Parent()) {
+        if (node->GetComponent<Tarnwick::LiftedClear>() || node->GetComponent<Tarnwick::Footboard_Timer>() ||
+            node->GetComponent<Tarnwick::DamageText>() || node->GetComponent<Tarnwick::ExpText>())
+            return node;
+    }
+    return nullptr;
+}
 
 /// The button that a piece is part of, if any.
 const SceneObject* ButtonOf(const SceneObject& object) {
@@ -405,22 +434,40 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
     };
     std::vector<std::string> found;
     // What rides on a creature roams under the overlay, but never over the player's dinosaur, which the player must
-    // always see.
+    // always see; nor does a countdown on the ground lie over it.
     if (const std::optional<Rect> dinosaur = Tarnwick::KeptClear::Outline(0)) {
         const std::array<Vector2, 4> body = {dinosaur->Min(), Vector2(dinosaur->Max().x, dinosaur->y), dinosaur->Max(),
                                              Vector2(dinosaur->x, dinosaur->Max().y)};
         for (const DrawnPiece& piece : pieces) {
-            if (piece.inWorld && IsWithin(*piece.object, ROAMING) && Depth(piece.corners, body) >= LEAST_OVERLAP)
+            const SceneObject* rider = RiderOf(*piece.object);
+            const bool isKeptOff =
+                IsWithin(*piece.object, ROAMING) || (rider && rider->GetComponent<Tarnwick::Footboard_Timer>());
+            if (piece.inWorld && isKeptOff && Depth(piece.corners, body) >= LEAST_OVERLAP)
                 found.push_back(fmt::format("{} at {} and the player's dinosaur at {}", piece.path,
                                             Describe(piece.rect), Describe(*dinosaur)));
         }
+    }
+    // Nor is it cut by the screen's edges: it keeps within them wherever it goes.
+    for (const DrawnPiece& piece : pieces) {
+        if (piece.inWorld && piece.cutByScreen >= LEAST_OVERLAP && RiderOf(*piece.object))
+            found.push_back(fmt::format("{} at {} is cut {:.0f} pixels short by the screen's edge", piece.path,
+                                        Describe(piece.rect), piece.cutByScreen));
     }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         for (std::size_t j = i + 1; j < pieces.size(); ++j) {
             const Rect& a = pieces[i].rect;
             const Rect& b = pieces[j].rect;
-            // Labels over the field stand at their places in it, one behind another as the camera sees them.
-            if (pieces[i].inWorld && pieces[j].inWorld) continue;
+            // Labels over the field stand at their places in it, one behind another as the camera sees them; what
+            // rides over it is read wherever it goes, and keeps off the others that do.
+            if (pieces[i].inWorld && pieces[j].inWorld) {
+                const SceneObject* rider = RiderOf(*pieces[i].object);
+                const SceneObject* other = RiderOf(*pieces[j].object);
+                if (rider && other && rider != other && Depth(pieces[i].corners, pieces[j].corners) >= LEAST_OVERLAP &&
+                    !isMeant(pieces[i], pieces[j]))
+                    found.push_back(fmt::format("{} at {} and {} at {}, both over the field", pieces[i].path,
+                                                Describe(a), pieces[j].path, Describe(b)));
+                continue;
+            }
             const auto roamsUnder = [](const DrawnPiece& field, const DrawnPiece& overlay) {
                 return field.inWorld && (field.isPinned || IsWithin(*field.object, ROAMING)) &&
                        std::ranges::none_of(FRAME,

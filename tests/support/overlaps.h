@@ -25,6 +25,7 @@ struct DrawnPiece {
     bool isText = false;
     float cutAtTop = 0;     ///< How many pixels of its top a mask hides.
     bool isPinned = false;  ///< On the overlay, pinned to a spot of the field, and drawn beneath the rest of it.
+    float cutByScreen = 0;  ///< How many pixels of it the screen's edges cut away, where they cut most.
 };
 
 /// Two pieces that are drawn over each other on purpose: a badge on its button, say. Each side names a piece, or
@@ -39,14 +40,18 @@ struct MeantOverlap {
 /// The texts that can be read and the icons that can be seen on the overlay, and on the canvases in the field that are
 /// drawn over whatever stands before them, as a pad's sign: labels with some text, and images of a sprite that is not
 /// sliced, as a panel's or a button's is, nor one of the kit's glows, rays and rings. What is nearly transparent or cut
-/// away does not count, nor, unless asked for, what lies under the dim of a popup or a card.
+/// away does not count, nor, unless asked for, what lies under the dim of a popup or a card. The gauges of the
+/// creatures and the countdowns on the ground count as well.
 std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims = false);
 
 /// The overlaps of the game's own screens that are meant, each with the reason.
 extern const std::vector<MeantOverlap> MEANT_OVERLAPS;
 
-/// Each pair of drawn pieces that cover some of the same pixels and are not meant to, and each piece that rides on a
-/// creature over the player's dinosaur, as one line that names both and their rectangles; empty if there is none.
+/// Each pair of drawn pieces that cover some of the same pixels and are not meant to, each piece that rides on a
+/// creature over the player's dinosaur, each pair of pieces of two riders over the field that lie on each other (two
+/// creatures' panels, a hit's number, a countdown on the ground), and each piece of such a rider that the screen's edge
+/// cuts, as one line that names them and their rectangles; empty if there is none. A creature's gauge counts over the
+/// field as an icon does.
 std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant = MEANT_OVERLAPS);
 
 /// Each text whose top the mask of a scrolling list cuts away. A list that the game opens at a part of it shows that

@@ -4,10 +4,12 @@
 #include "data/kinds/drop_item_info.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "foundation/ui/widgets/field_label.h"
 #include "session/camera/tracker.h"
 #include "session/pools/ui_pool.h"
 #include "support/engine_fixture.h"
@@ -17,6 +19,7 @@
 #include "ui/panels/area_marker.h"
 #include "ui/panels/enemy_info_panel_pool_obj.h"
 #include "ui/panels/enemy_info_view.h"
+#include "ui/panels/footboard_timer.h"
 #include "ui/panels/navigation_view.h"
 #include "ui/texts/damage_text.h"
 #include "ui/texts/exp_text.h"
@@ -29,6 +32,7 @@ namespace {
 
 using namespace Engine;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 std::vector<std::string> TextsOf(const SceneObject& object) {
     std::vector<std::string> texts;
@@ -54,9 +58,24 @@ protected:
         texts.Init(&texts.GetRectTransform());
     }
 
+    /// What an enemy carries over its head, as it stands at `at`: its panel, `infoHeight` above, with a gauge, an
+    /// attack and a drop.
+    EnemyInfoPanelPoolObj& PanelOver(Transform& overhead, Vector3 at, float infoHeight = 0) {
+        overhead.SetPosition(at);
+        overhead.GetObject().AddComponent<LiftedClear>();
+        Transform& info = CreateObject("Info", &overhead)->GetTransform();
+        info.SetLocalPosition({0, infoHeight, 0});
+        auto& panel = dynamic_cast<EnemyInfoPanelPoolObj&>(*UIPool::Get(EUIPoolType::Pool_EnemyInfoPanel));
+        panel.SetParentAndScale(&info, 0.02f);
+        panel.GetEnemyInfoView()->SetInfo(0.5f, 3, 12, &drops);
+        return panel;
+    }
+
     Camera& camera = Spawn<Camera>("{position: [0, 40, -40], rotation: [45, 0, 0], components: {Camera: {}}}");
     TextView& texts = Spawn<TextView>("{from: UI/Hud/TextView}");
     Transform& target = CreateObject("Target")->GetTransform();
+    const std::vector<DropItemInfo> drops{
+        DropItemInfo(EDropItemType::Meat, 15, {{EDropItemType::Meat, EDropItemSize::Small, 1}})};
 };
 
 TEST_F(FloatingTest, NumbersFollowTheirTargetOutliveItAndGoBackToThePool) {
@@ -145,14 +164,8 @@ TEST_F(FloatingTest, AnEnemysPanelAndAlertStandAboveThePlayersDinosaurNotOverIt)
     KeptClear::Set(&dinosaur);
     // Over a small biter's head.
     Transform& overhead = CreateObject("Overhead")->GetTransform();
-    overhead.SetPosition({0.4f, 0.2f, 1.5f});
-    LiftedClear& lift = *overhead.GetObject().AddComponent<LiftedClear>();
-    Transform& info = CreateObject("Info", &overhead)->GetTransform();
-    info.SetLocalPosition({0, 0.4f, 0});
-    const std::vector drops{DropItemInfo(EDropItemType::Meat, 15, {{EDropItemType::Meat, EDropItemSize::Small, 1}})};
-    auto& panel = dynamic_cast<EnemyInfoPanelPoolObj&>(*UIPool::Get(EUIPoolType::Pool_EnemyInfoPanel));
-    panel.SetParentAndScale(&info, 0.02f);
-    panel.GetEnemyInfoView()->SetInfo(0.5f, 3, 12, &drops);
+    EnemyInfoPanelPoolObj& panel = PanelOver(overhead, {0.4f, 0.2f, 1.5f}, 0.4f);
+    LiftedClear& lift = *overhead.GetObject().GetComponent<LiftedClear>();
     SceneObject& alert = Spawn(R"({components: {SpriteRenderer: {sprite: Enemies/Sprites/Alert, size: [1.05, 1.4],
                                    pivot: [0.5, 0], faceCamera: true, depthTest: false}}})",
                                &overhead);
@@ -201,13 +214,7 @@ TEST_F(FloatingTest, AnEnemysPanelAndAlertStandAboveThePlayersDinosaurNotOverIt)
 TEST_F(FloatingTest, AnEnemysPanelKeepsClearOfTheDinosaurInTheFrameThatTheCameraComesBack) {
     SceneObject& dinosaur = Spawn("{from: Creatures/Player/Tier1}");
     KeptClear::Set(&dinosaur);
-    Transform& overhead = CreateObject("Overhead")->GetTransform();
-    overhead.SetPosition({0.4f, 0.2f, 1.5f});
-    overhead.GetObject().AddComponent<LiftedClear>();
-    auto& panel = dynamic_cast<EnemyInfoPanelPoolObj&>(*UIPool::Get(EUIPoolType::Pool_EnemyInfoPanel));
-    panel.SetParentAndScale(&CreateObject("Info", &overhead)->GetTransform(), 0.02f);
-    const std::vector drops{DropItemInfo(EDropItemType::Meat, 15, {{EDropItemType::Meat, EDropItemSize::Small, 1}})};
-    panel.GetEnemyInfoView()->SetInfo(0.5f, 3, 12, &drops);
+    EnemyInfoPanelPoolObj& panel = PanelOver(CreateObject("Overhead")->GetTransform(), {0.4f, 0.2f, 1.5f});
     auto& rig = *camera.GetObject().AddComponent<Tracker>();
     rig.SetElevation(45);
     rig.SetRadius(24 * std::sqrt(2.0f));
@@ -419,6 +426,145 @@ TEST_F(FloatingTest, TheZonesNameHidesTheSignsItPassesOverAndKeepsWithinItsBand)
     ASSERT_TRUE(StepUntil([&] { return done; }, 5));
     Step(2);
     EXPECT_TRUE(sign.IsEnabled()) << "once the banner has gone";
+}
+
+/// The lines of the screens' check that tell of two riders over the field on each other.
+std::vector<std::string> RidersOnEachOther() {
+    std::vector<std::string> found = Testing::UnmeantOverlaps();
+    std::erase_if(found, [](const std::string& line) { return line.find("both over the field") == std::string::npos; });
+    return found;
+}
+
+// A camp's countdown lies on the ground where its enemies come back. With the dinosaur on its spot it slides aside
+// along the ground, and back once the dinosaur has gone; by the screen's edge it slides in whole; with its spot off the
+// screen it is not drawn.
+TEST_F(FloatingTest, ACampsCountdownKeepsOffTheDinosaurAndWithinTheScreen) {
+    camera.GetTransform().SetPosition({0, 24, -24});
+    SceneObject& dinosaur = Spawn("{from: Creatures/Player/Tier1}");
+    KeptClear::Set(&dinosaur);
+    auto& countdown = Spawn<Footboard_Timer>("{from: Pool/UI/Footboard_Timer}");
+    const auto layAt = [&](Vector3 spot) {
+        countdown.Init(spot, 0);
+        StepSeconds(1.6);  // it waits while the kill's drops bounce
+        countdown.Refresh("00 : 12", 12);
+        Step();
+    };
+    const Vector3 spot(0.3f, 0.2f, 0.5f);
+    layAt(spot);
+    const std::optional<Rect> body = Testing::DrawnBoxOf(dinosaur);
+    const std::optional<Rect> box = DrawnBoxOfPieces(countdown.GetTransform());
+    ASSERT_TRUE(body && box);
+    EXPECT_FALSE(Meet(*box, *body)) << "beside the dinosaur that stands on its spot";
+    EXPECT_LT(glm::distance(box->Center(), body->Center()), box->width + body->width) << "and near it";
+    EXPECT_THAT(Testing::UnmeantOverlaps(), IsEmpty());
+    Testing::Screenshot("countdown_beside_the_dinosaur");
+
+    dinosaur.GetTransform().SetPosition({-12, 0, 0});
+    Step();
+    EXPECT_LT(glm::distance(countdown.GetTransform().Position(), spot + Math::UP), 0.01f) << "back at its spot";
+
+    // Its spot just in from the right edge, where it would reach past it.
+    const float right = static_cast<float>(Screen::Size().x);
+    const float rightward =
+        camera.WorldToScreenPoint(spot + Math::RIGHT).x > camera.WorldToScreenPoint(spot).x ? 1.0f : -1.0f;
+    Vector3 edge = spot;
+    while (camera.WorldToScreenPoint(edge + Math::UP).x < right - 15) edge.x += rightward * 0.05f;
+    layAt(edge);
+    float reach = 0;
+    for (const Vector3& corner : countdown.GetRectTransform().WorldCorners())
+        reach = std::max(reach,
+                         camera.WorldToScreenPoint(corner + edge + Math::UP - countdown.GetTransform().Position()).x);
+    ASSERT_GT(reach, right + 20) << "at its spot it would be cut";
+    const std::optional<Rect> atEdge = DrawnBoxOfPieces(countdown.GetTransform());
+    ASSERT_TRUE(atEdge);
+    EXPECT_LE(atEdge->Max().x, right);
+    EXPECT_GT(atEdge->Max().x, right - atEdge->width) << "by the edge";
+    EXPECT_THAT(Testing::UnmeantOverlaps(), IsEmpty());
+    Testing::Screenshot("countdown_at_the_right_edge");
+
+    layAt(edge + Math::RIGHT * (rightward * 6));
+    EXPECT_FALSE(countdown.GetComponent<Canvas>()->IsEnabled()) << "its spot is off the screen";
+    layAt(edge);
+    EXPECT_TRUE(countdown.GetComponent<Canvas>()->IsEnabled()) << "back on the screen";
+}
+
+// A fight bunches five enemies before the dinosaur, beside a camp's countdown, and hits them all at once. Where their
+// panels stand over their heads, the screens' check sees them on one another; placed, no panel, gauge, drop, number or
+// the countdown lies on another, nor is any cut by the screen's edge, from the first frame to the last.
+TEST_F(FloatingTest, AFightsPanelsNumbersAndACountdownFanOutOverTheField) {
+    camera.GetTransform().SetPosition({0, 24, -24});
+    SceneObject& dinosaur = Spawn("{from: Creatures/Player/Tier1}");
+    KeptClear::Set(&dinosaur);
+    auto& countdown = Spawn<Footboard_Timer>("{from: Pool/UI/Footboard_Timer}");
+    countdown.Init({2.5f, 0, 4}, 0);
+    std::vector<Transform*> enemies;
+    for (const Vector3 at : {Vector3(0.5f, 0, 2), Vector3(1.2f, 0, 2.4f), Vector3(-0.6f, 0, 2.6f),
+                             Vector3(0.2f, 0, 3.2f), Vector3(1.8f, 0, 3.0f)}) {
+        Transform& enemy = CreateObject("Enemy")->GetTransform();
+        enemy.SetPosition(at);
+        PanelOver(CreateObject("Overhead", &enemy)->GetTransform(), at + Vector3(0, 1.2f, 0));
+        enemies.push_back(&enemy);
+    }
+    const auto lifts = Scene::FindAll<LiftedClear>();
+    for (LiftedClear* lift : lifts) lift->SetEnabled(false);
+    StepSeconds(1.6);
+    countdown.Refresh("00 : 12", 12);
+    Step();
+    EXPECT_GT(RidersOnEachOther().size(), 3u) << "where they stand, the panels lie on one another";
+
+    for (LiftedClear* lift : lifts) lift->SetEnabled(true);
+    Step();
+    AttackData hit;
+    hit.SetDamage(1234);
+    for (Transform* enemy : enemies) texts.Show_Damage(enemy, hit);
+    texts.Show_Exp(enemies.front(), 30);
+    int frames = 0;
+    for (; frames < 60; ++frames) {
+        countdown.Refresh("00 : 12", 12);
+        const std::vector<std::string> found = Testing::UnmeantOverlaps();
+        for (const std::string& overlap : found) ADD_FAILURE() << "frame " << frames << ": " << overlap;
+        if (!found.empty()) break;
+        if (frames % 6 == 0) texts.Show_Damage(enemies[static_cast<std::size_t>(frames / 6) % enemies.size()], hit);
+        Step();
+    }
+    Testing::Screenshot("fight_fanned_out");
+}
+
+// A panel lifted clear of the dinosaur into the HUD's bar is hidden under it in that very frame, and drawn again in
+// the frame that it comes back down: its labels are looked at again wherever the lift leaves them.
+TEST_F(FloatingTest, APanelLiftedUnderTheHudHidesAndShowsInTheFrameItMoves) {
+    camera.GetTransform().SetPosition({0, 24, -24});
+    SceneObject& dinosaur = Spawn("{from: Creatures/Player/Tier1}");
+    KeptClear::Set(&dinosaur);
+    EnemyInfoPanelPoolObj& panel = PanelOver(CreateObject("Overhead")->GetTransform(), {0.4f, 0.2f, 1.5f}, 0.4f);
+    const Quillane::FieldLabel& label = *panel.GetObject().GetComponentInChildren<Quillane::FieldLabel>();
+    Step();
+    const std::optional<Rect> lifted = DrawnBoxOfPieces(panel.GetTransform());
+    dinosaur.GetTransform().SetPosition({-12, 0, 0});
+    Step();
+    const std::optional<Rect> atRest = DrawnBoxOfPieces(panel.GetTransform());
+    ASSERT_TRUE(lifted && atRest);
+    const float barFoot = lifted->Center().y;
+    ASSERT_GT(barFoot, atRest->Max().y) << "the panel at rest stands below the bar";
+    const float barHeight = (static_cast<float>(Screen::Size().y) - barFoot) * Canvas::REFERENCE_SIZE.y /
+                            static_cast<float>(Screen::Size().y);
+    Spawn(fmt::format(R"(
+        components: {{Canvas: {{}}}}
+        children:
+          - name: Bar
+            rect: {{anchor: fillTop, size: [0, {}]}}
+            components: {{Image: {{color: "#2b2140"}}, FieldLabelCover: {{}}}})",
+                      barHeight));
+    Step();
+    EXPECT_FALSE(label.IsCovered()) << "below the bar";
+    for (int back = 0; back < 2; ++back) {
+        dinosaur.GetTransform().SetPosition({0, 0, 0});
+        Step();
+        EXPECT_TRUE(label.IsCovered()) << "lifted under the bar, in the frame that it was lifted";
+        dinosaur.GetTransform().SetPosition({-12, 0, 0});
+        Step();
+        EXPECT_FALSE(label.IsCovered()) << "back down, in the frame that it came back";
+    }
 }
 
 }  // namespace

@@ -21,11 +21,19 @@ void DamageText::Show(WorldPin pin, const AttackData& data, Vector2 lift, std::o
     const bool isCritical = data.Type() == EAttackType::Critical_Attack;
     TMP_Damage->SetColor(isCritical ? COLOR_CRITICAL_ATTACK : COLOR_NORMAL_ATTACK);
     TMP_Damage->SetText(IntExtension::ToStringWithUnit(data.Damage()));
+    // Its box fits its text: what it gives way to, it gives way to where it is drawn.
+    RTF_Root->SetSizeDelta({TMP_Damage->PreferredWidth(), RTF_Root->Size().y});
     RTF_Root->SetLocalScale(Vector3(isCritical ? _appearScale_critical : _appearScale_normal));
     _pin = std::move(pin);
     if (!drift) drift = Random::Range(-1.0f, 1.0f) * _radiusForRandomPos;
     BehaviourExtensions::SwapCoroutine(*this, _coShow, Co_Show(*drift, lift));
     BehaviourExtensions::SwapCoroutine(*this, _coHide, Co_Hide());
+}
+
+float DamageText::HalfWidth(const AttackData& data) {
+    TMP_Damage->SetText(IntExtension::ToStringWithUnit(data.Damage()));
+    const bool isCritical = data.Type() == EAttackType::Critical_Attack;
+    return TMP_Damage->PreferredWidth() * (isCritical ? _appearScale_critical : _appearScale_normal) * 0.5f;
 }
 
 void DamageText::ShowTextDone() {

@@ -32,6 +32,8 @@ public:
     /// Where its flight starts, in canvas units above the point of the character that was hit.
     float BeginPosY() const { return _beginPosY; }
     float DriftReach() const { return _radiusForRandomPos; }
+    /// Half the width, in canvas units, that the number of this hit takes as it appears.
+    float HalfWidth(const AttackData& data);
     /// About how high above its start the flight rises, in canvas units.
     float Rise() const { return std::max(_midPosY * 0.5f, _endPosY); }
 

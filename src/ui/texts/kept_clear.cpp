@@ -1,5 +1,7 @@
 #include "ui/texts/kept_clear.h"
 
+#include <algorithm>
+
 #include "engine/core/system.h"
 #include "engine/engine.h"
 #include "engine/render/bounds.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "foundation/ui/widgets/field_label.h"
+#include "ui/panels/footboard_timer.h"
 
 namespace Tarnwick {
 namespace {
@@ -28,15 +31,56 @@ struct LiftedPieces : System {
     void AfterLateUpdate() override { LiftedClear::PlaceAll(); }
 
     std::vector<Ref<LiftedClear>> pieces;
+    /// The boxes of the riders as they were last placed.
+    std::vector<Rect> riders;
+    /// The pieces that can be seen, as they would stand unlifted; kept between frames for its room.
+    struct AtRest {
+        Rect box;
+        Vector3 rest;
+        LiftedClear* piece;
+    };
+    std::vector<AtRest> atRest;
+    /// The labels of the pieces that have moved this frame.
+    std::vector<Quillane::FieldLabel*> moved;
 };
 
-bool Meet(const Rect& a, const Rect& b) {
-    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+/// How far a box moved `across` must climb to stand clear of the body, by `clearance` above it, and of each of `taken`,
+/// by `GAP`; and the first of `taken` that it met there, if any. Each climb is upwards and past what caused it, so no
+/// more passes are needed than there are boxes.
+float Climb(const Rect& box, float across, const std::optional<Rect>& body, float clearance,
+            std::span<const Rect> taken, const Rect** firstMet) {
+    float up = 0;
+    const auto meets = [&](const Rect& other) {
+        return Rect(box.x + across, box.y + up, box.width, box.height).Overlaps(other);
+    };
+    std::size_t passes = taken.size() + 2;
+    for (bool moved = true; moved && passes > 0; --passes) {
+        moved = false;
+        if (body && meets(*body)) {
+            up = body->Max().y + clearance - box.y;
+            moved = true;
+        }
+        for (const Rect& other : taken) {
+            if (!meets(other)) continue;
+            if (firstMet && !*firstMet) *firstMet = &other;
+            up = other.Max().y + LiftedClear::GAP - box.y;
+            moved = true;
+        }
+    }
+    return up;
 }
 
 }  // namespace
 
 ENGINE_REGISTER(LiftedClear)
+
+std::span<const Rect> KeptClear::Riders() {
+    return Global<LiftedPieces>().riders;
+}
+
+void KeptClear::StartPlacing() {
+    Global<LiftedPieces>();
+}
 
 void KeptClear::Set(SceneObject* body) {
     Global<State>().body = body;
@@ -76,45 +120,102 @@ void LiftedClear::OnDisable() {
 }
 
 void LiftedClear::PlaceAll() {
+    // The countdowns and the labels look at the HUD's covers, found once for all of them.
+    const Quillane::FieldLabelCover::Batch batch;
+    LiftedPieces& state = Global<LiftedPieces>();
+    state.riders.clear();
     // The outline that they keep clear of is found once for all of them.
-    std::vector<Ref<LiftedClear>>& pieces = Global<LiftedPieces>().pieces;
-    if (pieces.empty()) return;
     const std::optional<Rect> body = KeptClear::Outline(POSE_ROOM);
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (pieces[i]) pieces[i]->Place(body);
+    std::vector<Ref<LiftedClear>>& pieces = state.pieces;
+    state.moved.clear();
+    // The countdowns on the ground, placed last, give way to what stands over it.
+    if (pieces.empty()) {
+        Footboard_Timer::PlaceAll(body, state.riders);
+        return Quillane::FieldLabel::SetRiders(state.riders);
     }
+    // Measured where they would stand unlifted, nearest the camera first, which keeps its place: those further off
+    // stand above it, as they do in the field.
+    state.atRest.clear();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (!pieces[i]) continue;
+        Transform& self = pieces[i]->GetTransform();
+        const Vector3 rest = self.Parent() ? self.Parent()->TransformPoint(pieces[i]->_rest) : pieces[i]->_rest;
+        if (const std::optional<Rect> box = pieces[i]->BoxAtRest(rest))
+            state.atRest.push_back({*box, rest, pieces[i].Get()});
+        else
+            pieces[i]->Place(rest, Vector2(0));
+    }
+    std::ranges::sort(state.atRest, {}, [](const LiftedPieces::AtRest& piece) { return piece.box.y; });
+    const float screenWidth = static_cast<float>(Screen::Size().x);
+    const float screenHeight = static_cast<float>(Screen::Size().y);
+    for (const auto& [atRest, rest, piece] : state.atRest) {
+        // One whose creature stands at the foot of the screen, or beyond it, rises into it whole.
+        const Rect box(atRest.x, std::max(atRest.y, GAP), atRest.width, atRest.height);
+        Vector2 by(0, box.y - atRest.y);
+        if (box.width <= screenWidth - 2 * GAP) {
+            if (box.x < GAP) by.x = GAP - box.x;
+            if (box.Max().x > screenWidth - GAP) by.x = screenWidth - GAP - box.Max().x;
+        }
+        const Rect* met = nullptr;
+        by.y += Climb(box, by.x, body, piece->_clearance, state.riders, &met);
+        // One that would climb over more than its own height stands beside the first piece that it met instead, where
+        // that is nearer: bunched creatures' panels stand side by side rather than in a tower far above them.
+        if (met && by.y > box.height) {
+            for (const float side : {met->x - GAP - box.Max().x, met->Max().x + GAP - box.x}) {
+                if (box.x + side < GAP || box.Max().x + side > screenWidth - GAP) continue;
+                const float up = box.y - atRest.y + Climb(box, side, body, piece->_clearance, state.riders, nullptr);
+                if (std::abs(side) + up < std::abs(by.x) + by.y) by = Vector2(side, up);
+            }
+        }
+        // Nor is any of it cut by the top of the screen, which it stands below.
+        by.y = std::min(by.y, screenHeight - GAP - atRest.Max().y);
+        state.riders.push_back(Rect(atRest.x + by.x, atRest.y + by.y, atRest.width, atRest.height));
+        piece->Place(rest, by);
+    }
+    Footboard_Timer::PlaceAll(body, state.riders);
+    // The labels of what has moved look again, with the numbers, at what of the HUD stands over them now.
+    Quillane::FieldLabel::SetRiders(state.riders, state.moved);
 }
 
-void LiftedClear::Place(const std::optional<Rect>& body) {
-    Transform& self = GetTransform();
+std::optional<Rect> LiftedClear::BoxAtRest(const Vector3& rest) {
     const Camera* camera = Camera::Main();
-    const Vector3 rest = self.Parent() ? self.Parent()->TransformPoint(_rest) : _rest;
+    if (!camera) return std::nullopt;
+    // Most of the field's creatures are far off the screen, and need not be looked at more closely.
+    const Vector3 at = camera->WorldToScreenPoint(rest);
+    const Vector2 screen(Screen::Size());
+    if (!(at.z > 0) || at.x < -_reach || at.x > screen.x + _reach || at.y < -_reach || at.y > screen.y) return {};
+    // The box as it is drawn unlifted, measured there: a creature that leans or turns carries it aside as well as up,
+    // which no reckoning from the lifted box would undo.
+    Transform& self = GetTransform();
+    const Vector3 lifted = self.Position();
+    constexpr float STILL = 0.01f;
+    if (glm::distance(lifted, rest) <= STILL) return DrawnBox();
+    self.SetPosition(rest);
+    const std::optional<Rect> box = DrawnBox();
+    self.SetPosition(lifted);
+    return box;
+}
+
+void LiftedClear::Place(const Vector3& rest, Vector2 by) {
+    Transform& self = GetTransform();
     Vector3 wanted = rest;
-    if (camera && body) {
-        // What it carries stands above it, within its reach: most creatures are too far from the dinosaur on the
-        // screen, or stand above its head already, and need not be looked at more closely.
+    if (const Camera* camera = Camera::Main(); camera && by != Vector2(0)) {
+        // Up and across the screen, a unit of the camera's up and right covers about this many pixels where it stands.
         const Vector3 at = camera->WorldToScreenPoint(rest);
         const Vector3 up = camera->GetTransform().Up();
-        // Up the screen, a unit of the camera's up covers about this many pixels where it stands.
-        const float perUnit = camera->WorldToScreenPoint(rest + up).y - at.y;
-        const bool isNear = at.z > 0 && at.y < body->Max().y && at.y + _reach > body->y &&
-                            std::abs(at.x - body->Center().x) < body->width * 0.5f + _reach;
-        if (isNear && perUnit > 0) {
-            // The box as it is drawn unlifted, measured there: a creature that leans or turns carries it aside as
-            // well as up, which no reckoning from the lifted box would undo.
-            const Vector3 lifted = self.Position();
-            self.SetPosition(rest);
-            const std::optional<Rect> box = DrawnBox();
-            self.SetPosition(lifted);
-            if (box && Meet(*box, *body)) wanted = rest + up * ((body->Max().y + _clearance - box->y) / perUnit);
-        }
+        const Vector3 right = camera->GetTransform().Right();
+        const float upPerUnit = camera->WorldToScreenPoint(rest + up).y - at.y;
+        const float acrossPerUnit = camera->WorldToScreenPoint(rest + right).x - at.x;
+        if (upPerUnit > 0) wanted += up * (by.y / upPerUnit);
+        if (acrossPerUnit > 0) wanted += right * (by.x / acrossPerUnit);
     }
-    // What it carries is moved only when it must be, by more than a trembling; its labels then look again at what
-    // of the HUD stands over them where it stands now.
+    // What it carries is moved only when it must be, by more than a trembling; its labels are then looked at again.
     constexpr float STILL = 0.01f;
     if (glm::distance(self.Position(), wanted) <= STILL) return;
     self.SetPosition(wanted);
-    for (Quillane::FieldLabel* label : GetObject().GetComponentsInChildren<Quillane::FieldLabel>()) label->Refresh();
+    std::vector<Quillane::FieldLabel*>& moved = Global<LiftedPieces>().moved;
+    for (Quillane::FieldLabel* label : GetObject().GetComponentsInChildren<Quillane::FieldLabel>())
+        moved.push_back(label);
 }
 
 std::optional<Rect> LiftedClear::DrawnBox() const {

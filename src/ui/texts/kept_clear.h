@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -20,22 +22,36 @@ public:
     /// half its height, of its meshes at rest, with room above for a head raised by `poseRoom` of its height. None
     /// without a body, a camera or meshes.
     static std::optional<Engine::Rect> Outline(float poseRoom);
+    /// Where what rides over the field stood as it was last placed, in pixels from the lower left: the lifted pieces
+    /// that could be seen, and the countdowns on the ground. A hit's number starts clear of them.
+    static std::span<const Engine::Rect> Riders();
+    /// Starts the pass that places what rides over the field once the late updates of each frame have run, if it has
+    /// not started: a lifted piece starts it itself, and a countdown on the ground, which the pass places first, asks.
+    static void StartPlacing();
 };
 
 /// What floats over the field on a creature, such as an enemy's panel and the mark that it has seen the dinosaur.
-/// Where the camera would show it over the body that is kept clear, it stands just above that body's head instead,
-/// all of it together, and goes back to its place once it is clear. Its drawn box takes in the canvases and sprites
-/// below it that can be seen, which stand above its own place. It is placed once the components' late updates have
-/// run, so against the camera as the frame draws it, wherever the rig stands in their order.
+/// Where the camera would show it over the body that is kept clear or over another such piece nearer the camera, it
+/// stands just above that instead, all of it together, or beside the first such piece where that is nearer; where it
+/// would reach past an edge of the screen, it moves in; and it goes back to its place once that is clear. Its drawn box
+/// takes in the canvases and sprites below it that can be seen, which stand above its own place. It is placed once the
+/// components' late updates have run, so against the camera as the frame draws it, wherever the rig stands in their
+/// order.
 class LiftedClear : public Engine::Component {
 public:
+    /// Pixels between two pieces, one above or beside the other, and between a piece and an edge of the screen.
+    static constexpr float GAP = 4;
+
     /// Places each lifted piece that is enabled; the frame's own call comes after the late updates.
     static void PlaceAll();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void Place(const std::optional<Engine::Rect>& body);
+    /// Its drawn box where it would stand unlifted, and that place; no box while nothing of it can be seen there.
+    std::optional<Engine::Rect> BoxAtRest(const Engine::Vector3& rest);
+    /// Moves it by `by` pixels from its place, and what it carries with it.
+    void Place(const Engine::Vector3& rest, Engine::Vector2 by);
     std::optional<Engine::Rect> DrawnBox() const;
 
     float _clearance = 10;  ///< Pixels between the top of the body and the foot of the piece.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "foundation/ui/widgets/field_label.h"
 #include "session/pools/ui_pool.h"
 #include "session/progress/user_data.h"
 #include "ui/texts/damage_text.h"
@@ -37,7 +39,8 @@ void TextView::Init(RectTransform* canvas) {
 
 void TextView::Show_Damage(Transform* target, const AttackData& data) {
     if (auto* text = TakeFromPool<DamageText>(EUIPoolType::Pool_Damage, *RTF_Root)) {
-        const Flight flight = ClearFlight(*target, {text->BeginPosY(), text->Rise(), _stackReach, text->DriftReach()});
+        const float reach = std::max(_stackReach, text->HalfWidth(data));
+        const Flight flight = ClearFlight(*target, {text->BeginPosY(), text->Rise(), reach, text->DriftReach()});
         text->Show({*_RTF_Canvas, *RTF_AnchorTarget, *target}, data, flight.lift, flight.drift);
     }
 }
@@ -73,17 +76,42 @@ TextView::Flight TextView::ClearFlight(const Transform& target, const Rising& ri
     const auto spanOf = [&](float from, float by) {
         return std::pair(std::min(from, from + by) - rising.reach, std::max(from, from + by) + rising.reach);
     };
+    // Its whole flight keeps within the screen's sides, and starts clear of the HUD where there is room, as beside
+    // the quest tracker.
+    const float halfStep = _stackStep * 0.5f;
+    if (const auto [low, high] = spanOf(start.x, drift); high - low <= _RTF_Canvas->Size().x) {
+        if (low < 0) start.x -= low;
+        if (high > _RTF_Canvas->Size().x) start.x -= high - _RTF_Canvas->Size().x;
+        const auto [from, to] = spanOf(start.x, drift);
+        const Rect flight = Rect::FromCorners(Vector2(from, start.y - halfStep) / perPixel,
+                                              Vector2(to, start.y + rising.rise + halfStep) / perPixel);
+        const Rect seenScreen(0, 0, size.x, size.y);
+        if (Quillane::FieldLabelCover::IsAnyOver(flight)) {
+            if (const auto by = Quillane::FieldLabelCover::ShiftClear(flight, seenScreen)) start += *by * perPixel;
+        }
+    }
     const double now = Time::Scaled();
     std::erase_if(_starts, [&](const Start& earlier) { return now > earlier.until; });
     // Two flights cross where they share some width and the lower one rises to within a number's height of the
     // other. Each lift is upwards and past the flight that caused it, and the drift turns once at most, so no more
     // passes are needed than there are flights and a turn; the count also ends it where floats could not tell two
     // heights apart.
+    // What rides on the creatures and lies on the ground is read as it stands: a flight that would cross one starts
+    // above it.
+    const std::span<const Rect> riders = KeptClear::Riders();
     bool mayTurn = side == 0 && drift != 0;
-    std::size_t passes = _starts.size() + 2;
+    std::size_t passes = _starts.size() + riders.size() + 2;
     for (bool moved = true; moved && passes > 0; --passes) {
         moved = false;
         const auto [low, high] = spanOf(start.x, drift);
+        for (const Rect& rider : riders) {
+            const Rect box = Rect::FromCorners(rider.Min() * perPixel, rider.Max() * perPixel);
+            if (low >= box.Max().x || box.x >= high || start.y - halfStep >= box.Max().y ||
+                start.y + rising.rise + halfStep <= box.y)
+                continue;
+            start.y = box.Max().y + halfStep;
+            moved = true;
+        }
         for (const Start& earlier : _starts) {
             const bool share = low < earlier.high && earlier.low < high;
             const float above = start.y - earlier.at.y;

@@ -27,7 +27,8 @@ public:
 
     /// The number starts above the body that is kept clear (`KeptClear`) where it would rise over it, and drifts away
     /// from it beside it. Where its flight would cross that of a number still in the air, it drifts the other way, or
-    /// starts above that one, so that a flurry of hits fans out instead of piling up.
+    /// starts above that one, so that a flurry of hits fans out instead of piling up; it starts above a creature's
+    /// panel or a countdown that its flight would cross, and its flight keeps within the screen's sides.
     void Show_Damage(Engine::Transform* target, const AttackData& data);
     /// The experience rises straight up, keeping clear as a number does, and the numbers that follow keep clear of it:
     /// the killing blow's number and the experience it gave are read one above the other.
@@ -64,7 +65,7 @@ private:
     float _clearance = 40;    ///< Between the kept-clear body and a number's middle.
     float _poseRoom = 0.25f;  ///< How much higher than at rest, as a share of its height, the body may reach.
     float _stackStep = 64;    ///< A number's height: the room kept between two flights that cross.
-    float _stackReach = 50;   ///< Half a number's width.
+    float _stackReach = 50;   ///< Half a short number's width, at the least.
     float _stackTime = 0.6f;  ///< How long a start holds its place against the next: a flight.
     float _expReach = 90;     ///< Half the experience's width, at its largest.
     float _expTime = 1.1f;    ///< How long the experience holds its place against the numbers that follow it.

@@ -55,9 +55,18 @@ struct State : System {
     std::vector<Ref<FieldLabelCover>> covers;
     std::vector<Ref<FieldLabel>> labels;
     std::vector<Ref<FieldScreen>> screens;
-    /// While the labels are looked at together, the boxes of the covers that are seen, found once for all of them:
-    /// a fight's numbers are many.
+    /// While the labels are looked at together, the boxes of the covers that are seen, found once for all of them
+    /// when first asked for, and kept for the rest of the frame: a fight's numbers are many.
     std::optional<std::vector<Rect>> coverBoxes;
+    std::int64_t coverFrame = -1;
+    int batches = 0;
+
+    /// The covers' boxes as found for this frame's batches; none outside them.
+    const std::vector<Rect>* BatchedCovers();
+    std::vector<Rect> riders;
+    /// The labels that give way, as drawn when they were last looked at together: of two that meet, as numbers over
+    /// creatures that run together do, the later gives way.
+    std::vector<std::pair<const FieldLabel*, Rect>> flying;
 };
 
 /// The upright box round a rectangle's corners, each taken to screen pixels.
@@ -158,25 +167,45 @@ std::vector<Rect> SeenCoverBoxes(const std::vector<Ref<FieldLabelCover>>& covers
 }
 
 void State::AfterLateUpdate() {
-    coverBoxes = SeenCoverBoxes(covers, nullptr);
+    const FieldLabelCover::Batch batch;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (labels[i]) labels[i]->Refresh();
     }
-    coverBoxes.reset();
 }
 
 }  // namespace
 
+const std::vector<Rect>* State::BatchedCovers() {
+    if (batches == 0) return nullptr;
+    if (!coverBoxes || coverFrame != Time::Frame()) {
+        coverBoxes = SeenCoverBoxes(covers, nullptr);
+        coverFrame = Time::Frame();
+    }
+    return &*coverBoxes;
+}
+
+FieldLabelCover::Batch::Batch() {
+    ++Global<State>().batches;
+}
+
+FieldLabelCover::Batch::~Batch() {
+    --Global<State>().batches;
+}
+
 bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
-    const State& state = Global<State>();
+    State& state = Global<State>();
     const auto meets = [&](const Rect& box) { return Meet(box, pixels); };
-    if (state.coverBoxes && !apart) return std::ranges::any_of(*state.coverBoxes, meets);
+    if (const std::vector<Rect>* boxes = apart ? nullptr : state.BatchedCovers())
+        return std::ranges::any_of(*boxes, meets);
     return std::ranges::any_of(SeenCoverBoxes(state.covers, apart), meets);
 }
 
-std::optional<Vector2> FieldLabelCover::ShiftClear(const Rect& pixels, const Rect& within) {
-    const State& state = Global<State>();
-    const std::vector<Rect> boxes = state.coverBoxes ? *state.coverBoxes : SeenCoverBoxes(state.covers, nullptr);
+std::optional<Vector2> FieldLabelCover::ShiftClear(const Rect& pixels, const Rect& within,
+                                                   std::span<const Rect> alsoClearOf) {
+    State& state = Global<State>();
+    const std::vector<Rect>* batched = state.BatchedCovers();
+    std::vector<Rect> boxes = batched ? *batched : SeenCoverBoxes(state.covers, nullptr);
+    boxes.insert(boxes.end(), alsoClearOf.begin(), alsoClearOf.end());
     const auto isClear = [&](Vector2 by) {
         const Rect moved(pixels.x + by.x, pixels.y + by.y, pixels.width, pixels.height);
         return moved.x >= within.x && moved.y >= within.y && moved.Max().x <= within.Max().x &&
@@ -230,8 +259,31 @@ void FieldLabel::Refresh() {
     const auto label = sprite && camera
                            ? ScreenBox(*sprite, *camera, toScreen)
                            : ScreenBoxWithParts(GetRectTransform(), toScreen, [](const SceneObject&) { return false; });
-    SetCovered(label && FieldLabelCover::IsAnyOver(*label));
+    const auto givesWay = [&] {
+        const Rect screen(0, 0, static_cast<float>(Screen::Size().x), static_cast<float>(Screen::Size().y));
+        const bool isWithin = label->x >= screen.x && label->y >= screen.y && label->Max().x <= screen.Max().x &&
+                              label->Max().y <= screen.Max().y;
+        const State& state = Global<State>();
+        return !isWithin || std::ranges::any_of(state.riders, [&](const Rect& rider) { return Meet(rider, *label); }) ||
+               std::ranges::any_of(
+                   state.flying, [&](const auto& other) { return other.first != this && Meet(other.second, *label); });
+    };
+    SetCovered(label && (FieldLabelCover::IsAnyOver(*label) || (_givesWay && givesWay())));
     _drawnBox = _isCovered ? std::nullopt : label;
+}
+
+void FieldLabel::SetRiders(std::span<const Rect> riders, std::span<FieldLabel* const> moved) {
+    State& state = Global<State>();
+    state.riders.assign(riders.begin(), riders.end());
+    const FieldLabelCover::Batch batch;
+    for (FieldLabel* label : moved) label->Refresh();
+    state.flying.clear();
+    for (std::size_t i = 0; i < state.labels.size(); ++i) {
+        FieldLabel* label = state.labels[i].Get();
+        if (!label || !label->_givesWay) continue;
+        label->Refresh();
+        if (label->_drawnBox) state.flying.emplace_back(label, *label->_drawnBox);
+    }
 }
 
 bool FieldLabel::IsAnySignUnder(const Rect& pixels) {

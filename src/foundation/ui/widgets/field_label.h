@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -15,12 +16,25 @@ namespace Quillane {
 /// field, and the pointers that run round its edge, are not drawn under it.
 class FieldLabelCover : public Engine::Component {
 public:
+    /// While one is held, where the covers that can be seen stand is found once in a frame, when first asked for, for
+    /// every look at them: a frame's labels and what rides over the field are many. Hold one only once the frame's
+    /// late updates have run, when the covers stand still.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
     /// Whether a piece that can be seen, other than those in `apart`, meets this rectangle, in pixels from the lower
     /// left.
     static bool IsAnyOver(const Engine::Rect& pixels, const Engine::SceneObject* apart = nullptr);
     /// The shortest move that sets this rectangle, in pixels from the lower left, wholly within `within` and clear of
-    /// every piece that can be seen; none when there is no such place. Zero when it is clear already.
-    static std::optional<Engine::Vector2> ShiftClear(const Engine::Rect& pixels, const Engine::Rect& within);
+    /// every piece that can be seen and of each of `alsoClearOf`; none when there is no such place. Zero when it is
+    /// clear already.
+    static std::optional<Engine::Vector2> ShiftClear(const Engine::Rect& pixels, const Engine::Rect& within,
+                                                     std::span<const Engine::Rect> alsoClearOf = {});
 
 private:
     void OnEnable() override;
@@ -42,6 +56,9 @@ public:
     /// Whether a label that stands at its place in the field, as a sign or a countdown does, and is drawn now, as of
     /// the last frame, meets this rectangle, in pixels from the lower left. Labels that ride on creatures do not count.
     static bool IsAnySignUnder(const Engine::Rect& pixels);
+    /// Where what rides over the field for longer stands now, in pixels from the lower left, such as the creatures'
+    /// panels: the labels that give way to it, and those in `moved`, are looked at again at once, together.
+    static void SetRiders(std::span<const Engine::Rect> riders, std::span<FieldLabel* const> moved = {});
 
 private:
     void OnEnable() override;
@@ -49,10 +66,13 @@ private:
     void SetCovered(bool isCovered);
 
     bool _isSign = true;  ///< It stands at one place, and does not ride on a creature.
+    /// It flies for a moment only, as a hit's number does: it is not drawn where it would lie on what rides over the
+    /// field for longer, on another such label drawn before it, nor where the screen's edge would cut it.
+    bool _givesWay = false;
     bool _isCovered = false;
     std::optional<Engine::Rect> _drawnBox;
 
-    ENGINE_COMPONENT(FieldLabel, Engine::Component, _isSign)
+    ENGINE_COMPONENT(FieldLabel, Engine::Component, _isSign, _givesWay)
 };
 
 /// A screen or popup that stands over the field. While one can be seen, the pieces of the HUD that give way to screens

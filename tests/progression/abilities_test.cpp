@@ -1,6 +1,8 @@
 #include "characters/enemies/enemy_character.h"
 #include "characters/model/character_model.h"
 #include "data/records/ability_records.h"
+#include "engine/core/text.h"
+#include "engine/ui/label.h"
 #include "progression/abilities/ability_data_model.h"
 #include "progression/abilities/ability_manager.h"
 #include "progression/abilities/tier_data_model.h"
@@ -102,6 +104,32 @@ TEST_F(Abilities, ANormalAbilityTakesItsWholePriceOrNothing) {
     Reboot();
     EXPECT_EQ(Level(Critical_Chance), 16);
     EXPECT_EQ(Stat(EStatType::Damage), damage + 1);
+}
+
+TEST_F(Abilities, EachBuysSheetEndsOnTheStatAsBought) {
+    Boot();
+    SetBalance(MEAT, 1000);
+    Open(NORMAL);
+    const auto lineText = [](const char* widget) {
+        return Testing::UITarget(fmt::format("PlayerStatView/Line1/{}", widget))
+            .GetObject()
+            .GetComponent<Label>()
+            ->GetText();
+    };
+    // Bought one after another, each while the last one's sheet is still up, and once after it has gone.
+    for (const double wait : {0.4, 0.4, 3.0}) {
+        const float before = Stat(EStatType::MaxHP);
+        ScrollAndPress(Row(HP, "BTN_Buy"));
+        const float after = Stat(EStatType::MaxHP);
+        ASSERT_GT(after, before);
+        Step(2);  // The reports of a frame make one sheet.
+        EXPECT_EQ(lineText("TMP_StatFinal"), Text::ToString(before)) << "it counts from the old figure";
+        StepSeconds(1);
+        EXPECT_EQ(lineText("TMP_Name"), "HP");
+        EXPECT_EQ(lineText("TMP_StatFinal"), Text::ToString(after)) << "to the new";
+        EXPECT_EQ(lineText("TMP_StatChanged"), Text::ToString(after - before));
+        StepSeconds(wait);
+    }
 }
 
 TEST_F(Abilities, EveryTierIsEarnedBoughtAndWorn) {

@@ -107,6 +107,23 @@ TEST_F(Allies, TheFirstVisitIsGuidedFromAnEmptyWalletToALevelledAllyInTheField) 
     EXPECT_LT(glm::distance(Ref(Scene::FindFirst<AllyUnit>())->GetTransform().Position(), PlayerPosition()), 8.0f);
 }
 
+TEST_F(Allies, EquippingAndUnequippingLeaveTheCardsAsTheyWere) {
+    // As after the tutorial's egg: the first ally owned with one card, as many as its next level needs.
+    Boot();
+    UnlockSlots(1);
+    ASSERT_TRUE(Manager::TryAddAllyExp(101, 1, true));
+    const IAllyInst& ally = *Manager::GetAlly(101);
+    ASSERT_EQ(ally.NeedUpgradeExp(), 1);
+    OpenScreenPastItsTutorial();
+    PressEquip(101);
+    ASSERT_TRUE(ally.IsEquipped());
+    EXPECT_EQ(ally.Exp(), 1);
+    EXPECT_EQ(Ref(Card(101)->Find("Card/Progress/Bar/Caption"))->GetComponent<Label>()->GetText(), "1/1");
+    PressEquip(101);
+    EXPECT_FALSE(ally.IsEquipped());
+    EXPECT_EQ(ally.Exp(), 1) << "nor does unequipping";
+}
+
 TEST_F(Allies, TheGuideSkipsTheLevelUpOfAnAllyAtItsLastLevel) {
     Quillane::FileSaveUtil::Save("al_col", R"({"al_col_dict":[{"a_id":"101","lv":"999","is_cltd":"true"}]})");
     Boot();

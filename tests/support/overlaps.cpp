@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "engine/core/application.h"
 #include "engine/core/global.h"
@@ -412,6 +413,31 @@ const SceneObject* ButtonOf(const SceneObject& object) {
     return nullptr;
 }
 
+/// Each text or icon drawn over the dim of a popup while the button it belongs to lies under that dim, as a badge
+/// drawn out of its button's place would be: it reads as part of the popup, and bright where all around it is dark.
+std::vector<std::string> PiecesOverTheirButtonsDim() {
+    CanvasSurvey overlay;
+    Global<UISystem>().SurveyDrawn(overlay);
+    const auto& items = overlay.Items();
+    const auto dim = std::find_if(items.rbegin(), items.rend(), [](const CanvasSurvey::Item& item) {
+        return item.element->GetObject().GetComponent<Quillane::ModalDim>() &&
+               item.element->AsGraphic()->Alpha() * item.state.tint.a >= FAINTEST;
+    });
+    if (dim == items.rend()) return {};
+    std::set<const SceneObject*> dimmed;
+    for (auto item = std::next(dim); item != items.rend(); ++item) {
+        if (const SceneObject* button = ButtonOf(item->element->GetObject())) dimmed.insert(button);
+    }
+    std::vector<std::string> found;
+    for (const DrawnPiece& piece : DrawnTextsAndIcons()) {
+        const SceneObject* button = ButtonOf(*piece.object);
+        if (!piece.inWorld && button && dimmed.contains(button))
+            found.push_back(fmt::format("{} at {} is drawn over the dim that covers its button {}", piece.path,
+                                        Describe(piece.rect), button->Path()));
+    }
+    return found;
+}
+
 std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
     const std::vector<DrawnPiece> pieces = DrawnTextsAndIcons();
     // The pictures of one button are read as one: its icon, and a badge, a mark or a hand on it.
@@ -432,7 +458,7 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
     const auto isPointedAt = [](const DrawnPiece& pointer, const DrawnPiece& other) {
         return !other.isText && (IsWithin(*pointer.object, HAND) || IsWithin(*pointer.object, HIGHLIGHT));
     };
-    std::vector<std::string> found;
+    std::vector<std::string> found = PiecesOverTheirButtonsDim();
     // What rides on a creature roams under the overlay, but never over the player's dinosaur, which the player must
     // always see; nor does a countdown on the ground lie over it.
     if (const std::optional<Rect> dinosaur = Tarnwick::KeptClear::Outline(0)) {

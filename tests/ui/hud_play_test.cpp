@@ -3,15 +3,20 @@
 #include "characters/player/playable_character.h"
 #include "data/audio/audio_manager.h"
 #include "data/save/file_save_util.h"
+#include "engine/core/global.h"
 #include "engine/core/json.h"
 #include "engine/platform/browser.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/drawing/canvas_survey.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/ui_system.h"
+#include "foundation/ui/widgets/modal_dim.h"
 #include "session/audio/haptic_helper.h"
 #include "session/economy/currency_manager.h"
 #include "session/progress/user_data.h"
@@ -428,6 +433,44 @@ TEST_F(HudPlayTest, LongNumbersFitOnEveryScreen) {
             EXPECT_FALSE(Overlap("BTN_Shop/Hand/Glove", path)) << "the hand hides " << path;
         }
     }
+}
+
+TEST_F(HudPlayTest, AButtonsBadgeIsDimmedWithItsButtonUnderAPopup) {
+    Boot(3);
+    CurrencyManager::AddCurrencyAmount(ECurrencyType::Meat, 5000);
+    const char* const badges[] = {"BTN_Upgrade/IMG_UpgradeRedDot", "BTN_Shop/GO_ShopRedDot"};
+    ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(badges, IsShown); }, 1));
+    const auto drawnAt = [](const CanvasSurvey& survey, const SceneObject& object) {
+        const auto& items = survey.Items();
+        return std::ranges::find(items, &object, [](const auto& item) { return &item.element->GetObject(); }) -
+               items.begin();
+    };
+    for (const char* opener : {"BottomUIView/BTN_Upgrade", "BTN_Option"}) {
+        finger.Press(opener);
+        StepSeconds(1);
+        CanvasSurvey survey;
+        Global<UISystem>().SurveyDrawn(survey);
+        const auto& items = survey.Items();
+        const auto dim = std::ranges::find_if(items, [](const auto& item) {
+            return item.element->GetObject().template GetComponent<Quillane::ModalDim>() != nullptr;
+        });
+        ASSERT_NE(dim, items.end()) << opener;
+        for (const char* badge : badges) {
+            EXPECT_LT(drawnAt(survey, UITarget(badge).GetObject()), dim - items.begin()) << opener << ": " << badge;
+        }
+        EXPECT_THAT(Testing::UnmeantOverlaps(), ::testing::IsEmpty()) << opener;
+        ASSERT_TRUE(PressAnyOf({"BTN_Close"})) << opener;
+        StepSeconds(1);
+    }
+
+    // A badge drawn out of its button's place, over the popup, is told.
+    checksEveryScreen = false;
+    Ref(Scene::Find("UI/RootUI/BottomUIView/BTN_Upgrade/IMG_UpgradeRedDot"))
+        ->AddComponent<Canvas>()
+        ->SetSortingOrder(50);
+    finger.Press("BottomUIView/BTN_Upgrade");
+    StepSeconds(1);
+    EXPECT_THAT(Testing::UnmeantOverlaps(), ::testing::Contains(::testing::HasSubstr("IMG_UpgradeRedDot at (")));
 }
 
 }  // namespace

@@ -45,13 +45,24 @@ void ZoneTriggerObject::SetAcitveTrigger(bool isActive) {
 
 void ZoneTriggerObject::OnEnter(Engine::Collider* col) {
     _isEnterPending = OpensScreen() && IsSteered(col);
-    _pendingSince = Engine::Time::Scaled();
+    _restingSince = Engine::Time::Scaled();
+    _restingAt = col->GetTransform().Position();
+    _wasSteered = true;
     if (!_isEnterPending) OnEnterTriggerProcess(col);
 }
 
 void ZoneTriggerObject::OnStay(Engine::Collider* col) {
     if (!_isEnterPending) return;
-    if (IsSteered(col) && Engine::Time::Scaled() - _pendingSince < STAY_SECONDS) return;
+    const double now = Engine::Time::Scaled();
+    const Engine::Vector3 at = col->GetTransform().Position();
+    const bool isSteered = IsSteered(col);
+    // A new grip, or a step on, starts the wait again.
+    if (isSteered != _wasSteered || (isSteered && glm::distance(at, _restingAt) > REST_REACH)) {
+        _restingSince = now;
+        _restingAt = at;
+        _wasSteered = isSteered;
+    }
+    if (now - _restingSince < (isSteered ? STAY_SECONDS : LET_GO_SECONDS)) return;
     _isEnterPending = false;
     OnEnterTriggerProcess(col);
 }

@@ -21,6 +21,7 @@
 #include "progression/talents/talent_manager.h"
 #include "rewards/buffs/rv_buff_manager.h"
 #include "rewards/quests/quest_manager.h"
+#include "rewards/quests/views/quest_panel_view.h"
 #include "session/counters/event_collector.h"
 #include "session/economy/currency_manager.h"
 #include "session/economy/reward_helper.h"
@@ -365,6 +366,39 @@ TEST_F(TheLayout, AFullScreenCardHidesTheTutorialsMessageWhileItIsUp) {
     } while (StepUntil(canContinue, 3));
     StepSeconds(1);
     EXPECT_TRUE(IsDrawn("Gather the Ancient Stone")) << "it comes back as it was";
+}
+
+TEST_F(TheLayout, TheTutorialsMessageStandsUnderTheQuestListHoweverLongItGrows) {
+    BootAtStep(5, EOnboardingType::MainQuest);
+    StepSeconds(1);
+    ASSERT_TRUE(IsDrawn("Gather the Ancient Stone"));
+    const auto bottomOf = [](std::string_view path) {
+        const auto corners = UITarget(path).GetObject().GetRectTransform().WorldCorners();
+        return std::ranges::min(corners, {}, [](const Vector3& corner) { return corner.y; }).y;
+    };
+    const float alone = bottomOf("OnboardingView/Canvas/Message/RTF_Text");
+
+    // Two more rows reach down past where the message stands: it stands lower. With a third, where it would lie on the
+    // arrow, it gives way; in neither is it read across the list's words.
+    QuestPanelView* list = QuestManager::GetQuestPanelView();
+    ASSERT_NE(list, nullptr);
+    std::vector<QuestInst*> added;
+    for (int id = 1; id < 1000 && added.size() < 3; ++id) {
+        QuestInst* quest = QuestManager::GetQuest(id);
+        if (!quest || id == list->DEV_GetFirstQuestID() || !list->AddPanel(*quest)) continue;
+        added.push_back(quest);
+        StepSeconds(1);
+        Shot(fmt::format("message_under_{}_more_quests", added.size()));
+        if (added.size() == 2) {
+            EXPECT_TRUE(IsDrawn("Gather the Ancient Stone"));
+            EXPECT_LT(bottomOf("OnboardingView/Canvas/Message/RTF_Text"), alone) << "it stands lower";
+        }
+    }
+    ASSERT_EQ(added.size(), 3u);
+
+    for (QuestInst* quest : added) list->RemovePanel(*quest);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(bottomOf("OnboardingView/Canvas/Message/RTF_Text"), alone) << "it goes back where it stood";
 }
 
 TEST_F(TheLayout, TheTutorialsHandLeavesEveryDimmedWordOfAPopupToBeReadWhereverItPoints) {

@@ -45,8 +45,7 @@ void ZoneTriggerObject::SetAcitveTrigger(bool isActive) {
 
 void ZoneTriggerObject::OnEnter(Engine::Collider* col) {
     _isEnterPending = OpensScreen() && IsSteered(col);
-    _restingSince = Engine::Time::Scaled();
-    _restingAt = col->GetTransform().Position();
+    _pendingSince = Engine::Time::Scaled();
     _wasSteered = true;
     if (!_isEnterPending) OnEnterTriggerProcess(col);
 }
@@ -54,15 +53,12 @@ void ZoneTriggerObject::OnEnter(Engine::Collider* col) {
 void ZoneTriggerObject::OnStay(Engine::Collider* col) {
     if (!_isEnterPending) return;
     const double now = Engine::Time::Scaled();
-    const Engine::Vector3 at = col->GetTransform().Position();
-    const bool isSteered = IsSteered(col);
-    // A new grip, or a step on, starts the wait again.
-    if (isSteered != _wasSteered || (isSteered && glm::distance(at, _restingAt) > REST_REACH)) {
-        _restingSince = now;
-        _restingAt = at;
+    // Letting go, or a new grip, starts the wait again.
+    if (const bool isSteered = IsSteered(col); isSteered != _wasSteered) {
+        _pendingSince = now;
         _wasSteered = isSteered;
     }
-    if (now - _restingSince < (isSteered ? STAY_SECONDS : LET_GO_SECONDS)) return;
+    if (now - _pendingSince < (_wasSteered ? STAY_SECONDS : LET_GO_SECONDS)) return;
     _isEnterPending = false;
     OnEnterTriggerProcess(col);
 }

@@ -13,9 +13,9 @@ class TriggerReceiver;
 
 /// A place of a zone that acts when the dinosaur walks in or out.
 ///
-/// A place that opens a screen waits until the dinosaur has come to rest in it: a player who steers across its circle
-/// on the way elsewhere, or lifts the thumb there for a moment to take a new grip, keeps the joystick; one who lets go
-/// there, or stays there steering into the place, gets the screen.
+/// A place that opens a screen waits until the dinosaur stands in it: a player who steers across its circle on the
+/// way elsewhere, or lifts the thumb there for a moment to take a new grip, keeps the joystick; one who lets go there,
+/// or stays there steering into the place, gets the screen.
 class ZoneTriggerObject : public Engine::Component {
 public:
     virtual EZoneObjectType Type() const { return EZoneObjectType::Unknwon; }
@@ -35,10 +35,9 @@ protected:
     virtual void OnExitTriggerProcess([[maybe_unused]] Engine::Collider* col) {}
 
 private:
-    /// Held in place so long, within `REST_REACH`, while steered, the dinosaur is pushing into the place, not passing.
-    static constexpr double STAY_SECONDS = 0.8;
-    static constexpr float REST_REACH = 0.6f;
-    /// Let go so long, the thumb is not coming straight back.
+    /// Longer than a dinosaur takes to cross the widest circle, or to brush one; so long in one, it came to stay.
+    static constexpr double STAY_SECONDS = 1.2;
+    /// Let go so long, the thumb is not coming straight back for a new grip.
     static constexpr double LET_GO_SECONDS = 0.3;
 
     void OnEnter(Engine::Collider* col);
@@ -49,9 +48,8 @@ private:
     Engine::OptionalRef<TriggerReceiver> _triggerReceiver;
     /// The dinosaur came in, and the place has not yet heard of it.
     bool _isEnterPending = false;
-    /// Since when it has been let go, or held within reach of `_restingAt`.
-    double _restingSince = 0;
-    Engine::Vector3 _restingAt{0};
+    /// Since when it has been steered, or let go, in the circle.
+    double _pendingSince = 0;
     bool _wasSteered = false;
 
     ENGINE_COMPONENT(ZoneTriggerObject, Engine::Component, _camTf, _triggerReceiver)

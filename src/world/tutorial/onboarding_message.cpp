@@ -55,6 +55,7 @@ void OnboardingMessage::Hide(bool isImmediately, Callback doneCallback) {
 }
 
 void OnboardingMessage::LateUpdate() {
+    StandClearOfTheHud();
     // Its own canvas, not the text's group, whose fading belongs to the clips.
     if (auto* canvas = GetComponent<Canvas>()) canvas->SetEnabled(!Quillane::ModalDim::IsAnyUp());
     if (_sightGroup) {
@@ -85,7 +86,22 @@ Rect OnboardingMessage::PlateBox(float margin) const {
 }
 
 void OnboardingMessage::SetY(float perScreen) {
-    RTF_Text->SetAnchoredPosition({RTF_Text->AnchoredPosition().x, Math::Clamp01(perScreen) * RTF_Self->Size().y});
+    _askedY = Math::Clamp01(perScreen) * RTF_Self->Size().y;
+    RTF_Text->SetAnchoredPosition({RTF_Text->AnchoredPosition().x, *_askedY});
+}
+
+void OnboardingMessage::StandClearOfTheHud() {
+    if (!_askedY) _askedY = RTF_Text->AnchoredPosition().y;
+    const float x = RTF_Text->AnchoredPosition().x;
+    RTF_Text->SetAnchoredPosition({x, *_askedY});
+    if (!_isMessageExist) return;
+    // Down in steps, at most a fifth of the screen: it speaks of the far field, and below that stand the arrow and the
+    // dinosaur, which it gives way to anyway.
+    const float unitsPerPixel = RTF_Self->Size().y / static_cast<float>(Screen::Height());
+    const float step = static_cast<float>(Screen::Height()) / 96.0f;
+    const float lowest = *_askedY - RTF_Self->Size().y / 5;
+    for (float y = *_askedY; y > lowest && Quillane::FieldLabelCover::IsAnyOver(PlateBox(0)); y -= step * unitsPerPixel)
+        RTF_Text->SetAnchoredPosition({x, y - step * unitsPerPixel});
 }
 
 Routine OnboardingMessage::Co_Play(std::string_view clip, Callback done) {

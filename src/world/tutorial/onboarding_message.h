@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -17,7 +18,8 @@ namespace Tarnwick {
 /// The line of text that says what to do next. It speaks of the field, so it keeps out of sight while a popup or a card
 /// dims the screen, and comes back as it was when that closes. It stands high, over the far field, and gives way while
 /// what the player must look at lies under it, or while a sign of the field such as a countdown is drawn under it, so
-/// that neither the arrow nor a sign is ever read across its words.
+/// that neither the arrow nor a sign is ever read across its words. Where the HUD reaches down to where it stands, as
+/// the quest list does when it holds more quests, it stands lower, under the HUD.
 class OnboardingMessage : public Quillane::UIBase {
 public:
     using Callback = std::function<void()>;
@@ -42,6 +44,8 @@ public:
 
 private:
     void LateUpdate() override;
+    /// Sets the text where it was asked to stand, or as far below that as the HUD's pieces that reach down there need.
+    void StandClearOfTheHud();
     /// The box of the text and its plate, in pixels from the lower left, widened by `margin` on every side.
     Engine::Rect PlateBox(float margin) const;
     Engine::Routine Co_Play(std::string_view clip, Callback done);
@@ -56,6 +60,8 @@ private:
     /// Around the text, in shares of the screen's height.
     float _sightMargin = 0.03f;
     bool _isGivingWay = false;
+    /// Where it was asked to stand, in the canvas's units; none until it is first placed.
+    std::optional<float> _askedY;
 
     bool _isMessageExist = false;
     Engine::RoutineHandle _coMessage;

@@ -1,6 +1,7 @@
 #include "engine/render/fades_in_front.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 

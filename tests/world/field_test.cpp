@@ -712,8 +712,6 @@ TEST_F(TheField, NoViewIsOverTheDrawingBudget) {
     }
 }
 
-}  // namespace
-
 // A grown dinosaur fights three big enemies, and its blows land beside it, often over it: through a second and a half
 // of hits, hurt flashes and fading enemies it stays in sight, with the sparks of the hits counted among what hides it.
 TEST_F(TheField, TheDinosaurIsSeenThroughTheSparksOfAFight) {
@@ -739,3 +737,5 @@ TEST_F(TheField, TheDinosaurIsSeenThroughTheSparksOfAFight) {
     EXPECT_LT(Player().HP(), unhurt) << "a fight must go on for this to tell anything";
     EXPECT_GE(least, 0.95);
 }
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/fades_in_front.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -118,11 +119,11 @@ void FadesInFront::UpdateAll() {
         // Most of a zone's creatures stand far from the dinosaur, drawn whole, and need nothing more this frame.
         const bool mayBeInFront =
             view && !fades.kept.empty() && MayBeInFront(fader->GetTransform().Position(), *view, fades.kept);
-        if (mayBeInFront || fader->_fade > 0.0f) fader->Update(mayBeInFront ? &*view : nullptr, fades.kept, seconds);
+        if (mayBeInFront || fader->_fade > 0.0f) fader->Ease(mayBeInFront ? &*view : nullptr, fades.kept, seconds);
     }
 }
 
-void FadesInFront::Update(const CameraView* view, std::span<const Drawn> kept, float seconds) {
+void FadesInFront::Ease(const CameraView* view, std::span<const Drawn> kept, float seconds) {
     bool isInFront = false;
     if (view) {
         if (const std::optional<Drawn> drawn = DrawnBox(*view, _renderers)) {

@@ -35,7 +35,7 @@ private:
     void OnDisable() override;
     void CollectRenderers();
     /// Eases it by `seconds` towards whether it stands in front of any of the kept bodies: never without a view.
-    void Update(const CameraView* view, std::span<const Drawn> kept, float seconds);
+    void Ease(const CameraView* view, std::span<const Drawn> kept, float seconds);
     void Apply(float opacity) const;
 
     /// How much of it is left at the faintest.

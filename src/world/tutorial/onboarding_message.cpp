@@ -10,6 +10,7 @@
 #include "foundation/routines/behaviour_extensions.h"
 #include "foundation/ui/widgets/field_label.h"
 #include "foundation/ui/widgets/modal_dim.h"
+#include "rewards/quests/views/quest_panel_view.h"
 
 namespace Tarnwick {
 namespace {
@@ -19,6 +20,24 @@ using Quillane::BehaviourExtensions::SwapCoroutine;
 
 constexpr Quillane::LogClassPrinter LOG("OnboardingMessage", "#ffd700");
 constexpr float GIVE_WAY_TIME = 0.2f;
+
+/// Where the quest list's rows and its fold button are drawn, in pixels from the lower left; none while it is hidden.
+std::optional<Rect> DrawnBoxOf(const QuestPanelView& list) {
+    const SceneObject& object = list.GetObject();
+    const auto* group = object.GetComponent<CanvasGroup>();
+    if (!object.IsActiveInScene() || (group && group->Alpha() <= 0)) return std::nullopt;
+    std::optional<Rect> box;
+    for (const char* part : {"RTF_Viewport", "BTN_Fold"}) {
+        const SceneObject* piece = object.Find(part);
+        if (!piece || !piece->IsActiveInScene()) continue;
+        for (const Vector3& corner : piece->GetRectTransform().WorldCorners()) {
+            const Vector2 point(corner);
+            box = box ? Rect::FromCorners(glm::min(box->Min(), point), glm::max(box->Max(), point))
+                      : Rect::FromCorners(point, point);
+        }
+    }
+    return box;
+}
 
 }  // namespace
 
@@ -95,12 +114,19 @@ void OnboardingMessage::StandClearOfTheHud() {
     const float x = RTF_Text->AnchoredPosition().x;
     RTF_Text->SetAnchoredPosition({x, *_askedY});
     if (!_isMessageExist) return;
+    if (!_questList) _questList = Scene::FindFirst<QuestPanelView>(true);
+    const std::optional<Rect> list = _questList ? DrawnBoxOf(*_questList) : std::nullopt;
+    if (!list) return;
     // Down in steps, at most a fifth of the screen: it speaks of the far field, and below that stand the arrow and the
     // dinosaur, which it gives way to anyway.
     const float unitsPerPixel = RTF_Self->Size().y / static_cast<float>(Screen::Height());
     const float step = static_cast<float>(Screen::Height()) / 96.0f;
     const float lowest = *_askedY - RTF_Self->Size().y / 5;
-    for (float y = *_askedY; y > lowest && Quillane::FieldLabelCover::IsAnyOver(PlateBox(0)); y -= step * unitsPerPixel)
+    const auto isOnTheList = [&] {
+        const Rect plate = PlateBox(0);
+        return plate.x < list->Max().x && plate.Max().x > list->x && plate.y < list->Max().y && plate.Max().y > list->y;
+    };
+    for (float y = *_askedY; y > lowest && isOnTheList(); y -= step * unitsPerPixel)
         RTF_Text->SetAnchoredPosition({x, y - step * unitsPerPixel});
 }
 

@@ -15,6 +15,8 @@ class Label;
 
 namespace Tarnwick {
 
+class QuestPanelView;
+
 /// The line of text that says what to do next. It speaks of the field, so it keeps out of sight while a popup or a card
 /// dims the screen, and comes back as it was when that closes. It stands high, over the far field, and gives way while
 /// what the player must look at lies under it, or while a sign of the field such as a countdown is drawn under it, so
@@ -44,7 +46,7 @@ public:
 
 private:
     void LateUpdate() override;
-    /// Sets the text where it was asked to stand, or as far below that as the HUD's pieces that reach down there need.
+    /// Sets the text where it was asked to stand, or as far below that as the quest list needs.
     void StandClearOfTheHud();
     /// The box of the text and its plate, in pixels from the lower left, widened by `margin` on every side.
     Engine::Rect PlateBox(float margin) const;
@@ -62,6 +64,7 @@ private:
     bool _isGivingWay = false;
     /// Where it was asked to stand, in the canvas's units; none until it is first placed.
     std::optional<float> _askedY;
+    Engine::OptionalRef<QuestPanelView> _questList;
 
     bool _isMessageExist = false;
     Engine::RoutineHandle _coMessage;

@@ -78,7 +78,7 @@ void OnboardingMessage::LateUpdate() {
     // Its own canvas, not the text's group, whose fading belongs to the clips.
     if (auto* canvas = GetComponent<Canvas>()) canvas->SetEnabled(!Quillane::ModalDim::IsAnyUp());
     if (_sightGroup) {
-        const bool isGivingWay = _isGivingWay || Quillane::FieldLabel::IsAnySignUnder(PlateBox(0));
+        const bool isGivingWay = _isGivingWay || _isCrowded || Quillane::FieldLabel::IsAnySignUnder(PlateBox(0));
         const float goal = isGivingWay ? 0.0f : 1.0f;
         _sightGroup->SetAlpha(Math::MoveTowards(_sightGroup->Alpha(), goal, Time::UnscaledDelta() / GIVE_WAY_TIME));
     }
@@ -113,6 +113,7 @@ void OnboardingMessage::StandClearOfTheHud() {
     if (!_askedY) _askedY = RTF_Text->AnchoredPosition().y;
     const float x = RTF_Text->AnchoredPosition().x;
     RTF_Text->SetAnchoredPosition({x, *_askedY});
+    _isCrowded = false;
     if (!_isMessageExist) return;
     if (!_questList) _questList = Scene::FindFirst<QuestPanelView>(true);
     const std::optional<Rect> list = _questList ? DrawnBoxOf(*_questList) : std::nullopt;
@@ -126,8 +127,11 @@ void OnboardingMessage::StandClearOfTheHud() {
         const Rect plate = PlateBox(0);
         return plate.x < list->Max().x && plate.Max().x > list->x && plate.y < list->Max().y && plate.Max().y > list->y;
     };
+    if (!isOnTheList()) return;
     for (float y = *_askedY; y > lowest && isOnTheList(); y -= step * unitsPerPixel)
         RTF_Text->SetAnchoredPosition({x, y - step * unitsPerPixel});
+    // Down there, it may meet the HUD's side buttons: then it gives way rather than be read across them.
+    _isCrowded = isOnTheList() || Quillane::FieldLabelCover::IsAnyOver(PlateBox(0));
 }
 
 Routine OnboardingMessage::Co_Play(std::string_view clip, Callback done) {

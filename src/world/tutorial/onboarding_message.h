@@ -65,6 +65,8 @@ private:
     /// Where it was asked to stand, in the canvas's units; none until it is first placed.
     std::optional<float> _askedY;
     Engine::OptionalRef<QuestPanelView> _questList;
+    /// Moved under the quest list, it found no place there clear of the HUD.
+    bool _isCrowded = false;
 
     bool _isMessageExist = false;
     Engine::RoutineHandle _coMessage;

@@ -581,16 +581,6 @@ TEST_F(TheField, APlaceThatOpensAScreenLetsADinosaurPassUnderSteeringAndOpensWhe
     ASSERT_TRUE(wasIn);
     EXPECT_GT(glm::length(Math::Flat(PlayerPosition() - cave)), 3) << "and goes where it is steered";
 
-    // In again, a thumb lifted in the circle for a new grip, and back out.
-    const Vector3 across = cave - PlayerPosition();
-    for (int frame = 0; frame < 60 && circle.InCount() == 0; ++frame) Steer(across, 1.0 / 60, false);
-    Steer(across, 0.1);
-    ASSERT_GT(circle.InCount(), 0);
-    StepSeconds(0.15);
-    Steer(-across, 1, false);
-    EXPECT_FALSE(AllyManagementManager::IsVisibleView()) << "a thumb back at once keeps the joystick";
-    EXPECT_EQ(circle.InCount(), 0);
-
     ASSERT_TRUE(WalkTo(cave));
     EXPECT_TRUE(StepUntil(AllyManagementManager::IsVisibleView, 0.5)) << "one that stops there opens the screen";
 }

@@ -46,19 +46,12 @@ void ZoneTriggerObject::SetAcitveTrigger(bool isActive) {
 void ZoneTriggerObject::OnEnter(Engine::Collider* col) {
     _isEnterPending = OpensScreen() && IsSteered(col);
     _pendingSince = Engine::Time::Scaled();
-    _wasSteered = true;
     if (!_isEnterPending) OnEnterTriggerProcess(col);
 }
 
 void ZoneTriggerObject::OnStay(Engine::Collider* col) {
     if (!_isEnterPending) return;
-    const double now = Engine::Time::Scaled();
-    // Letting go, or a new grip, starts the wait again.
-    if (const bool isSteered = IsSteered(col); isSteered != _wasSteered) {
-        _pendingSince = now;
-        _wasSteered = isSteered;
-    }
-    if (now - _pendingSince < (_wasSteered ? STAY_SECONDS : LET_GO_SECONDS)) return;
+    if (IsSteered(col) && Engine::Time::Scaled() - _pendingSince < STAY_SECONDS) return;
     _isEnterPending = false;
     OnEnterTriggerProcess(col);
 }

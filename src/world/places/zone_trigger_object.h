@@ -14,8 +14,8 @@ class TriggerReceiver;
 /// A place of a zone that acts when the dinosaur walks in or out.
 ///
 /// A place that opens a screen waits until the dinosaur stands in it: a player who steers across its circle on the
-/// way elsewhere, or lifts the thumb there for a moment to take a new grip, keeps the joystick; one who lets go there,
-/// or stays there steering into the place, gets the screen.
+/// way elsewhere keeps the joystick, and one who stops there, lets go there, or stays there steering into the place,
+/// gets the screen.
 class ZoneTriggerObject : public Engine::Component {
 public:
     virtual EZoneObjectType Type() const { return EZoneObjectType::Unknwon; }
@@ -37,8 +37,6 @@ protected:
 private:
     /// Longer than a dinosaur takes to cross the widest circle, or to brush one; so long in one, it came to stay.
     static constexpr double STAY_SECONDS = 1.2;
-    /// Let go so long, the thumb is not coming straight back for a new grip.
-    static constexpr double LET_GO_SECONDS = 0.3;
 
     void OnEnter(Engine::Collider* col);
     void OnStay(Engine::Collider* col);
@@ -46,11 +44,9 @@ private:
 
     Engine::OptionalRef<Engine::Transform> _camTf;
     Engine::OptionalRef<TriggerReceiver> _triggerReceiver;
-    /// The dinosaur came in, and the place has not yet heard of it.
+    /// The dinosaur came in under steering, and the place has not yet heard of it.
     bool _isEnterPending = false;
-    /// Since when it has been steered, or let go, in the circle.
     double _pendingSince = 0;
-    bool _wasSteered = false;
 
     ENGINE_COMPONENT(ZoneTriggerObject, Engine::Component, _camTf, _triggerReceiver)
 };

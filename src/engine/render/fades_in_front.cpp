@@ -109,9 +109,8 @@ void FadesInFront::UpdateAll() {
     std::optional<CameraView> view;
     if (camera) {
         view = camera->View();
-        for (const SeenThrough* keeper : SeenThrough::All()) {
-            const auto renderers = keeper->GetObject().GetComponentsInChildren<MeshRenderer>();
-            if (const std::optional<Drawn> drawn = DrawnBox(*view, renderers)) fades.kept.push_back(*drawn);
+        for (SeenThrough* keeper : SeenThrough::All()) {
+            if (const std::optional<Drawn> drawn = DrawnBox(*view, keeper->Renderers())) fades.kept.push_back(*drawn);
         }
     }
     const float seconds = Time::UnscaledDelta();

@@ -66,9 +66,14 @@ void MeshRenderer::OnFieldsChanged() {
     Global<RenderWorld>().Add(*this);
 }
 
+void MeshRenderer::Awake() {
+    if (GetObject().GetComponentInParent<SeenThrough>()) SeenThrough::RenderersMoved();
+}
+
 void MeshRenderer::OnParentChanged() {
     const SeenThrough* keeper = GetObject().GetComponentInParent<SeenThrough>();
     const bool isKept = keeper && keeper->IsEnabled();
+    if (isKept || _seenThrough) SeenThrough::RenderersMoved();
     SetSeenThrough(isKept, isKept && keeper->IsInOwnColours());
 }
 

@@ -64,6 +64,8 @@ public:
     void OnParentChanged() override;
 
 protected:
+    /// One made below a body that is kept in sight is counted among that body's renderers from then on.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

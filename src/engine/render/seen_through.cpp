@@ -1,6 +1,7 @@
 #include "engine/render/seen_through.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/global.h"
@@ -22,13 +23,29 @@ std::span<SeenThrough* const> SeenThrough::All() {
     return Global<State>().enabled;
 }
 
+std::span<const Ref<MeshRenderer>> SeenThrough::Renderers() {
+    if (!std::exchange(_isGathered, true)) {
+        _renderers.clear();
+        for (MeshRenderer* renderer : GetObject().GetComponentsInChildren<MeshRenderer>(true))
+            _renderers.emplace_back(renderer);
+    }
+    return _renderers;
+}
+
+void SeenThrough::RenderersMoved() {
+    for (SeenThrough* keeper : Global<State>().enabled) keeper->_isGathered = false;
+}
+
 void SeenThrough::OnEnable() {
     Global<State>().enabled.push_back(this);
+    _isGathered = false;
     Apply(true);
 }
 
 void SeenThrough::OnDisable() {
     std::erase(Global<State>().enabled, this);
+    _renderers.clear();
+    _isGathered = false;
     Apply(false);
 }
 

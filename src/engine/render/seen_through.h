@@ -1,10 +1,13 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/scene/component.h"
 
 namespace Engine {
+
+class MeshRenderer;
 
 /// Keeps the mesh renderers on and below its object in sight, those carried there later too: while it is enabled,
 /// wherever something solid stands between them and the camera, their silhouette is drawn over it. For what the player
@@ -17,6 +20,12 @@ public:
     /// Those that are enabled now.
     static std::span<SeenThrough* const> All();
 
+    /// The mesh renderers on and below it, inactive ones too, some perhaps destroyed since. They are gathered again
+    /// only once one has come below it or left, not in every frame: a body's tree of bones is large.
+    std::span<const Ref<MeshRenderer>> Renderers();
+    /// Tells those that are enabled that a mesh renderer may have come below one of them, or left one.
+    static void RenderersMoved();
+
 private:
     void Awake() override { Apply(IsEnabled()); }
     void OnEnable() override;
@@ -26,6 +35,9 @@ private:
     /// For a marker, whose shape and colour are what say what it is: a blue fill in the shape of the leaves that hide
     /// an arrow reads as blue leaves.
     bool _ownColours = false;
+
+    std::vector<Ref<MeshRenderer>> _renderers;
+    bool _isGathered = false;
 
     ENGINE_COMPONENT(SeenThrough, Component, _ownColours)
 };

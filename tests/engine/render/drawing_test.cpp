@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/context.h"
@@ -353,6 +355,33 @@ TEST_F(DrawingTest, ABodyThatIsSeenThroughShowsItsSilhouetteWhereSomethingSolidH
     EXPECT_THAT(SeenAt({-1, 0.5f, 0}), IsAbout(SKY));
     seenThrough->SetEnabled(false);
     EXPECT_THAT(SeenAt({1, 0.5f, 0}), IsAbout(GREEN));
+}
+
+// What a body that is kept in sight is drawn with is gathered once, and again when a renderer comes below it, leaves
+// it or is made below it; one that is destroyed drops out.
+TEST_F(DrawingTest, ABodySeenThroughKnowsItsRenderersAsTheyComeAndGo) {
+    MeshRenderer& body = Flag({0, 0, 0});
+    SeenThrough& keeper = *body.GetObject().AddComponent<SeenThrough>();
+    MeshRenderer& carried = Flag({4, 0, 0});
+    const auto kept = [&] {
+        std::vector<const MeshRenderer*> renderers;
+        for (const MeshRenderer* renderer : keeper.Renderers()) {
+            if (renderer) renderers.push_back(renderer);
+        }
+        return renderers;
+    };
+    EXPECT_THAT(kept(), testing::ElementsAre(&body));
+    carried.GetTransform().SetParent(&body.GetTransform());
+    EXPECT_THAT(kept(), testing::UnorderedElementsAre(&body, &carried));
+    carried.GetTransform().SetParent(nullptr);
+    EXPECT_THAT(kept(), testing::ElementsAre(&body));
+
+    SceneObject& made = *Instantiate(carried.GetObject(), &body.GetTransform());
+    Step();
+    EXPECT_THAT(kept(), testing::UnorderedElementsAre(&body, made.GetComponent<MeshRenderer>()));
+    Destroy(&made);
+    Step();
+    EXPECT_THAT(kept(), testing::ElementsAre(&body));
 }
 
 TEST_F(DrawingTest, AnOverlayShowsATextureThatWasRewrittenAfterItWasDrawn) {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "characters/enemies/enemy_character.h"
 #include "characters/items/drop_item_emitter.h"
 #include "characters/player/playable_character.h"
 #include "characters/player/wall_slide.h"
@@ -270,6 +271,62 @@ TEST_F(TheField, ABigCreatureInFrontFadesForTheDinosaurAndComesBack) {
     expectGradual(back, "coming back");
     EXPECT_EQ(back.back().second, 1.0f);
 }
+
+/// A creature that was seen to hide the dinosaur in plays, and how far behind it the dinosaur stops.
+struct Cover {
+    std::string_view creature;
+    float behind = 0;
+
+    friend void PrintTo(const Cover& cover, std::ostream* out) { *out << cover.creature; }
+};
+
+/// A creature that fades in front of the first level's small dinosaur.
+class AFadeInFront : public TheField, public testing::WithParamInterface<Cover> {};
+
+// Most of the dinosaur can be made out in every frame of a fade, from the frame in which it stops behind the creature
+// until that has faded, and from the frame in which it walks off until the creature is whole again: by its silhouette
+// while the creature is still mostly there, and through it once it is faint. Through a creature that has only begun to
+// fade, the dinosaur's own colours are too faint to make out.
+TEST_P(AFadeInFront, KeepsTheDinosaurInSightInEveryFrame) {
+    const Vector3 beast = Spot(1, "Arena");
+    BootWithAGuard(1, GetParam().creature, beast);
+    CharacterBase::SetCanDamage(false);  // A fight would turn the dinosaur red, and then end the fade.
+    StepSeconds(1);
+    const FadesInFront& fader =
+        *Ref(Scene::FindAll<EnemyCharacter>().at(0)->GetObject().GetComponentInChildren<FadesInFront>());
+    const Vector3 away = Math::Normalize(Math::Flat(Camera::Main()->GetTransform().Forward()));
+    const Vector3 behind = beast + away * GetParam().behind;
+    const Vector3 before = beast - away * 12.0f;
+    Teleport(behind);
+    KeepInSight(false);
+    const std::optional<Testing::Sight> hidden = Testing::LookAt(Player().GetObject());
+    ASSERT_TRUE(hidden);
+    EXPECT_LT(hidden->amongMeshes, 0.6) << "the creature must stand in front for this spot to tell anything";
+    Teleport(before);
+    KeepInSight(true);
+    ASSERT_EQ(fader.Fade(), 0.0f);
+
+    // Each frame until the fade has run its course.
+    const auto follow = [&](Vector3 place, float until, std::string_view what) {
+        Player().GetTransform().SetPosition(place);
+        for (int frame = 0; frame < 40; ++frame) {
+            Step();
+            const std::optional<Testing::Sight> sight = Testing::LookAt(Player().GetObject());
+            ASSERT_TRUE(sight) << what << ", frame " << frame;
+            EXPECT_GE(sight->amongMeshes, 0.7) << what << ", frame " << frame << ", fade " << fader.Fade();
+            EXPECT_GE(sight->legibleAmongMeshes, 0.7) << what << ", frame " << frame << ", fade " << fader.Fade();
+            if (fader.Fade() == until) return;
+        }
+        ADD_FAILURE() << what << " never ends";
+    };
+    follow(behind, 1.0f, "fading");
+    follow(before, 0.0f, "coming back");
+}
+
+// The blue long-neck, and the shore's blue champion.
+INSTANTIATE_TEST_SUITE_P(TheField, AFadeInFront,
+                         testing::Values(Cover{"Brachiosaurus", 2.0f}, Cover{"Special_Plesiosaurus", 1.0f}),
+                         [](const auto& info) { return std::string(info.param.creature); });
 
 // In a fight, an enemy of its own size that stands between it and the camera: without the silhouette the dinosaur is
 // mostly hidden at each of these spots, so they show whether creatures count among what hides it.

@@ -357,6 +357,34 @@ TEST_F(DrawingTest, ABodyThatIsSeenThroughShowsItsSilhouetteWhereSomethingSolidH
     EXPECT_THAT(SeenAt({1, 0.5f, 0}), IsAbout(GREEN));
 }
 
+// A body in front of one that is kept in sight fades. While it is still mostly there, it hides the kept one as a solid
+// body does, so that the silhouette shows over it, and it is thinned only around that; once faint, the kept one shows
+// through it in its own colours.
+TEST_F(DrawingTest, ABodyThatFadesInFrontOfOneSeenThroughShowsItsSilhouetteUntilItIsFaint) {
+    constexpr Color32 SILHOUETTE{46, 77, 168};
+    WriteAsset("Green.material.yaml", R"({shader: Unlit, _Color: "#00ff00"})");
+    Flag({0, 0, 0}).GetObject().AddComponent<SeenThrough>();
+    MeshRenderer& cover = Flag({0, 0, -2}, "material: Green");
+    cover.GetTransform().SetLocalScale({1, 0.5f, 1});
+    const Vector3 overBody{1, 0.5f, 0};
+    const Vector3 overSky{1.9f, 0.2f, -2};  // Nearer the camera, the cover is drawn wider than the body.
+    const auto mix = [](Color32 over, Color32 under, float opacity) {
+        const auto channel = [&](int a, int b) {
+            return static_cast<std::uint8_t>(std::lround(a * opacity + b * (1 - opacity)));
+        };
+        return Color32(channel(over.r, under.r), channel(over.g, under.g), channel(over.b, under.b));
+    };
+    // Steps in which fades are drawn.
+    for (const float opacity : {0.875f, 0.625f}) {
+        cover.SetOpacity(opacity);
+        EXPECT_THAT(SeenAt(overBody), IsAbout(SILHOUETTE)) << opacity;
+        EXPECT_THAT(SeenAt(overSky), IsAbout(mix(GREEN, SKY, opacity))) << opacity;
+    }
+    cover.SetOpacity(0.375f);
+    EXPECT_THAT(SeenAt(overBody), IsAbout(mix(GREEN, RED, 0.375f)));
+    EXPECT_THAT(SeenAt(overSky), IsAbout(mix(GREEN, SKY, 0.375f)));
+}
+
 // What a body that is kept in sight is drawn with is gathered once, and again when a renderer comes below it, leaves
 // it or is made below it; one that is destroyed drops out.
 TEST_F(DrawingTest, ABodySeenThroughKnowsItsRenderersAsTheyComeAndGo) {

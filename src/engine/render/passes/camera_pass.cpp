@@ -11,6 +11,9 @@ namespace {
 /// As a share of the view's height, so that a view has as many triangles in a window of any size.
 constexpr float UNSEEN_ERROR = 1.0f / 560.0f;
 constexpr float ROOM_FOR_OUTLINE = 0.2f;
+/// A faded body that is still more opaque than this hides what is kept in sight as a solid one does, and that shows as
+/// a silhouette over it: through a body that is mostly there, the kept one's own colours are too faint to make out.
+constexpr float HIDES_KEPT_ABOVE = 0.5f;
 
 }  // namespace
 
@@ -86,7 +89,7 @@ void CameraPass::StreamGroups(const Frustum& frustum) {
         if (indexCount == 0) continue;
         const MeshBatch batch{group.surface, &_streamed, firstIndex, indexCount, _view.position};
         if (group.surface.opacity < 1.0f) {
-            _faded.push_back({group.depth, batch});
+            _faded.push_back({group.depth, batch, group.surface.opacity > HIDES_KEPT_ABOVE});
         } else if (group.surface.material->IsSolid()) {
             _batches.push_back(batch);
         } else {
@@ -124,6 +127,9 @@ void CameraPass::DrawSolid() {
             // A see-through part of solid scenery has no single depth; it counts as behind everything.
             Enqueue({material.Order(), std::numeric_limits<float>::max(), batch});
         }
+    }
+    for (const Faded& faded : _faded) {
+        if (faded.hidesKept) _painter.DrawDepth(faded.batch);
     }
     if (isAnySeenThrough) DrawSilhouettes();
     if (isAnyUnderfoot) DrawUnderfoot(isAnySeenThrough);
@@ -167,11 +173,17 @@ void CameraPass::DrawWithOutlines(bool Surface::* kind) {
     }
 }
 
-// A faded body is drawn over everything solid, even over what is kept in sight behind it, which therefore shows
-// through it in its own colours rather than as a silhouette. Far ones first, so that a near one is seen over them.
+// A faint body is drawn over everything solid, even over what is kept in sight behind it, which therefore shows
+// through it in its own colours rather than as a silhouette. One that has only begun to fade hides it as a solid one
+// does, and keeps off the silhouette, which is marked. Far ones first, so that a near one is seen over them.
 void CameraPass::DrawFaded() {
     std::ranges::sort(_faded, std::ranges::greater{}, &Faded::depth);
-    for (const Faded& faded : _faded) _painter.DrawFaded(faded.batch);
+    for (const Faded& faded : _faded) {
+        if (!faded.hidesKept) _painter.DrawDepth(faded.batch);
+        _painter.SetKeepingOffMarks(faded.hidesKept);
+        _painter.DrawFaded(faded.batch);
+    }
+    _painter.SetKeepingOffMarks(false);
 }
 
 void CameraPass::DrawSeeThrough() {

@@ -39,6 +39,7 @@ private:
     struct Faded {
         float depth = 0.0f;
         MeshBatch batch;
+        bool hidesKept = false;  ///< Its depth is drawn with the solid ones', and what it hides shows as a silhouette.
     };
 
     struct SeeThrough {

@@ -99,16 +99,17 @@ void Painter::DrawOutline(const MeshBatch& batch) {
     DrawOutlineAs(batch, 1.0f);
 }
 
-void Painter::DrawFaded(const MeshBatch& batch) {
-    // First the depth alone, through the vertex shader that draws it next, so that the two agree on every pixel's
-    // depth.
+void Painter::DrawDepth(const MeshBatch& batch) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     DrawMeshAs(batch, 1.0f);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    _stats.outlineTriangles += static_cast<int>(batch.indexCount / 3);
+}
+
+void Painter::DrawFaded(const MeshBatch& batch) {
     const float opacity = batch.surface.opacity;
     DrawMeshAs(batch, opacity);
     _stats.triangles += static_cast<int>(batch.indexCount / 3);
-    _stats.outlineTriangles += static_cast<int>(batch.indexCount / 3);
     if (batch.surface.outlined) DrawOutlineAs(batch, opacity);
 }
 

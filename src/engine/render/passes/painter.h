@@ -34,8 +34,10 @@ public:
 
     void DrawMesh(const MeshBatch& batch);
     void DrawOutline(const MeshBatch& batch);
-    /// A batch whose surface's opacity is below 1, with its outline, over what is drawn already: only its nearest
-    /// side, so that its far side does not show through it.
+    /// Only the depth of a batch, through the vertex shader that draws it later, so that the two agree on every pixel.
+    void DrawDepth(const MeshBatch& batch);
+    /// A batch whose surface's opacity is below 1, with its outline, over what is drawn already, once its depth is:
+    /// only its nearest side, so that its far side does not show through it.
     void DrawFaded(const MeshBatch& batch);
     /// The outline and the inside of a silhouette, drawn only where something solid is already in front.
     void DrawHiddenEdge(const MeshBatch& batch);

@@ -17,6 +17,7 @@
 #include "engine/scene/transform.h"
 #include "frame_times.h"
 #include "session/progress/user_data.h"
+#include "session/screen_manager.h"
 #include "support/player/scripted_player.h"
 #include "support/sight.h"
 
@@ -70,12 +71,14 @@ double TakePeakMegabytes() {
 /// look, looking at the same game every fifteen seconds (or as often as the first argument says, in frames), and then
 /// minimising it. The share is measured only when the second argument is 1: its extra pictures would count in the
 /// peak. Looks in which a creature had faded in front of the dinosaur are counted apart, with the least share of the
-/// dinosaur that looked as it does alone in them.
+/// dinosaur that looked as it does alone in them. Looks while a presentation plays or a full screen hides the field
+/// are passed over: the dinosaur is not to be seen then.
 void ViewsOfAPlaythrough(benchmark::State& state) {
     Bench::Game game;
     RenderStats most;
     Testing::Sight least;
     int looks = 0;
+    int passedOver = 0;
     int hiddenLooks = 0;     // Less than 70 % seen among the meshes.
     int illegibleLooks = 0;  // Less than 70 % made out among the meshes.
     int fadedLooks = 0;      // With a creature faded in front of the dinosaur.
@@ -113,6 +116,13 @@ void ViewsOfAPlaythrough(benchmark::State& state) {
             state.counters[fmt::format("peak_MB_{}", level)] = PeakMegabytes();
         const Tarnwick::GameManagerField& field = game.Field();
         if (!field.Player || !measuresSight) return;
+        const char* folder = std::getenv("TARNWICK_SCREENSHOTS");
+        if (Global<RenderWorld>().WorldRested() || Tarnwick::ScreenManager::IsPlaying()) {
+            ++passedOver;
+            if (folder)
+                Global<RenderWorld>().Screenshot().SavePng(fmt::format("{}/passed_over_{}.png", folder, passedOver));
+            return;
+        }
         const auto sight = Testing::LookAt(field.Player->GetObject());
         if (!sight) return;
         ++looks;
@@ -124,7 +134,6 @@ void ViewsOfAPlaythrough(benchmark::State& state) {
             ++fadedLooks;
             leastItselfWhenFaded = std::min(leastItselfWhenFaded, sight->asItselfAmongMeshes);
         }
-        const char* folder = std::getenv("TARNWICK_SCREENSHOTS");
         if (sight->amongMeshes < 0.7) {
             ++hiddenLooks;
             if (folder) {
@@ -145,6 +154,7 @@ void ViewsOfAPlaythrough(benchmark::State& state) {
     state.counters["triangles"] = most.triangles;
     state.counters["batches"] = most.batches;
     state.counters["looks"] = looks;
+    state.counters["looks_passed_over"] = passedOver;
     state.counters["least_seen"] = least.amongMeshes;
     state.counters["least_seen_with_effects"] = least.amongAll;
     state.counters["looks_under_70"] = hiddenLooks;

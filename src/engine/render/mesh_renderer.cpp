@@ -67,7 +67,8 @@ void MeshRenderer::OnFieldsChanged() {
 }
 
 void MeshRenderer::Awake() {
-    if (GetObject().GetComponentInParent<SeenThrough>()) SeenThrough::RenderersMoved();
+    // Scenery, the most of them, is never kept in sight.
+    if (!_static && GetObject().GetComponentInParent<SeenThrough>()) SeenThrough::RenderersMoved();
 }
 
 void MeshRenderer::OnParentChanged() {

@@ -211,11 +211,13 @@ float OnboardingGuideHands::Hidden(const Rect& target, const Around& around) con
     const float gloveArea = glove.width * glove.height;
     float hidden = SharedArea(glove, target);
     // A word that is partly hidden cannot be read, dimmed or not: each text touched outweighs the rest of what a pose
-    // can cost (see `TEXT_TOUCHED`).
+    // can cost (see `TEXT_TOUCHED`). A glove that only leans on a letter touches it too.
+    const float clearance = TEXT_CLEARANCE * Screen::LayoutScale();
+    const Rect reach = Rect::FromCorners(glove.Min() - clearance, glove.Max() + clearance);
     for (const Around::Text& text : around.texts) {
-        if (SharedArea(glove, text.box) == 0) continue;
+        if (SharedArea(reach, text.box) == 0) continue;
         float covered = 0;
-        for (const Rect& letter : text.letters) covered += SharedArea(glove, letter);
+        for (const Rect& letter : text.letters) covered += SharedArea(reach, letter);
         if (covered > 0) hidden += covered + TEXT_TOUCHED * gloveArea;
     }
     // A glove on another button seems to point at that one, but leaves its words to be read, which matter more.

@@ -61,6 +61,9 @@ public:
     void ShowHand(EGuideHandType type, const Engine::RectTransform& target);
     void HideHand();
 
+    /// How far, in units of the layout, the glove keeps from every letter: nearer, it seems to rest on the word.
+    static constexpr float TEXT_CLEARANCE = 10;
+
 private:
     /// Within this of the right edge of the screen the hand is mirrored: too little of the glove would be seen there.
     /// The wrist may be cut by the edge.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <span>
 
 #include "engine/animation/clip_player.h"
 #include "engine/core/text.h"
@@ -56,7 +57,7 @@ std::vector<TapMoment> TapMoments(const SceneObject& glove) {
     const PropertyClip* tap = player ? player->PlayingClip() : nullptr;
     std::vector<const PropertyTrack*> tracks;
     std::vector<float> times;
-    for (const PropertyTrack& track : tap ? tap->tracks : std::vector<PropertyTrack>{}) {
+    for (const PropertyTrack& track : tap ? std::span(tap->tracks) : std::span<const PropertyTrack>()) {
         if (track.address.path != "." || (track.address.kind != EKind::Scale && track.address.kind != EKind::Offset))
             continue;
         tracks.push_back(&track);
@@ -290,17 +291,16 @@ OnboardingGuideHands::Pose OnboardingGuideHands::PoseFor(const RectTransform& ta
     const Vector3 tapScale = tapping.LocalScale();
     const Vector2 tapLift = tapping.AnchoredPosition();
     const std::vector<TapMoment> moments = TapMoments(*glove);
+    const Vector2 gloveSize = tapping.LocalRect().Size() * Screen::LayoutScale();
+    const float betterBy = BETTER_BY * gloveSize.x * gloveSize.y;
     std::array<float, std::size(poses)> hidden{};
     std::size_t best = 0;
-    float betterBy = 0;
     for (std::size_t i = 0; i < std::size(poses); ++i) {
         Place(poses[i]);
         for (const TapMoment& moment : moments) {
             tapping.SetLocalScale(Vector3(moment.scale, 1));
             tapping.SetAnchoredPosition(moment.lift);
-            const Rect box = DrawnBox(tapping);
-            betterBy = std::max(betterBy, BETTER_BY * box.width * box.height);
-            hidden[i] = std::max(hidden[i], Hidden(box, targetBox, around));
+            hidden[i] = std::max(hidden[i], Hidden(DrawnBox(tapping), targetBox, around));
         }
         if (hidden[i] < hidden[best] - betterBy) best = i;
     }

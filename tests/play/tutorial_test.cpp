@@ -52,6 +52,8 @@ protected:
 };
 
 TEST_F(LongTutorial, LeadsANewPlayerThroughEveryStep) {
+    // The player reads each pointing before tapping, so that the screens' check sees the ring and the hand.
+    habits.readsThePointing = true;
     PlayTutorial([] {});
 }
 

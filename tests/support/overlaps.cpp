@@ -29,6 +29,7 @@
 #include "ui/texts/damage_text.h"
 #include "ui/texts/exp_text.h"
 #include "ui/texts/kept_clear.h"
+#include "world/tutorial/onboarding_guide_hands.h"
 
 namespace Testing {
 namespace {
@@ -458,6 +459,11 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
     const auto isPointedAt = [](const DrawnPiece& pointer, const DrawnPiece& other) {
         return !other.isText && (IsWithin(*pointer.object, HAND) || IsWithin(*pointer.object, HIGHLIGHT));
     };
+    // A hand that only leans on a word seems to cover it: it keeps a little apart from every letter.
+    const float handClearance = Tarnwick::OnboardingGuideHands::TEXT_CLEARANCE * Screen::LayoutScale();
+    const auto isHandOn = [&](const DrawnPiece& hand, const DrawnPiece& text) {
+        return text.isText && IsWithin(*hand.object, HAND) && Depth(hand.corners, text.corners) > -handClearance;
+    };
     std::vector<std::string> found = PiecesOverTheirButtonsDim();
     // What rides on a creature roams under the overlay, but never over the player's dinosaur, which the player must
     // always see; nor does a countdown on the ground lie over it.
@@ -500,6 +506,11 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
                                             [&](std::string_view bar) { return IsWithin(*overlay.object, bar); });
             };
             if (roamsUnder(pieces[i], pieces[j]) || roamsUnder(pieces[j], pieces[i])) continue;
+            if (isHandOn(pieces[i], pieces[j]) || isHandOn(pieces[j], pieces[i])) {
+                found.push_back(fmt::format("{} at {} and {} at {}, fewer than {:.0f} pixels apart", pieces[i].path,
+                                            Describe(a), pieces[j].path, Describe(b), handClearance));
+                continue;
+            }
             if (isPointedAt(pieces[i], pieces[j]) || isPointedAt(pieces[j], pieces[i])) continue;
             if (Depth(pieces[i].corners, pieces[j].corners) < LEAST_OVERLAP || isOnePicture(pieces[i], pieces[j]) ||
                 isMeant(pieces[i], pieces[j]))

@@ -47,7 +47,8 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims = false);
 /// The overlaps of the game's own screens that are meant, each with the reason.
 extern const std::vector<MeantOverlap> MEANT_OVERLAPS;
 
-/// Each pair of drawn pieces that cover some of the same pixels and are not meant to, each piece that rides on a
+/// Each pair of drawn pieces that cover some of the same pixels and are not meant to, each text that the tutorial's
+/// hand comes nearer than its clearance (`OnboardingGuideHands::TEXT_CLEARANCE`), each piece that rides on a
 /// creature over the player's dinosaur, each pair of pieces of two riders over the field that lie on each other (two
 /// creatures' panels, a hit's number, a countdown on the ground), and each piece of such a rider that the screen's edge
 /// cuts, as one line that names them and their rectangles; empty if there is none. A creature's gauge counts over the

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <limits>
 
 #include "data/save/file_save_util.h"
@@ -406,28 +408,50 @@ TEST_F(TutorialOverlay, TheGloveLiesOnNoOtherButtonOfAList) {
     Testing::Screenshot("glove_in_a_list");
 }
 
-TEST_F(TutorialOverlay, TheGloveMovesOffACaptionThatComesUpAfterIt) {
-    // A slot beside the card pointed at opens as the hand comes, and only then shows its caption where the glove lies.
-    const SceneObject& sheet = Spawn(R"(
-        components: {Canvas: {order: 8}}
-        children:
-          - {name: Card, rect: {pos: [0, 0], size: [200, 240]}, components: {Button: {}}}
-          - {name: Caption, active: false, rect: {pos: [-165, -60], size: [130, 100]},
-             components: {Text: {text: Empty, size: 48}}})");
-    const Button* card = sheet.Find("Card")->GetComponent<Button>();
-    OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Normal, card->GetRectTransform());
-    StepSeconds(0.5);
-    // The card settles a pixel lower, as a list does, and the hand with it.
-    Transform& settling = card->GetTransform();
-    settling.SetLocalPosition(settling.LocalPosition() - Vector3(0, 1, 0));
-    Step(2);
-    SceneObject& caption = *sheet.Find("Caption");
-    ASSERT_TRUE(OnScreen(caption.GetRectTransform()).Overlaps(GloveBox())) << "the glove lies where it comes up";
-    caption.SetActive(true);
-    Step(2);
-    ExpectTheGloveOff(sheet, {"Caption"});
-    EXPECT_TRUE(PointsAtItsEdge(card));
-    Testing::Screenshot("glove_off_a_new_caption");
+TEST_F(TutorialOverlay, TheGloveMovesOffATextThatComesUpGrowsOrSlidesUnderItAfterIt) {
+    // A slot beside the card pointed at opens as the hand comes, and only then shows its caption where the glove lies;
+    // or its caption is there but empty, and then is written; or it stands aside, and slides in. The hand keeps what it
+    // gathered around the target while nothing changes there, so each change must be seen.
+    const struct {
+        const char* name;
+        const char* caption;
+        void (*change)(SceneObject& caption);
+    } cases[] = {
+        {"comes up", R"({name: Caption, active: false, rect: {pos: [-165, -60], size: [130, 100]},
+                         components: {Text: {text: Empty, size: 48}}})",
+         [](SceneObject& caption) { caption.SetActive(true); }},
+        {"is written", R"({name: Caption, rect: {pos: [-165, -60], size: [130, 100]},
+                           components: {Text: {text: "", size: 48}}})",
+         [](SceneObject& caption) { caption.GetComponent<Label>()->SetText("Empty"); }},
+        {"slides in", R"({name: Caption, rect: {pos: [-165, 400], size: [130, 100]},
+                          components: {Text: {text: Empty, size: 48}}})",
+         [](SceneObject& caption) { caption.GetRectTransform().SetAnchoredPosition({-165, -60}); }},
+    };
+    for (const auto& [name, yaml, change] : cases) {
+        SCOPED_TRACE(name);
+        SceneObject& sheet = Spawn(fmt::format(R"(
+            components: {{Canvas: {{order: 8}}}}
+            children:
+              - {{name: Card, rect: {{pos: [0, 0], size: [200, 240]}}, components: {{Button: {{}}}}}}
+              - {})",
+                                               yaml));
+        const Button* card = sheet.Find("Card")->GetComponent<Button>();
+        OnboardingManager::GuideHands()->ShowHand(EGuideHandType::Normal, card->GetRectTransform());
+        StepSeconds(0.5);
+        SceneObject& caption = *sheet.Find("Caption");
+        const Vector2 at = UITarget(card).Center() + Vector2(-165, -60) * Screen::LayoutScale();
+        const Vector2 half = Vector2(65, 50) * Screen::LayoutScale();
+        const Rect comesTo = Rect::FromCorners(at - half, at + half);
+        ASSERT_TRUE(comesTo.Overlaps(GloveBox())) << "the glove lies where the caption comes";
+        change(caption);
+        Step(2);
+        ExpectTheGloveOff(sheet, {"Caption"});
+        EXPECT_TRUE(PointsAtItsEdge(card));
+        Testing::Screenshot(fmt::format("glove_off_a_caption_that_{}", name));
+        OnboardingManager::GuideHands()->HideHand();
+        Destroy(&sheet);
+        Step();
+    }
 }
 
 TEST_F(TutorialOverlay, TheDimNeverOutstaysItsPointing) {

@@ -18,6 +18,8 @@ public:
     void Stop();
     bool IsPlaying() const { return _clip != nullptr; }
     bool IsPlaying(std::string_view name) const { return _clip && _clip->name == name; }
+    /// The clip being played, or null.
+    const PropertyClip* PlayingClip() const { return _clip; }
 
     /// The clip of that name, or null.
     const PropertyClip* FindClip(std::string_view name) const;

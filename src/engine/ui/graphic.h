@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/ui/drawing/ui_mesh.h"
 #include "engine/ui/ui_element.h"
 
@@ -21,8 +23,13 @@ public:
     virtual float PreferredWidth() const { return LocalRect().width; }
     virtual float PreferredHeight() const { return LocalRect().height; }
 
-    void MarkMeshStale() { _isMeshStale = true; }
+    void MarkMeshStale() {
+        _isMeshStale = true;
+        ++_meshVersion;
+    }
     bool IsMeshStale() const { return _isMeshStale; }
+    /// Changes whenever the mesh may have, so that what was read from it can be checked cheaply.
+    std::uint32_t MeshVersion() const { return _meshVersion; }
     /// Rebuilds the mesh first if it is stale.
     const UIMesh& GetMesh();
     /// Lets go of the mesh's memory; it is built again when next drawn.
@@ -54,6 +61,7 @@ private:
     Color _color;
     bool _hits = true;
     bool _isMeshStale = true;
+    std::uint32_t _meshVersion = 0;
     UIMesh _mesh;
 
     ENGINE_COMPONENT(Graphic, UIElement, _color, _hits)

@@ -10,7 +10,8 @@
 
 namespace Engine {
 class CanvasGroup;
-}
+class Label;
+}  // namespace Engine
 
 namespace Tarnwick {
 
@@ -61,6 +62,9 @@ public:
     void ShowHand(EGuideHandType type, const Engine::RectTransform& target);
     void HideHand();
 
+    /// How far, in units of the layout, the glove keeps from every letter: nearer, it seems to rest on the word.
+    static constexpr float TEXT_CLEARANCE = 10;
+
 private:
     /// Within this of the right edge of the screen the hand is mirrored: too little of the glove would be seen there.
     /// The wrist may be cut by the edge.
@@ -72,7 +76,7 @@ private:
     /// The same for the glove as it is, which hangs down to the right.
     static constexpr float LEVEL_TURN = 65;
     /// The size of the glove where there is no room for the whole of it.
-    static constexpr float SMALL_GLOVE = 0.7f;
+    static constexpr float SMALL_GLOVE = 0.6f;
     /// Turns the mirrored glove to reach down from above.
     static constexpr float FROM_ABOVE_TURN = 180;
     /// Turn the glove as it is, and the mirrored one, to reach in from above on the right and on the left.
@@ -104,14 +108,49 @@ private:
         std::vector<Engine::Rect> buttons;  ///< The boxes of the other buttons.
     };
 
+    /// The pose weighed last, and what it depends on: the target, the screen, and the panel's objects, which are
+    /// looked over each frame far more cheaply than they are weighed. A pose is weighed again only once one of them
+    /// has come or gone, or one that writes or is a button has moved, resized or changed its letters.
+    class Weighed {
+    public:
+        /// Takes in the objects of the panel below `root` and what the glove must leave clear there.
+        void Gather(const Engine::SceneObject& root, const Engine::RectTransform& target,
+                    const Engine::Transform& hands);
+        /// Whether nothing that the pose depends on has changed since.
+        bool IsCurrent(const Engine::RectTransform& target, const Engine::Transform& hands) const;
+        void Forget() { *this = {}; }
+        const Around& GetAround() const { return _around; }
+
+    private:
+        struct Stamp {
+            const Engine::Transform* node;
+            /// Where the panel's object is drawn, if it writes or is a button; 0 otherwise, as its pose matters not.
+            std::uint32_t worldVersion = 0;
+            Engine::Rect rect;
+            Engine::Ref<const Engine::Label> label;
+            bool writes = false;  ///< Whether it had a label, which may since have been destroyed.
+            std::uint32_t meshVersion = 0;
+        };
+
+        void Visit(const Engine::Transform& node, const Engine::Transform& pointedAt);
+        bool Matches(const Engine::Transform& node, std::size_t& next) const;
+        /// Where the object is drawn.
+        static Stamp StampOf(const Engine::Transform& node);
+        static bool StandsAsStamped(const Stamp& stamp, const Engine::Transform& node);
+
+        Engine::Ref<const Engine::SceneObject> _root;
+        std::vector<Stamp> _stamps;  ///< Every active object of the panel, parents first.
+        Stamp _target{}, _hands{};
+        Engine::Vector2Int _screen{};
+        Around _around;
+    };
+
     void LateUpdate() override;
     void ShowHand(EGuideHandType type, Pose pose);
     void Place(Pose pose);
     Pose PoseFor(const Engine::RectTransform& target);
-    /// How much the glove, as it is placed now, hides: of the target, of the texts and buttons given, and off the
-    /// screen.
-    float Hidden(const Engine::Rect& target, const Around& around) const;
-    static Around AroundOf(const Engine::RectTransform& target, const Engine::Rect& screen);
+    /// How much a glove in that box hides: of the target, of the texts and buttons given, and off the screen.
+    float Hidden(const Engine::Rect& glove, const Engine::Rect& target, const Around& around) const;
     bool IsNearTheRightEdge(Engine::Vector3 position) const;
 
     std::vector<HandInfo> _handInfos;
@@ -119,6 +158,7 @@ private:
     Engine::Ref<const Engine::RectTransform> _target;
     /// Which of the poses that `PoseFor` weighs the hand now takes on its target.
     std::optional<std::size_t> _pose;
+    Weighed _weighed;
 
     ENGINE_COMPONENT(OnboardingGuideHands, Quillane::UIBase, _handInfos)
 };

@@ -9,6 +9,9 @@ struct Habits {
     /// Knows where everything is. Otherwise it is new to the island: it follows the tutorial's arrow while one is
     /// shown, goes for what it sees on the screen, and finds its way only home, once its cargo is full.
     bool knowsTheMap = true;
+    /// Where the tutorial points, waits until its ring and hand have come and been read before it taps, as a player
+    /// who looks first. Otherwise it taps the ring at once.
+    bool readsThePointing = false;
 };
 
 }  // namespace Testing

@@ -34,6 +34,9 @@ namespace {
 
 /// Seconds between two looks at a screen that is still playing.
 constexpr double GLANCE = 0.3;
+/// How long a player who reads the tutorial looks where it points before tapping: the ring closes in and the hand
+/// fades in within half a second, and the screen then stands still.
+constexpr double READING_TIME = 1.2;
 constexpr double LONGEST_SAVING = 100;
 
 /// What a finger that reached for the joystick would land on.
@@ -90,7 +93,16 @@ std::optional<Wish> Screens::NextAbility() const {
 bool Screens::TryWork(const SceneObject& front) {
     const SceneObject& screen = RootOf(front);
     if (const auto* tutorial = screen.GetComponent<OnboardingView>(); tutorial && tutorial->Blind()->Target()) {
-        _hands.TapAt(tutorial->Blind()->Target());
+        const RectTransform* target = tutorial->Blind()->Target();
+        if (_pointedAt != target) {
+            _pointedAt = target;
+            _pointedSince = Time::Unscaled();
+        }
+        if (_habits.readsThePointing && Time::Unscaled() - _pointedSince < READING_TIME) {
+            _hands.Wait(GLANCE);
+            return true;
+        }
+        _hands.TapAt(target);
         return true;
     }
     if (screen.GetComponent<QuestPopupView>()) return _hands.TryPress(&screen, {"BTN_Complete"});

@@ -38,6 +38,9 @@ private:
     Hands& _hands;
     Habits _habits;
     double _lastAbilityTime = 0;
+    /// What the tutorial points at, and since when.
+    Engine::Ref<const Engine::RectTransform> _pointedAt;
+    double _pointedSince = 0;
 };
 
 }  // namespace Testing

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     try {
         Engine::MainLoop loop(options);
         Engine::Scene::Load(0);
-        return loop.Run();
+        Engine::MainLoop::Exit(loop.Run());
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -1,6 +1,9 @@
 #include "support/engine_fixture.h"
 
 #include <algorithm>
+#include <atomic>
+
+#include "engine/core/files.h"
 
 namespace Testing {
 
@@ -18,6 +21,15 @@ int FramesIn(double seconds) {
 
 bool IsError(const LogLine& line) {
     return line.level > Engine::ELogLevel::Warning;
+}
+
+/// The files written while a runtime that has quit is taken apart, and the hook that was there before.
+std::atomic<int> syncsAfterQuit = 0;
+std::atomic<void (*)()> outerSyncHook = nullptr;
+
+void CountSyncAfterQuit() {
+    ++syncsAfterQuit;
+    if (const auto hook = outerSyncHook.load()) hook();
 }
 
 }  // namespace
@@ -87,8 +99,15 @@ void EngineFixture::KillAndRestart() {
 }
 
 void EngineFixture::Shutdown() {
-    if (_runtime) _runtime->Quit();
+    if (!_runtime) return;
+    _runtime->Quit();
+    // The program ends as soon as it has quit, without taking the game apart, so what would be saved while it is
+    // taken apart here would never reach the disk there.
+    syncsAfterQuit = 0;
+    outerSyncHook = Engine::Files::SetSyncHook(&CountSyncAfterQuit);
     _runtime.reset();
+    Engine::Files::SetSyncHook(outerSyncHook);
+    if (syncsAfterQuit > 0) ADD_FAILURE() << syncsAfterQuit << " files were saved after the quit";
 }
 
 void EngineFixture::Launch() {

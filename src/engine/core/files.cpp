@@ -181,8 +181,8 @@ bool CreateFolder(const std::filesystem::path& path, std::string* error) {
     return Report(code, error);
 }
 
-void SetSyncHook(void (*hook)()) {
-    syncHook = hook;
+void (*SetSyncHook(void (*hook)()))() {
+    return syncHook.exchange(hook);
 }
 
 }  // namespace Engine::Files

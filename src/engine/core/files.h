@@ -58,7 +58,7 @@ bool Delete(const std::filesystem::path& path, std::string* error = nullptr);
 bool CreateFolder(const std::filesystem::path& path, std::string* error = nullptr);
 
 /// Runs after every sync of a written file, on the thread that made it; none to stop. It lets a test or a benchmark
-/// stand in for a slow disk, or see where the syncs happen.
-void SetSyncHook(void (*hook)());
+/// stand in for a slow disk, or see where the syncs happen. Gives the hook that it replaces.
+void (*SetSyncHook(void (*hook)()))();
 
 }  // namespace Engine::Files

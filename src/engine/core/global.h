@@ -19,11 +19,16 @@ public:
 
     template <class State>
     static State& Get() {
-        static const std::size_t SLOT = NewSlot();
-        if (_current && SLOT < _current->_slots.size() && _current->_slots[SLOT]) [[likely]] {
-            return *static_cast<State*>(_current->_slots[SLOT]);
+        if (State* state = Find<State>()) [[likely]] {
+            return *state;
         }
-        return Create<State>(SLOT);
+        return Create<State>(SlotOf<State>());
+    }
+    /// The state if it has been made, without making it.
+    template <class State>
+    static State* Find() {
+        const std::size_t slot = SlotOf<State>();
+        return _current && slot < _current->_slots.size() ? static_cast<State*>(_current->_slots[slot]) : nullptr;
     }
 
     /// The states that are systems, in their order of running. May grow during a frame.
@@ -38,6 +43,11 @@ private:
         System* system;
     };
 
+    template <class State>
+    static std::size_t SlotOf() {
+        static const std::size_t SLOT = NewSlot();
+        return SLOT;
+    }
     template <class State>
     [[gnu::noinline]] static State& Create(std::size_t slot) {
         Globals& globals = Current();

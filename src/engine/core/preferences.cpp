@@ -27,8 +27,7 @@ public:
         }
     }
 
-    /// The last chance for what the disk would not take, if nothing has been set since.
-    ~Store() {
+    void SaveUnsaved() {
         if (*_isUnsaved) {
             Files::Replace(_file, Content());
         }
@@ -102,6 +101,11 @@ void Preferences::DeleteKey(std::string_view key) {
 
 void Preferences::DeleteAll() {
     Global<Store>().Clear();
+}
+
+void Preferences::SaveUnsaved() {
+    // A runtime that never read them has nothing to save.
+    if (Store* store = Globals::Find<Store>()) store->SaveUnsaved();
 }
 
 }  // namespace Engine

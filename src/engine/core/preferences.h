@@ -22,6 +22,10 @@ public:
 
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+
+    /// Writes the preferences at once if the disk would not take them the last time and nothing has been set since:
+    /// the last chance before the program ends, which the runtime gives them as it quits.
+    static void SaveUnsaved();
 };
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
@@ -58,6 +60,11 @@ int MainLoop::Run() {
     const bool isSaved = _options.screenshot.empty() || SaveScreenshot();
     _runtime.Quit();
     return isSaved ? Application::RequestedExit().value_or(EXIT_SUCCESS) : EXIT_FAILURE;
+}
+
+void MainLoop::Exit(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 bool MainLoop::ShouldQuit() const {

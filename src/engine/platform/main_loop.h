@@ -21,6 +21,10 @@ public:
     /// Runs until the window is closed, SIGINT or SIGTERM arrives, the frames are used up or the game asks; then quits
     /// the runtime and gives the exit status. A second SIGINT or SIGTERM ends the process without quitting.
     int Run();
+    /// Ends the process with `status` once `Run` has returned, without taking the game apart: by then every save is on
+    /// the disk, and the system takes back the memory, the window, the sound and the data folder's lock at once, where
+    /// freeing them object by object would cost processor time at every quit for nothing anyone sees.
+    [[noreturn]] static void Exit(int status);
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -7,8 +7,10 @@
 #include <stdexcept>
 
 #include "engine/core/application.h"
+#include "engine/core/digest.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene/resources.h"
 
@@ -26,6 +28,7 @@ struct Picture {
     std::shared_ptr<Texture> texture;
     SpriteBorder border;
     Vector2 size;
+    bool isRasterised = false;  ///< Painted by rasterising a drawing, which is slow, rather than by decoding pixels.
 };
 
 /// A texture that `decode` paints on demand. A picture that turns out to be damaged is logged and left transparent.
@@ -62,20 +65,43 @@ std::vector<float> RootNumbers(std::string_view document, std::string_view attri
     return numbers;
 }
 
-/// A drawing whose pixels are `rasterScale` times its own size, which is returned.
-std::pair<std::shared_ptr<Texture>, Vector2> TextureFromSvg(std::string document, TextureOptions options,
-                                                            float rasterScale) {
+/// The size that a drawing gives itself.
+Vector2 SizeOfSvg(std::string_view document) {
     const std::vector<float> viewBox = RootNumbers(document, "viewBox");
     const auto side = [&](std::string_view attribute, std::size_t placeInViewBox) {
         const std::vector<float> given = RootNumbers(document, attribute);
         return !given.empty() ? given[0] : viewBox.size() == 4 ? viewBox[placeInViewBox] : 0.0f;
     };
-    const float width = side("width", 2);
-    const float height = side("height", 3);
-    auto rasterise = [text = std::move(document)](int w, int h) { return Bitmap::FromSvg(text, w, h); };
-    Vector2 pixels(width, height);
-    if (std::max(width, height) > LARGE_DRAWING) pixels = glm::max(pixels * rasterScale, Vector2(1.0f));
-    return {LazyTexture(pixels.x, pixels.y, std::move(rasterise), options), {width, height}};
+    return {side("width", 2), side("height", 3)};
+}
+
+/// A drawing whose pixels are `rasterScale` times its own size. Its raster made ahead, if the build left one, is
+/// decoded instead of rasterising the drawing.
+Picture TextureFromSvg(const ResourceFile& file, std::string document, TextureOptions options, float rasterScale) {
+    const Vector2 size = SizeOfSvg(document);
+    std::optional<ResourceFile> ahead;
+    Vector2Int aheadSize(0);
+    if (const std::optional<RasterAhead> raster = RasterAheadOf(file.resourcePath, document)) {
+        static constexpr std::string_view PNG[] = {".png"};
+        ahead = Resources::Locate(raster->path, PNG);
+        aheadSize = raster->size;
+    }
+    auto rasterise = [text = std::move(document), ahead = std::move(ahead), aheadSize](int w, int h) {
+        if (ahead && aheadSize == Vector2Int(w, h)) {
+            try {
+                const std::string bytes = ahead->ReadBytes();
+                Bitmap pixels = Bitmap::FromPng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+                if (pixels.Width() == w && pixels.Height() == h) return pixels;
+            } catch (const std::exception&) {
+                // Damaged or gone since the launch: the drawing itself is still there.
+            }
+        }
+        return Bitmap::FromSvg(text, w, h);
+    };
+    const bool isRasterised = !ahead;
+    Vector2 pixels = size;
+    if (std::max(size.x, size.y) > LARGE_DRAWING) pixels = glm::max(pixels * rasterScale, Vector2(1.0f));
+    return {LazyTexture(pixels.x, pixels.y, std::move(rasterise), options), {}, size, isRasterised};
 }
 
 SpriteBorder BorderOfSvg(std::string_view document) {
@@ -124,14 +150,22 @@ Picture ReadPicture(const ResourceFile& file, TextureOptions options, float rast
             return {std::move(texture), {}, size};
         }
         SpriteBorder border = BorderOfSvg(bytes);
-        auto [texture, size] = TextureFromSvg(bytes, options, rasterScale);
-        return {std::move(texture), border, size};
+        Picture picture = TextureFromSvg(file, bytes, options, rasterScale);
+        picture.border = border;
+        return picture;
     } catch (const std::runtime_error& error) {
         throw ContentError(file.file.string() + ": " + error.what());
     }
 }
 
 }  // namespace
+
+std::optional<RasterAhead> RasterAheadOf(std::string_view resourcePath, std::string_view document) {
+    const Vector2 size = SizeOfSvg(document);
+    if (!(size.x >= 1.0f && size.y >= 1.0f) || std::max(size.x, size.y) > LARGE_DRAWING) return std::nullopt;
+    return RasterAhead{"Rasters/" + std::string(resourcePath) + "." + Text::ToHex(Digest::Md5(document)),
+                       {Math::RoundToInt(size.x), Math::RoundToInt(size.y)}};
+}
 
 std::shared_ptr<Texture> TextureFromPng(std::vector<std::uint8_t> bytes, TextureOptions options) {
     const Vector2 size = SizeOfPng(bytes);
@@ -145,11 +179,12 @@ Asset<Texture> Texture::Load(const ResourceFile& file) {
 Asset<Sprite> Sprite::Load(const ResourceFile& file) {
     // A sprite is laid out in the interface's units, so on a smaller screen a large drawing is rasterised only as
     // large as it is drawn there: fewer texels to paint, send, keep and read in every frame.
-    auto [picture, border, size] =
+    auto [picture, border, size, isRasterised] =
         ReadPicture(file, {.mipLevels = Texture::ALL_MIP_LEVELS}, std::min(Screen::LayoutScale(), 1.0f));
     auto sprite = std::make_shared<Sprite>(std::move(picture), border, size);
-    // Rasterising is slow, and a screen has dozens of drawings. A PNG is quick enough to wait until it is seen.
-    if (file.extension == ".svg") Global<SpriteAtlas>().Expect(sprite);
+    // Rasterising is slow, and a screen has dozens of drawings. A PNG, or a drawing rasterised when the game was
+    // built, is quick enough to decode when it is first seen.
+    if (isRasterised) Global<SpriteAtlas>().Expect(sprite);
     return sprite;
 }
 

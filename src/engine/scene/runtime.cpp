@@ -7,6 +7,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/preferences.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/resources.h"
@@ -116,6 +117,9 @@ void Runtime::ReleaseMemory() {
 void Runtime::Quit() {
     if (!std::exchange(_hasQuit, true)) Global<SceneGraph>().NotifyQuit();
     Files::Flush();
+    // Its reports have come with the flush, so it knows now whether the disk took the last write.
+    Preferences::SaveUnsaved();
+    Log::DeliverPending();
 }
 
 void Runtime::SetSuspended(bool isSuspended) {

@@ -26,7 +26,8 @@ public:
     /// which the next frames drawn make again.
     void SetPaused(bool isPaused);
     bool IsPaused() const { return _isPaused; }
-    /// Tells the components, once, that the program is about to end, and returns once every save is on the disk.
+    /// Tells the components, once, that the program is about to end, and returns once every save is on the disk and
+    /// every line of the log has reached its listeners.
     void Quit();
 
     /// Halts the game's clocks, updates and routines under something that covers it, while input and drawing go on.

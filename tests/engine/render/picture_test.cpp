@@ -1,4 +1,5 @@
 #include "engine/core/application.h"
+#include "engine/render/picture_files.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/texture.h"
@@ -106,6 +107,74 @@ TEST_F(PictureTest, TheAtlasKeepsPicturesApartAndOpensPagesAsItFills) {
     }
     EXPECT_THAT(pages.size(), testing::AllOf(testing::Gt(1u), testing::Le(12u)));
     EXPECT_FALSE(atlas.Pack(Bitmap(SpriteAtlas::LARGEST_SIDE + 1, 1)));
+}
+
+TEST_F(PictureTest, ADrawingRasterisedAheadIsDecodedWhileItIsUnchanged) {
+    // The raster made ahead is blue where the drawing is red, so the pixels tell which was used.
+    constexpr Color32 BLUE{0, 0, 255};
+    const auto drawing = [](int side) {
+        const std::string s = std::to_string(side);
+        return "<svg width=\"" + s + "\" height=\"" + s + "\"><rect width=\"" + s + "\" height=\"" + s +
+               "\" fill=\"#f00\"/></svg>";
+    };
+    const auto rasterAhead = [&](const std::string& path, const std::string& document, std::string_view bytes) {
+        const std::optional<RasterAhead> raster = RasterAheadOf(path, document);
+        if (raster) WriteAsset(raster->path + ".png", bytes);
+        return raster.has_value();
+    };
+    const std::vector<std::uint8_t> blue = Bitmap(8, 8, BLUE).ToPng();
+    const std::string bluePng(blue.begin(), blue.end());
+    const std::vector<std::uint8_t> narrow = Bitmap(4, 8, BLUE).ToPng();
+    const std::string narrowPng(narrow.begin(), narrow.end());
+
+    struct Case {
+        const char* name;
+        bool isAhead;
+        Color32 expected;
+    };
+    const Case cases[] = {{"Unchanged", true, BLUE},
+                          {"Edited", false, RED},
+                          {"Damaged", false, RED},
+                          {"OfAnotherSize", false, RED},
+                          {"Large", false, RED}};
+    for (const Case& test : cases) {
+        const std::string name = test.name;
+        const int side = name == "Large" ? 600 : 8;
+        const std::string document = drawing(side);
+        if (name == "Unchanged") ASSERT_TRUE(rasterAhead(name, document, bluePng));
+        if (name == "Edited") ASSERT_TRUE(rasterAhead(name, drawing(side) + " ", bluePng));
+        if (name == "Damaged") ASSERT_TRUE(rasterAhead(name, document, bluePng.substr(0, 40)));
+        if (name == "OfAnotherSize") ASSERT_TRUE(rasterAhead(name, document, narrowPng));
+        if (name == "Large") EXPECT_FALSE(rasterAhead(name, document, bluePng));
+        WriteAsset(name + ".svg", document);
+
+        const Asset<Sprite> sprite = Resources::Load<Sprite>(name);
+        ASSERT_TRUE(sprite) << name;
+        const Bitmap& pixels = sprite->Picture()->Pixels();
+        EXPECT_EQ(pixels.At(1, 1), test.expected) << name;
+        if (side == 8) EXPECT_EQ(pixels.Width(), side) << name;
+    }
+}
+
+TEST_F(PictureTest, EveryDrawingOfTheGameRasterisedAtItsOwnSizeWasRasterisedAheadAlike) {
+    int ahead = 0;
+    for (const std::string& path : Resources::List("", ".svg")) {
+        static constexpr std::string_view SVG[] = {".svg"};
+        const std::string document = Resources::Locate(path, SVG).value().ReadBytes();
+        const std::optional<RasterAhead> raster = RasterAheadOf(path, document);
+        if (!raster) continue;
+        static constexpr std::string_view PNG[] = {".png"};
+        const std::optional<ResourceFile> file = Resources::Locate(raster->path, PNG);
+        ASSERT_TRUE(file) << path << " has no raster made ahead";
+        const std::string bytes = file->ReadBytes();
+        const Bitmap decoded = Bitmap::FromPng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        const Bitmap rasterised = Bitmap::FromSvg(document, raster->size.x, raster->size.y);
+        ASSERT_EQ(decoded.Width(), rasterised.Width()) << path;
+        ASSERT_EQ(decoded.Height(), rasterised.Height()) << path;
+        EXPECT_TRUE(std::ranges::equal(decoded.Pixels(), rasterised.Pixels())) << path;
+        ++ahead;
+    }
+    EXPECT_GT(ahead, 100);
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+// Rasterises ahead every drawing that the game always rasterises at its own size, so that a launch decodes a PNG
+// rather than rasterising it: bake_rasters OUTPUT ASSETS
+//
+// Each raster is named by the drawing's path and digest, which is how the game finds it and how an edited drawing
+// finds none. Rasters of drawings that are no longer there are left out, since the folder is made anew.
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "engine/core/files.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/picture_files.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: bake_rasters OUTPUT ASSETS\n";
+        return 2;
+    }
+    try {
+        const fs::path output = argv[1];
+        const fs::path assets = argv[2];
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".svg") continue;
+            std::string reason;
+            const std::optional<std::string> document = Engine::Files::Read(entry.path(), &reason);
+            if (!document) throw std::runtime_error(entry.path().string() + ": " + reason);
+            const fs::path relative = entry.path().lexically_relative(assets).replace_extension();
+            std::optional<Engine::RasterAhead> raster;
+            try {
+                raster = Engine::RasterAheadOf(relative.generic_string(), *document);
+            } catch (const std::runtime_error&) {
+                continue;  // The game reports a drawing without a size where it is read.
+            }
+            if (!raster) continue;
+            const fs::path file = (output / raster->path).concat(".png");
+            fs::create_directories(file.parent_path());
+            Engine::Bitmap::FromSvg(*document, raster->size.x, raster->size.y).SavePng(file);
+        }
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}

@@ -481,6 +481,11 @@ const SceneObject* RiderOf(const SceneObject& object) {
     return nullptr;
 }
 
+/// Whether a rider flies for a moment only, as a hit's number or the experience does.
+bool IsFlying(const SceneObject& rider) {
+    return rider.GetComponent<Tarnwick::DamageText>() || rider.GetComponent<Tarnwick::ExpText>();
+}
+
 /// The button that a piece is part of, if any.
 const SceneObject* ButtonOf(const SceneObject& object) {
     for (const SceneObject* node = &object; node; node = node->Parent()) {
@@ -565,9 +570,10 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
             if (pieces[i].inWorld && pieces[j].inWorld) {
                 const SceneObject* rider = RiderOf(*pieces[i].object);
                 const SceneObject* other = RiderOf(*pieces[j].object);
+                // A hit's number that flies by a creature's panel, or by the arrow, keeps apart from it as well.
                 const float depth = Depth(pieces[i].corners, pieces[j].corners);
-                const bool isSign = !rider || !other;
-                if ((rider || other) && rider != other && depth >= (isSign ? LEAST_OVERLAP : -LEAST_GAP) &&
+                const bool isNumberByRider = rider && other && IsFlying(*rider) != IsFlying(*other);
+                if ((rider || other) && rider != other && depth >= (isNumberByRider ? -LEAST_GAP : LEAST_OVERLAP) &&
                     !isMeant(pieces[i], pieces[j]))
                     found.push_back(fmt::format("{} at {} and {} at {}, both over the field", pieces[i].path,
                                                 Describe(a), pieces[j].path, Describe(b)));

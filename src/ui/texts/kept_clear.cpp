@@ -26,6 +26,8 @@ struct State {
 
 std::optional<Rect> BoxOfPointer(const SceneObject& pointer, const Camera& camera) {
     if (!pointer.IsActiveInScene()) return std::nullopt;
+    const CameraView view = camera.View();
+    const Vector2Int pixels = camera.PixelSize();
     Bounds drawn;
     for (const MeshRenderer* renderer : pointer.GetComponentsInChildren<MeshRenderer>()) {
         if (!renderer->IsEnabled() || !renderer->HasBounds()) continue;
@@ -34,7 +36,7 @@ std::optional<Rect> BoxOfPointer(const SceneObject& pointer, const Camera& camer
             Vector3 point = box.center;
             for (std::size_t axis = 0; axis < 3; ++axis)
                 point += box.reach[axis] * ((corner >> axis) & 1 ? 1.0f : -1.0f);
-            const Vector3 pixel = camera.WorldToScreenPoint(point);
+            const Vector3 pixel = Camera::ScreenPointOf(view, pixels, point);
             if (!(pixel.z > 0)) return std::nullopt;
             drawn.Include(Vector3(Vector2(pixel), 0));
         }
@@ -295,8 +297,9 @@ std::optional<Rect> LiftedClear::DrawnBox() const {
     visit(visit, GetTransform(), 1, false);
     if (corners.empty()) return std::nullopt;
     Bounds drawn;
+    const Vector2Int pixels = camera.PixelSize();
     for (const Vector3& corner : corners) {
-        const Vector3 pixel = camera.WorldToScreenPoint(corner);
+        const Vector3 pixel = Camera::ScreenPointOf(view, pixels, corner);
         if (!(pixel.z > 0)) return std::nullopt;
         drawn.Include(Vector3(Vector2(pixel), 0));
     }

@@ -33,11 +33,11 @@ void HideOwnCanvas(Component& owner, bool& isHiddenNow, bool isHidden) {
         graphic->SetEnabled(!isHidden);
 }
 
-/// The upright box round a sprite's corners as the camera draws it, taken to screen pixels.
+/// The upright box round a sprite's corners as a camera with this view draws it, taken to screen pixels.
 template <class ToScreen>
-std::optional<Rect> ScreenBox(const SpriteRenderer& sprite, const Camera& camera, ToScreen toScreen) {
+std::optional<Rect> ScreenBox(const SpriteRenderer& sprite, const CameraView& view, ToScreen toScreen) {
     Vector2 low(std::numeric_limits<float>::infinity()), high(-std::numeric_limits<float>::infinity());
-    for (const Vector3& corner : sprite.WorldCorners(camera.View())) {
+    for (const Vector3& corner : sprite.WorldCorners(view)) {
         const std::optional<Vector2> pixel = toScreen(corner);
         if (!pixel) return std::nullopt;
         low = glm::min(low, *pixel);
@@ -69,6 +69,12 @@ struct State : System {
 
     /// The covers' boxes as found for this frame's batches; none outside them.
     const std::vector<SeenCover>* BatchedCovers();
+    /// The camera's view, taken once for this frame's batches, which the camera does not move in; taken afresh outside
+    /// them.
+    const CameraView& ViewOf(const Camera& camera);
+    CameraView view;
+    const Camera* viewCamera = nullptr;
+    std::int64_t viewFrame = -1;
     std::vector<Rect> riders;
     /// The signs to look at again as the riders move; kept between frames for its room.
     std::vector<FieldLabel*> signsToLookAt;
@@ -192,6 +198,16 @@ const std::vector<SeenCover>* State::BatchedCovers() {
     return &*coverBoxes;
 }
 
+const CameraView& State::ViewOf(const Camera& camera) {
+    const bool isBatched = batches > 0;
+    if (!isBatched || viewCamera != &camera || viewFrame != Time::Frame()) {
+        view = camera.View();
+        viewCamera = &camera;
+        viewFrame = isBatched ? Time::Frame() : -1;
+    }
+    return view;
+}
+
 FieldLabelCover::Batch::Batch() {
     ++Global<State>().batches;
 }
@@ -263,17 +279,18 @@ void FieldLabel::Refresh() {
         _drawnBox.reset();
         return SetCovered(false);
     }
+    State& state = Global<State>();
+    const CameraView* view = camera ? &state.ViewOf(*camera) : nullptr;
     const auto toScreen = [&](Vector3 world) -> std::optional<Vector2> {
         if (isOnOverlay) return Vector2(world);
-        const Vector3 pixel = camera->WorldToScreenPoint(world);
+        const Vector3 pixel = Camera::ScreenPointOf(*view, camera->PixelSize(), world);
         if (pixel.z <= 0) return std::nullopt;
         return Vector2(pixel);
     };
     const auto* sprite = canvas ? nullptr : GetComponent<SpriteRenderer>();
     const auto label = sprite && camera
-                           ? ScreenBox(*sprite, *camera, toScreen)
+                           ? ScreenBox(*sprite, *view, toScreen)
                            : ScreenBoxWithParts(GetRectTransform(), toScreen, [](const SceneObject&) { return false; });
-    const State& state = Global<State>();
     const auto isCut = [&] {
         const Rect screen(0, 0, static_cast<float>(Screen::Size().x), static_cast<float>(Screen::Size().y));
         return label->x < screen.x || label->y < screen.y || label->Max().x > screen.Max().x ||

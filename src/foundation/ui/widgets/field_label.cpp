@@ -347,6 +347,8 @@ bool FieldLabel::IsAnySignUnder(const Rect& pixels) {
 
 void FieldLabel::OnEnable() {
     Global<State>().labels.emplace_back(this);
+    // Shown in the middle of a frame, as a giver's mark is when its quest changes, it is looked at before it is drawn.
+    Refresh();
 }
 
 void FieldLabel::OnDisable() {

@@ -347,8 +347,9 @@ bool FieldLabel::IsAnySignUnder(const Rect& pixels) {
 
 void FieldLabel::OnEnable() {
     Global<State>().labels.emplace_back(this);
-    // Shown in the middle of a frame, as a giver's mark is when its quest changes, it is looked at before it is drawn.
-    Refresh();
+    // A sign shown after the frame's look at the labels, as a giver's mark is when its quest changes, is looked at
+    // before it is drawn. What rides is looked at with the riders, and the numbers come and go too often for this.
+    if (_isSign) Refresh();
 }
 
 void FieldLabel::OnDisable() {

@@ -229,9 +229,11 @@ bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart, bo
 std::optional<Vector2> FieldLabelCover::ShiftClear(const Rect& pixels, const Rect& within,
                                                    std::span<const Rect> alsoClearOf) {
     State& state = Global<State>();
+    std::vector<SeenCover> fresh;
     const std::vector<SeenCover>* batched = state.BatchedCovers();
+    if (!batched) fresh = SeenCoverBoxes(state.covers, nullptr);
     std::vector<Rect> boxes;
-    for (const SeenCover& cover : batched ? *batched : SeenCoverBoxes(state.covers, nullptr)) {
+    for (const SeenCover& cover : batched ? *batched : fresh) {
         if (!cover.onlyRiders) boxes.push_back(cover.box);
     }
     boxes.insert(boxes.end(), alsoClearOf.begin(), alsoClearOf.end());

@@ -212,8 +212,11 @@ void LiftedClear::PlaceAll() {
         }
         // Nor is any of it cut by the top of the screen, which it stands below.
         by.y = std::min(by.y, screenHeight - GAP - atRest.Max().y);
-        state.riders.push_back(Rect(atRest.x + by.x, atRest.y + by.y, atRest.width, atRest.height));
         piece->Place(rest, by);
+        // Moved far, it lands a few pixels off what was reckoned, as the camera's slant has it: the others keep clear
+        // of where it is drawn.
+        const std::optional<Rect> landed = by.y > atRest.height ? piece->DrawnBox() : std::nullopt;
+        state.riders.push_back(landed ? *landed : Rect(atRest.x + by.x, atRest.y + by.y, atRest.width, atRest.height));
     }
     Footboard_Timer::PlaceAll(body, state.riders);
     // The labels of what has moved look again, with the numbers, at what of the HUD stands over them now.

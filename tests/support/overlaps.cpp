@@ -11,8 +11,11 @@
 #include "engine/core/application.h"
 #include "engine/core/global.h"
 #include "engine/core/text.h"
+#include "engine/render/bounds.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
@@ -29,6 +32,7 @@
 #include "ui/texts/damage_text.h"
 #include "ui/texts/exp_text.h"
 #include "ui/texts/kept_clear.h"
+#include "world/tutorial/onboarding_arrow.h"
 #include "world/tutorial/onboarding_guide_hands.h"
 
 namespace Testing {
@@ -40,6 +44,9 @@ using namespace Engine;
 constexpr float FAINTEST = 0.15f;
 /// Pieces that reach less than this many pixels into each other only meet at their edges.
 constexpr float LEAST_OVERLAP = 2;
+/// The pieces of one rider over the field are read at a glance, small as they are: closer than this many pixels, two of
+/// them run together, as a figure does into the gauge above it.
+constexpr float LEAST_GAP = 1;
 /// A share of a piece's box under an opaque panel above it for which it counts as hidden; a turned piece's box holds
 /// some empty corners.
 constexpr float MOSTLY_COVERED = 0.85f;
@@ -178,6 +185,58 @@ std::optional<Shape> ShapeOf(const CanvasSurvey::Item& item, const CanvasSurvey&
     }
     shape.box = Rect::FromCorners(cut.low, cut.high);
     return shape;
+}
+
+/// The drawn area of something that stands in the field, from the corners of its box in the world: the upright box
+/// round them on the screen, cut to the screen; none if any lies behind the camera or none of it is on the screen.
+std::optional<Shape> ShapeInField(const Camera& camera, std::span<const Vector3> world) {
+    Bounds whole;
+    for (const Vector3& point : world) {
+        const auto pixel = Project(&camera, point);
+        if (!pixel) return std::nullopt;
+        whole.Add(*pixel);
+    }
+    const Vector2 screen(Screen::Size());
+    Shape shape;
+    shape.cutByScreen = std::max({-whole.low.x, -whole.low.y, whole.high.x - screen.x, whole.high.y - screen.y, 0.0f});
+    const Vector2 low = glm::max(whole.low, Vector2(0)), high = glm::min(whole.high, screen);
+    if (!(low.x < high.x && low.y < high.y)) return std::nullopt;
+    shape.corners = {low, Vector2(high.x, low.y), high, Vector2(low.x, high.y)};
+    shape.box = Rect::FromCorners(low, high);
+    return shape;
+}
+
+/// The sprites that are drawn over the field whatever stands before them, such as a quest giver's mark, and the
+/// tutorial's arrow, which is read over the field wherever it floats: each with its drawn area.
+std::vector<std::pair<const SceneObject*, Shape>> ShapesOverTheField(const Camera& camera) {
+    std::vector<std::pair<const SceneObject*, Shape>> found;
+    const CameraView view = camera.View();
+    for (const SpriteRenderer* sprite : Scene::FindAll<SpriteRenderer>()) {
+        if (!sprite->IsActiveAndEnabled() || sprite->IsDepthTested() || !sprite->GetSprite() ||
+            sprite->GetColor().a < FAINTEST || std::ranges::find(Shapes(), sprite->GetSprite()) != Shapes().end())
+            continue;
+        const auto corners = sprite->WorldCorners(view);
+        if (const auto shape = ShapeInField(camera, corners)) found.emplace_back(&sprite->GetObject(), *shape);
+    }
+    for (const Tarnwick::OnboardingArrow* arrow : Scene::FindAll<Tarnwick::OnboardingArrow>()) {
+        if (!arrow->IsShown()) continue;
+        std::vector<Vector3> corners;
+        const SceneObject* model = nullptr;
+        for (const MeshRenderer* mesh : arrow->GetObject().GetComponentsInChildren<MeshRenderer>()) {
+            if (!mesh->HasBounds()) continue;
+            const OrientedBox box = mesh->RestBox();
+            for (const float x : {-1.0f, 1.0f}) {
+                for (const float y : {-1.0f, 1.0f}) {
+                    for (const float z : {-1.0f, 1.0f})
+                        corners.push_back(box.center + x * box.reach[0] + y * box.reach[1] + z * box.reach[2]);
+                }
+            }
+            model = &mesh->GetObject();
+        }
+        if (!model) continue;
+        if (const auto shape = ShapeInField(camera, corners)) found.emplace_back(model, *shape);
+    }
+    return found;
 }
 
 /// How deep two convex quadrilaterals reach into each other, along the axis where they reach least; 0 or less if they
@@ -333,13 +392,17 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
     for (const CanvasSurvey::Item& item : overlay.Items()) entries.push_back({&item, &overlay, nullptr});
 
     std::span<const Entry> items = entries;
+    bool isFieldSeen = camera && !overlay.CoversScreen();
     if (!behindDims) {
         // What lies under the dim of a popup or a card is the background, darkened, that the player reads past.
         const auto dim = std::find_if(items.rbegin(), items.rend(), [](const Entry& entry) {
             return !entry.camera && entry.item->element->GetObject().GetComponent<Quillane::ModalDim>() &&
                    entry.item->element->AsGraphic()->Alpha() * entry.item->state.tint.a >= FAINTEST;
         });
-        if (dim != items.rend()) items = items.subspan(static_cast<std::size_t>(items.rend() - dim));
+        if (dim != items.rend()) {
+            items = items.subspan(static_cast<std::size_t>(items.rend() - dim));
+            isFieldSeen = false;
+        }
     }
     // What an opaque panel drawn later hides, or nearly all of it, is not seen either.
     std::vector<std::pair<std::size_t, Rect>> covers;
@@ -351,16 +414,24 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
         if (const auto shape = ShapeOf(*items[i].item, *items[i].survey, items[i].camera))
             covers.emplace_back(i, shape->box);
     }
-    const auto isCovered = [&](std::size_t index, const Rect& rect) {
+    // The field's sprites and its arrow, drawn before all of the overlay, come before its first item.
+    const auto isCovered = [&](std::optional<std::size_t> index, const Rect& rect) {
         return std::ranges::any_of(covers, [&](const auto& cover) {
             const auto& [at, area] = cover;
             const Vector2 common = glm::min(area.Max(), rect.Max()) - glm::max(area.Min(), rect.Min());
-            return at > index && glm::all(glm::greaterThan(common, Vector2(0))) &&
+            return (!index || at > *index) && glm::all(glm::greaterThan(common, Vector2(0))) &&
                    common.x * common.y >= MOSTLY_COVERED * rect.width * rect.height;
         });
     };
 
     std::vector<DrawnPiece> pieces;
+    if (isFieldSeen) {
+        for (const auto& [object, shape] : ShapesOverTheField(*camera)) {
+            if (!isCovered(std::nullopt, shape.box))
+                pieces.push_back(
+                    {object, object->Path(), shape.box, shape.corners, true, false, 0, false, shape.cutByScreen});
+        }
+    }
     for (std::size_t index = 0; index < items.size(); ++index) {
         const CanvasSurvey::Item& item = *items[index].item;
         const Graphic& graphic = *item.element->AsGraphic();
@@ -383,9 +454,12 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
     return pieces;
 }
 
-/// The bars at the top and the foot of the screen frame the field: no label that floats over it may be drawn under
-/// them.
-constexpr std::string_view FRAME[] = {"RootUI/TopUIView", "RootUI/MiddleUIView", "RootUI/BottomUIView"};
+/// The bars at the top and the foot of the screen frame the field, and the tutorial's message speaks over it: no label
+/// that floats over the field may be drawn under them.
+constexpr std::string_view MESSAGE = "OnboardingView/Canvas/Message";
+constexpr std::string_view FRAME[] = {"RootUI/TopUIView", "RootUI/MiddleUIView", "RootUI/BottomUIView", MESSAGE};
+/// The tutorial's arrow in the field.
+constexpr std::string_view ARROW = "OnboardingView/World/Arrow";
 /// What a creature carries over its head roams with it, under whatever else the overlay shows for a moment, as do the
 /// pieces pinned to the field, a hit's number or a gate's sign; the signs of the places stand still, and are what the
 /// overlay must keep clear of.
@@ -395,15 +469,22 @@ constexpr std::string_view HIGHLIGHT = "Blind/RTF_Target/Frame";
 constexpr std::string_view HAND = "GuideHands/Hand";
 
 /// What is read over the field wherever it goes: what a creature carries over its head, a hit's number or the
-/// experience, and a countdown on the ground. The pieces of one rider are laid out together; two riders never lie on
-/// each other. None for a sign that stands at its place, which others pass behind or before as the camera sees them.
+/// experience, a countdown on the ground, and the tutorial's arrow. The pieces of one rider are laid out together; two
+/// riders never lie on each other, nor does a rider lie on a sign. None for a sign or a mark that stands at its place,
+/// which others of its kind pass behind or before as the camera sees them.
 const SceneObject* RiderOf(const SceneObject& object) {
     for (const SceneObject* node = &object; node; node = node->Parent()) {
         if (node->GetComponent<Tarnwick::LiftedClear>() || node->GetComponent<Tarnwick::Footboard_Timer>() ||
-            node->GetComponent<Tarnwick::DamageText>() || node->GetComponent<Tarnwick::ExpText>())
+            node->GetComponent<Tarnwick::DamageText>() || node->GetComponent<Tarnwick::ExpText>() ||
+            node->GetComponent<Tarnwick::OnboardingArrow>())
             return node;
     }
     return nullptr;
+}
+
+/// Whether a rider flies for a moment only, as a hit's number or the experience does.
+bool IsFlying(const SceneObject& rider) {
+    return rider.GetComponent<Tarnwick::DamageText>() || rider.GetComponent<Tarnwick::ExpText>();
 }
 
 /// The button that a piece is part of, if any.
@@ -479,9 +560,10 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
                                             Describe(piece.rect), Describe(*dinosaur)));
         }
     }
-    // Nor is it cut by the screen's edges: it keeps within them wherever it goes.
+    // Nor is it, nor a sign or a mark of the field, cut by the screen's edges: a rider keeps within them wherever it
+    // goes, and a sign is drawn whole or not at all. The arrow is part of the field's picture, as the dinosaur is.
     for (const DrawnPiece& piece : pieces) {
-        if (piece.inWorld && piece.cutByScreen >= LEAST_OVERLAP && RiderOf(*piece.object))
+        if (piece.inWorld && piece.cutByScreen >= LEAST_OVERLAP && !IsWithin(*piece.object, ARROW))
             found.push_back(fmt::format("{} at {} is cut {:.0f} pixels short by the screen's edge", piece.path,
                                         Describe(piece.rect), piece.cutByScreen));
     }
@@ -489,19 +571,28 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
         for (std::size_t j = i + 1; j < pieces.size(); ++j) {
             const Rect& a = pieces[i].rect;
             const Rect& b = pieces[j].rect;
-            // Labels over the field stand at their places in it, one behind another as the camera sees them; what
-            // rides over it is read wherever it goes, and keeps off the others that do.
+            // Signs and marks over the field stand at their places in it, one behind another as the camera sees them;
+            // what rides over it is read wherever it goes, and keeps off the signs and the others that ride.
             if (pieces[i].inWorld && pieces[j].inWorld) {
                 const SceneObject* rider = RiderOf(*pieces[i].object);
                 const SceneObject* other = RiderOf(*pieces[j].object);
-                if (rider && other && rider != other && Depth(pieces[i].corners, pieces[j].corners) >= LEAST_OVERLAP &&
+                // A hit's number that flies by a creature's panel, or by the arrow, keeps apart from it as well.
+                const float depth = Depth(pieces[i].corners, pieces[j].corners);
+                const bool isNumberByRider = rider && other && IsFlying(*rider) != IsFlying(*other);
+                if ((rider || other) && rider != other && depth >= (isNumberByRider ? -LEAST_GAP : LEAST_OVERLAP) &&
                     !isMeant(pieces[i], pieces[j]))
                     found.push_back(fmt::format("{} at {} and {} at {}, both over the field", pieces[i].path,
+                                                Describe(a), pieces[j].path, Describe(b)));
+                if (rider && rider == other && depth > -LEAST_GAP && !isMeant(pieces[i], pieces[j]))
+                    found.push_back(fmt::format("{} at {} and {} at {} run together on one rider", pieces[i].path,
                                                 Describe(a), pieces[j].path, Describe(b)));
                 continue;
             }
             const auto roamsUnder = [](const DrawnPiece& field, const DrawnPiece& overlay) {
-                return field.inWorld && (field.isPinned || IsWithin(*field.object, ROAMING)) &&
+                if (!field.inWorld) return false;
+                // The arrow is drawn in the field, as the dinosaur is; only the message gives way to it.
+                if (IsWithin(*field.object, ARROW)) return !IsWithin(*overlay.object, MESSAGE);
+                return (field.isPinned || IsWithin(*field.object, ROAMING)) &&
                        std::ranges::none_of(FRAME,
                                             [&](std::string_view bar) { return IsWithin(*overlay.object, bar); });
             };

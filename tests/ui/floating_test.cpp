@@ -25,6 +25,9 @@
 #include "ui/texts/exp_text.h"
 #include "ui/texts/kept_clear.h"
 #include "ui/texts/text_view.h"
+#include "world/tutorial/onboarding_arrow.h"
+#include "world/tutorial/onboarding_manager.h"
+#include "world/tutorial/onboarding_message.h"
 #include "world/zones/zone_entering_view.h"
 
 namespace Tarnwick {
@@ -71,8 +74,18 @@ protected:
         return panel;
     }
 
+    /// The player's dinosaur at the middle of the field, which the riders keep clear of, with the camera close by.
+    SceneObject& DinosaurInView() {
+        camera.GetTransform().SetPosition({0, 24, -24});
+        SceneObject& dinosaur = Spawn("{from: Creatures/Player/Tier1}");
+        KeptClear::Set(&dinosaur);
+        return dinosaur;
+    }
+
     Camera& camera = Spawn<Camera>("{position: [0, 40, -40], rotation: [45, 0, 0], components: {Camera: {}}}");
-    TextView& texts = Spawn<TextView>("{from: UI/Hud/TextView}");
+    // Where the game has it, which the screens' check knows as pinned to the field.
+    TextView& texts =
+        Spawn<TextView>("{name: TextView, from: UI/Hud/TextView}", &CreateObject("RootUI")->GetTransform());
     Transform& target = CreateObject("Target")->GetTransform();
     const std::vector<DropItemInfo> drops{
         DropItemInfo(EDropItemType::Meat, 15, {{EDropItemType::Meat, EDropItemSize::Small, 1}})};
@@ -114,9 +127,7 @@ bool Meet(const Rect& a, const Rect& b) {
 // it: every number and the experience fly clear of the dinosaur's body, and none lies on another, from the first
 // frame to the last.
 TEST_F(FloatingTest, AFlurryOfHitsFansOutAboveThePlayersDinosaurAndNeverOverIt) {
-    camera.GetTransform().SetPosition({0, 24, -24});
-    SceneObject& dinosaur = Spawn("{from: Creatures/Player/Tier1}");
-    KeptClear::Set(&dinosaur);
+    SceneObject& dinosaur = DinosaurInView();
     Transform& biter = CreateObject("Biter")->GetTransform();
     biter.SetPosition({0.4f, 0, 1});
     Step();
@@ -159,9 +170,7 @@ TEST_F(FloatingTest, AFlurryOfHitsFansOutAboveThePlayersDinosaurAndNeverOverIt) 
 // its head, where the camera would show them over the dinosaur's: together they stand above the dinosaur instead, and
 // go back to their places once it has stepped away.
 TEST_F(FloatingTest, AnEnemysPanelAndAlertStandAboveThePlayersDinosaurNotOverIt) {
-    camera.GetTransform().SetPosition({0, 24, -24});
-    SceneObject& dinosaur = Spawn("{from: Creatures/Player/Tier1}");
-    KeptClear::Set(&dinosaur);
+    SceneObject& dinosaur = DinosaurInView();
     // Over a small biter's head.
     Transform& overhead = CreateObject("Overhead")->GetTransform();
     EnemyInfoPanelPoolObj& panel = PanelOver(overhead, {0.4f, 0.2f, 1.5f}, 0.4f);
@@ -439,9 +448,7 @@ std::vector<std::string> RidersOnEachOther() {
 // along the ground, and back once the dinosaur has gone; by the screen's edge it slides in whole; with its spot off the
 // screen it is not drawn.
 TEST_F(FloatingTest, ACampsCountdownKeepsOffTheDinosaurAndWithinTheScreen) {
-    camera.GetTransform().SetPosition({0, 24, -24});
-    SceneObject& dinosaur = Spawn("{from: Creatures/Player/Tier1}");
-    KeptClear::Set(&dinosaur);
+    SceneObject& dinosaur = DinosaurInView();
     auto& countdown = Spawn<Footboard_Timer>("{from: Pool/UI/Footboard_Timer}");
     const auto layAt = [&](Vector3 spot) {
         countdown.Init(spot, 0);
@@ -492,9 +499,7 @@ TEST_F(FloatingTest, ACampsCountdownKeepsOffTheDinosaurAndWithinTheScreen) {
 // panels stand over their heads, the screens' check sees them on one another; placed, no panel, gauge, drop, number or
 // the countdown lies on another, nor is any cut by the screen's edge, from the first frame to the last.
 TEST_F(FloatingTest, AFightsPanelsNumbersAndACountdownFanOutOverTheField) {
-    camera.GetTransform().SetPosition({0, 24, -24});
-    SceneObject& dinosaur = Spawn("{from: Creatures/Player/Tier1}");
-    KeptClear::Set(&dinosaur);
+    SceneObject& dinosaur = DinosaurInView();
     auto& countdown = Spawn<Footboard_Timer>("{from: Pool/UI/Footboard_Timer}");
     countdown.Init({2.5f, 0, 4}, 0);
     std::vector<Transform*> enemies;
@@ -533,9 +538,7 @@ TEST_F(FloatingTest, AFightsPanelsNumbersAndACountdownFanOutOverTheField) {
 // A panel lifted clear of the dinosaur into the HUD's bar is hidden under it in that very frame, and drawn again in
 // the frame that it comes back down: its labels are looked at again wherever the lift leaves them.
 TEST_F(FloatingTest, APanelLiftedUnderTheHudHidesAndShowsInTheFrameItMoves) {
-    camera.GetTransform().SetPosition({0, 24, -24});
-    SceneObject& dinosaur = Spawn("{from: Creatures/Player/Tier1}");
-    KeptClear::Set(&dinosaur);
+    SceneObject& dinosaur = DinosaurInView();
     EnemyInfoPanelPoolObj& panel = PanelOver(CreateObject("Overhead")->GetTransform(), {0.4f, 0.2f, 1.5f}, 0.4f);
     const Quillane::FieldLabel& label = *panel.GetObject().GetComponentInChildren<Quillane::FieldLabel>();
     Step();
@@ -564,6 +567,223 @@ TEST_F(FloatingTest, APanelLiftedUnderTheHudHidesAndShowsInTheFrameItMoves) {
         dinosaur.GetTransform().SetPosition({-12, 0, 0});
         Step();
         EXPECT_FALSE(label.IsCovered()) << "back down, in the frame that it came back";
+    }
+}
+
+/// The lines of the screens' check that name this.
+std::vector<std::string> OverlapsNaming(std::string_view part) {
+    std::vector<std::string> found = Testing::UnmeantOverlaps();
+    std::erase_if(found, [&](const std::string& line) { return line.find(part) == std::string::npos; });
+    return found;
+}
+
+/// Moves `object` along z until the camera draws its place at or above `height` pixels from the foot of the screen.
+void RaiseOnTheScreenTo(Transform& object, Vector3 from, float height) {
+    float z = 0;
+    for (; z < 200; z += 0.05f) {
+        object.SetPosition(from + Vector3(0, 0, z));
+        if (Camera::Main()->WorldToScreenPoint(object.Position()).y >= height) return;
+    }
+    FAIL() << "never reached " << height;
+}
+
+// The tutorial's message stands over the far field, where the creatures are. A creature's panel, and a hit's number,
+// under it are not drawn while the message is up, and are again once it has gone; the screens' check sees them there.
+TEST_F(FloatingTest, TheTutorialsMessageHidesThePanelsAndNumbersUnderIt) {
+    OnboardingManager::Init();
+    OnboardingMessage& message = *Scene::FindFirst<OnboardingMessage>();
+    message.Show("Gather the Ancient Stone");
+    StepSeconds(0.5);
+    const auto corners =
+        Testing::UITarget("OnboardingView/Canvas/Message/RTF_Text/Plate").GetObject().GetRectTransform().WorldCorners();
+    const Rect plate = Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
+    Transform& overhead = CreateObject("Overhead")->GetTransform();
+    RaiseOnTheScreenTo(overhead, {0, 1, 0}, plate.y);
+    EnemyInfoPanelPoolObj& panel = PanelOver(overhead, overhead.Position());
+    Step();
+    const std::optional<Rect> drawnAt = DrawnBoxOfPieces(panel.GetTransform());
+    ASSERT_TRUE(!drawnAt || Meet(*drawnAt, plate))
+        << "the panel stands under the message: " << drawnAt->x << "," << drawnAt->y << " " << drawnAt->width << "x"
+        << drawnAt->height << " plate " << plate.x << "," << plate.y << " " << plate.width << "x" << plate.height;
+    const Quillane::FieldLabel& label = *panel.GetObject().GetComponentInChildren<Quillane::FieldLabel>();
+    AttackData hit;
+    hit.SetDamage(1234);
+    texts.Show_Damage(&overhead, hit);
+    for (int frame = 0; frame < 30; ++frame) {
+        for (const std::string& overlap : OverlapsNaming("Message"))
+            ADD_FAILURE() << "frame " << frame << ": " << overlap;
+        Step();
+    }
+    EXPECT_TRUE(label.IsCovered()) << "the panel under the message";
+    if (std::getenv("TARNWICK_SCREENSHOTS")) Testing::Screenshot("panel_under_the_message");
+
+    message.Hide(false);
+    StepSeconds(0.5);
+    EXPECT_FALSE(label.IsCovered()) << "the message has gone";
+    EXPECT_TRUE(DrawnBoxOfPieces(panel.GetTransform()));
+}
+
+// An enemy's panel reads at a glance, however far the camera stands and however long its figures are: its drops
+// above the gauge, its attack below, and none of them runs into the gauge.
+TEST_F(FloatingTest, AnEnemysFiguresKeepApartFromItsGauge) {
+    const std::vector drops{DropItemInfo(EDropItemType::Meat, 1500, {{EDropItemType::Meat, EDropItemSize::Small, 1}}),
+                            DropItemInfo(EDropItemType::Gem, 20, {{EDropItemType::Gem, EDropItemSize::Small, 1}})};
+    Transform& enemy = CreateObject("Enemy")->GetTransform();
+    EnemyInfoPanelPoolObj& panel = PanelOver(CreateObject("Overhead", &enemy)->GetTransform(), {0, 1.2f, 0});
+    panel.GetEnemyInfoView()->SetInfo(0.5f, 3, 1200, &drops);
+    for (const float height : {24.0f, 40.0f, 60.0f}) {
+        camera.GetTransform().SetPosition({0, height, -height});
+        Step();
+        ASSERT_TRUE(DrawnBoxOfPieces(panel.GetTransform())) << height;
+        for (const std::string& overlap : Testing::UnmeantOverlaps()) ADD_FAILURE() << height << ": " << overlap;
+    }
+    if (std::getenv("TARNWICK_SCREENSHOTS")) Testing::Screenshot("panel_figures_apart");
+}
+
+/// The tutorial's arrow, following `from` and pointing at `to`, as the tutorial sets it for a quest giver.
+OnboardingArrow& ArrowFrom(Transform& from, Transform& to) {
+    OnboardingManager::Init();
+    OnboardingArrow& arrow = *OnboardingManager::Arrow();
+    arrow.ChangeScaleAndFromDistanceByLevel(1);
+    arrow.ChangeTrackFrom(&from);
+    arrow.SetFixedTrackY(3, true);
+    arrow.SetActiveFixedLookX(true);
+    arrow.SetActiveFixedLookZ(true);
+    arrow.ChangeLookTo(&to, 4, 6);
+    arrow.Show();
+    return arrow;
+}
+
+// Near the quest giver that it points at, the arrow hovers over the giver's head, where the giver's "!" hops: the mark
+// is not drawn while the arrow lies on it, and is again once the arrow has gone.
+TEST_F(FloatingTest, TheArrowOverAGiverTakesThePlaceOfItsMark) {
+    SceneObject& dinosaur = DinosaurInView();
+    Transform& giver = CreateObject("Giver")->GetTransform();
+    giver.SetPosition({0, 0, 2});
+    const SceneObject& mark = Spawn(R"(
+        position: [0, 5.2, 0]
+        components:
+          SpriteRenderer: {sprite: Icons/Exclamation, size: [2.2, 2.2], faceCamera: true, depthTest: false}
+          FieldLabel: {})",
+                                    &giver);
+    const Quillane::FieldLabel& label = *mark.GetComponent<Quillane::FieldLabel>();
+    dinosaur.GetTransform().SetPosition({0, 0, -10});
+    OnboardingArrow& arrow = ArrowFrom(dinosaur.GetTransform(), giver);
+    StepSeconds(1);
+    EXPECT_FALSE(label.IsCovered()) << "the arrow far off";
+
+    dinosaur.GetTransform().SetPosition({0, 0, -1});
+    for (int frame = 0; frame < 60; ++frame) {
+        for (const std::string& overlap : OverlapsNaming("Arrow"))
+            ADD_FAILURE() << "frame " << frame << ": " << overlap;
+        Step();
+    }
+    ASSERT_EQ(arrow.GetTransform().Position(), giver.Position() + Vector3(0, 6, 0)) << "it hovers over the giver";
+    EXPECT_TRUE(label.IsCovered()) << "under the arrow";
+    if (std::getenv("TARNWICK_SCREENSHOTS")) Testing::Screenshot("arrow_over_the_giver");
+
+    arrow.Hide();
+    Step();
+    EXPECT_FALSE(label.IsCovered()) << "the arrow has gone";
+}
+
+// An enemy that dies just where the arrow floats ahead of the dinosaur: its experience rises clear of the arrow, and
+// is read whole all the while.
+TEST_F(FloatingTest, TheExperienceRisesClearOfTheArrow) {
+    SceneObject& dinosaur = DinosaurInView();
+    Transform& goal = CreateObject("Goal")->GetTransform();
+    goal.SetPosition({0, 0, 40});
+    const OnboardingArrow& arrow = ArrowFrom(dinosaur.GetTransform(), goal);
+    StepSeconds(1);
+    Transform& enemy = CreateObject("Enemy")->GetTransform();
+    enemy.SetPosition(Vector3(arrow.GetTransform().Position().x, 0, arrow.GetTransform().Position().z - 1));
+    texts.Show_Exp(&enemy, 3);
+    const ExpText& exp = *texts.GetObject().GetComponentInChildren<ExpText>();
+    int seen = 0;
+    for (int frame = 0; frame < 60 && exp.GetObject().IsActiveInScene(); ++frame) {
+        for (const std::string& overlap : Testing::UnmeantOverlaps())
+            ADD_FAILURE() << "frame " << frame << ": " << overlap;
+        seen += std::ranges::count_if(Testing::DrawnTextsAndIcons(), [](const Testing::DrawnPiece& piece) {
+            return piece.path.find("Exp") != std::string::npos;
+        });
+        Step();
+    }
+    EXPECT_GT(seen, 30) << "frames in which the experience was read";
+    if (std::getenv("TARNWICK_SCREENSHOTS")) Testing::Screenshot("experience_clear_of_the_arrow");
+}
+
+/// A pad's sign, on a canvas of its own that is drawn over the field.
+constexpr std::string_view FREE_SIGN = R"(
+    scale: 0.014
+    rect: {size: [320, 120]}
+    components: {Canvas: {mode: World, depthTest: false}, FieldLabel: {}, Text: {text: "FREE", size: 72}})";
+
+// A pad's sign and a giver's mark that the dinosaur's walk brings to the screen's edge are drawn whole or not at all:
+// hidden while the edge would cut them, and back as soon as they are within it.
+TEST_F(FloatingTest, SignsAndMarksAtTheScreensEdgeAreDrawnWholeOrNotAtAll) {
+    Component& sign = Spawn<Canvas>(FREE_SIGN);
+    Component& mark = Spawn<SpriteRenderer>(R"(
+        components:
+          SpriteRenderer: {sprite: Icons/Exclamation, size: [2.2, 2.2], faceCamera: true, depthTest: false}
+          FieldLabel: {})");
+    const float right = static_cast<float>(Screen::Size().x);
+    for (Component* piece : {&sign, &mark}) {
+        Transform& at = piece->GetTransform();
+        const Quillane::FieldLabel& label = *piece->GetComponent<Quillane::FieldLabel>();
+        int whole = 0, hidden = 0;
+        for (float x = 0; camera.WorldToScreenPoint(at.Position()).x < right + 40; x += 0.25f) {
+            at.SetPosition({x, 0, 0});
+            Step();
+            for (const std::string& overlap : Testing::UnmeantOverlaps()) ADD_FAILURE() << x << ": " << overlap;
+            const std::optional<Rect> drawn = DrawnBoxOfPieces(at);
+            (label.IsCovered() ? hidden : whole) += 1;
+            if (!label.IsCovered() && piece == &sign) EXPECT_TRUE(drawn && drawn->Max().x <= right) << x;
+        }
+        EXPECT_GT(whole, 4) << piece->GetObject().Path() << " within the screen";
+        EXPECT_GT(hidden, 2) << piece->GetObject().Path() << " at its edge";
+        at.SetPosition({0, 0, 0});
+        Step();
+        EXPECT_FALSE(label.IsCovered()) << "back within it";
+    }
+}
+
+// A creature's panel that stands over a pad's sign is read over it: the sign waits under it, and shows again once
+// the creature has gone. A hit's number that flies over the sign gives way to it, as it does to the panel.
+TEST_F(FloatingTest, APanelOverASignHidesItAndANumberGivesWayToIt) {
+    Component& sign = Spawn<Canvas>(FREE_SIGN);
+    sign.GetTransform().SetPosition({0, 2, 6});
+    const Quillane::FieldLabel& label = *sign.GetComponent<Quillane::FieldLabel>();
+    Step();
+    const std::optional<Rect> signBox = DrawnBoxOfPieces(sign.GetTransform());
+    ASSERT_TRUE(signBox);
+    ASSERT_FALSE(label.IsCovered());
+
+    Transform& enemy = CreateObject("Enemy")->GetTransform();
+    enemy.SetPosition({0, 0, 6});
+    EnemyInfoPanelPoolObj& panel = PanelOver(CreateObject("Overhead", &enemy)->GetTransform(), {0, 0.5f, 6});
+    Step();
+    const std::optional<Rect> panelBox = DrawnBoxOfPieces(panel.GetTransform());
+    ASSERT_TRUE(panelBox && Meet(*panelBox, *signBox)) << "the panel stands on the sign";
+    EXPECT_TRUE(label.IsCovered());
+    EXPECT_THAT(Testing::UnmeantOverlaps(), IsEmpty());
+    if (std::getenv("TARNWICK_SCREENSHOTS")) Testing::Screenshot("panel_over_a_sign");
+
+    enemy.SetPosition({-14, 0, 6});
+    Step();
+    EXPECT_FALSE(label.IsCovered()) << "the creature has gone";
+    Destroy(&enemy.GetObject());
+    Step();
+
+    Transform& hurt = CreateObject("Hurt")->GetTransform();
+    hurt.SetPosition({0, 0, 3});
+    AttackData hit;
+    hit.SetDamage(12345);
+    for (int i = 0; i < 3; ++i) texts.Show_Damage(&hurt, hit);
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        for (const std::string& overlap : Testing::UnmeantOverlaps())
+            ADD_FAILURE() << "frame " << frame << ": " << overlap;
+        EXPECT_FALSE(label.IsCovered()) << "frame " << frame;
     }
 }
 

@@ -331,12 +331,14 @@ TEST_F(TheLayout, TheStickStandsUnderTheTutorialsMessageAndTheHUDWhereverTheThum
         ASSERT_GT(Field().UIManager->Joypad()->Alpha(), 0.5f) << where;
         // A held finger keeps the screen's shape.
         ExpectNothingOverlaps(fmt::format("stick_{}", where), false, false);
-        // What the stick meets is drawn over it.
+        // What the stick meets is drawn over it; the tutorial's arrow is part of the field, which the stick stands
+        // over, as the dinosaur is.
         const auto pieces = Testing::DrawnTextsAndIcons();
         const auto stick = std::ranges::find_if(
             pieces, [](const Testing::DrawnPiece& piece) { return piece.path.ends_with("Joystick/Frame"); });
         ASSERT_NE(stick, pieces.end()) << where;
         for (auto piece = pieces.begin(); piece != stick; ++piece) {
+            if (piece->path.starts_with("OnboardingView/World/Arrow")) continue;
             const Vector2 common =
                 glm::min(piece->rect.Max(), stick->rect.Max()) - glm::max(piece->rect.Min(), stick->rect.Min());
             EXPECT_FALSE(common.x > 2 && common.y > 2) << piece->path << " is drawn under the stick " << where;

@@ -42,15 +42,26 @@ void Camera::Render() {
     if (TargetTexture()) Global<RenderWorld>().DrawToTexture(*this);
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
-    const CameraView view = View();
+namespace {
+
+Vector3 ViewportPointOf(const CameraView& view, Vector3 point) {
     const Vector4 clip = view.viewProjection * Vector4(point - view.position, 1.0f);
     const Vector2 centered = clip.w == 0.0f ? Vector2(0.0f) : Vector2(clip) / clip.w;
     return {centered * 0.5f + 0.5f, clip.w};
 }
 
+}  // namespace
+
+Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
+    return ViewportPointOf(View(), point);
+}
+
 Vector3 Camera::WorldToScreenPoint(Vector3 point) const {
     return WorldToViewportPoint(point) * Vector3(PixelSize(), 1.0f);
+}
+
+Vector3 Camera::ScreenPointOf(const CameraView& view, Vector2Int pixels, Vector3 point) {
+    return ViewportPointOf(view, point) * Vector3(pixels, 1.0f);
 }
 
 CameraView Camera::View() const {

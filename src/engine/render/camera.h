@@ -39,6 +39,8 @@ public:
     /// The same with x and y in pixels.
     Vector3 WorldToScreenPoint(Vector3 point) const;
     CameraView View() const;
+    /// `WorldToScreenPoint` through a view taken once, as for many points of one frame, on a picture of this size.
+    static Vector3 ScreenPointOf(const CameraView& view, Vector2Int pixels, Vector3 point);
 
 private:
     void OnEnable() override;

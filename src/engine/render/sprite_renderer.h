@@ -24,6 +24,8 @@ public:
     Vector2 Pivot() const { return _pivot; }
     /// Whether it is drawn facing the camera, rather than in its object's plane.
     bool FacesCamera() const { return _faceCamera; }
+    /// Whether what stands before it hides it; if not, it is drawn over the field, as a mark over a head is.
+    bool IsDepthTested() const { return _depthTest; }
 
     /// Its corners in the world as a camera with this view draws them: lower left, lower right, upper right, upper
     /// left.

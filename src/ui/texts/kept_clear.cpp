@@ -21,7 +21,29 @@ using namespace Engine;
 
 struct State {
     OptionalRef<SceneObject> body;
+    std::vector<Ref<SceneObject>> pointers;
 };
+
+std::optional<Rect> BoxOfPointer(const SceneObject& pointer, const Camera& camera) {
+    if (!pointer.IsActiveInScene()) return std::nullopt;
+    const CameraView view = camera.View();
+    const Vector2Int pixels = camera.PixelSize();
+    Bounds drawn;
+    for (const MeshRenderer* renderer : pointer.GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->IsEnabled() || !renderer->HasBounds()) continue;
+        const OrientedBox box = renderer->RestBox();
+        for (int corner = 0; corner < 8; ++corner) {
+            Vector3 point = box.center;
+            for (std::size_t axis = 0; axis < 3; ++axis)
+                point += box.reach[axis] * ((corner >> axis) & 1 ? 1.0f : -1.0f);
+            const Vector3 pixel = Camera::ScreenPointOf(view, pixels, point);
+            if (!(pixel.z > 0)) return std::nullopt;
+            drawn.Include(Vector3(Vector2(pixel), 0));
+        }
+    }
+    if (drawn.Empty()) return std::nullopt;
+    return Rect::FromCorners(Vector2(drawn.min), Vector2(drawn.max));
+}
 
 /// The lifted pieces, placed after the components' late updates, where the camera's rig has followed its target
 /// whenever it runs among them: a rig that was switched off and on again, as it is for a visit to the cave, runs after
@@ -86,6 +108,20 @@ void KeptClear::Set(SceneObject* body) {
     Global<State>().body = body;
 }
 
+void KeptClear::AddPointer(SceneObject& pointer) {
+    Global<State>().pointers.emplace_back(&pointer);
+    StartPlacing();
+}
+
+void KeptClear::RemovePointer(SceneObject& pointer) {
+    std::erase(Global<State>().pointers, Ref<SceneObject>(&pointer));
+}
+
+std::optional<Rect> KeptClear::PointerBox(const SceneObject& pointer) {
+    const Camera* camera = Camera::Main();
+    return camera ? BoxOfPointer(pointer, *camera) : std::nullopt;
+}
+
 std::optional<Rect> KeptClear::Outline(float poseRoom) {
     const OptionalRef<SceneObject>& body = Global<State>().body;
     const Camera* camera = Camera::Main();
@@ -124,6 +160,13 @@ void LiftedClear::PlaceAll() {
     const Quillane::FieldLabelCover::Batch batch;
     LiftedPieces& state = Global<LiftedPieces>();
     state.riders.clear();
+    // The pointers float where they must, and the rest keep clear of them.
+    if (const Camera* camera = Camera::Main()) {
+        for (const Ref<SceneObject>& pointer : Global<State>().pointers) {
+            if (const std::optional<Rect> box = pointer ? BoxOfPointer(*pointer, *camera) : std::nullopt)
+                state.riders.push_back(*box);
+        }
+    }
     // The outline that they keep clear of is found once for all of them.
     const std::optional<Rect> body = KeptClear::Outline(POSE_ROOM);
     std::vector<Ref<LiftedClear>>& pieces = state.pieces;
@@ -169,8 +212,11 @@ void LiftedClear::PlaceAll() {
         }
         // Nor is any of it cut by the top of the screen, which it stands below.
         by.y = std::min(by.y, screenHeight - GAP - atRest.Max().y);
-        state.riders.push_back(Rect(atRest.x + by.x, atRest.y + by.y, atRest.width, atRest.height));
         piece->Place(rest, by);
+        // Moved far, it lands a few pixels off what was reckoned, as the camera's slant has it: the others keep clear
+        // of where it is drawn.
+        const std::optional<Rect> landed = by.y > atRest.height ? piece->DrawnBox() : std::nullopt;
+        state.riders.push_back(landed ? *landed : Rect(atRest.x + by.x, atRest.y + by.y, atRest.width, atRest.height));
     }
     Footboard_Timer::PlaceAll(body, state.riders);
     // The labels of what has moved look again, with the numbers, at what of the HUD stands over them now.
@@ -241,8 +287,11 @@ std::optional<Rect> LiftedClear::DrawnBox() const {
             for (const Transform* child : node.Children()) self(self, *child, alpha, true);
             return;
         }
+        // So does a sprite that its label hides.
+        const auto* label = object.GetComponent<Quillane::FieldLabel>();
         if (const auto* sprite = object.GetComponent<SpriteRenderer>();
-            sprite && sprite->IsEnabled() && sprite->GetColor().a * alpha >= FAINTEST) {
+            sprite && (sprite->IsEnabled() || (label && label->IsCovered())) &&
+            sprite->GetColor().a * alpha >= FAINTEST) {
             const auto drawn = sprite->WorldCorners(view);
             corners.insert(corners.end(), drawn.begin(), drawn.end());
         }
@@ -251,8 +300,9 @@ std::optional<Rect> LiftedClear::DrawnBox() const {
     visit(visit, GetTransform(), 1, false);
     if (corners.empty()) return std::nullopt;
     Bounds drawn;
+    const Vector2Int pixels = camera.PixelSize();
     for (const Vector3& corner : corners) {
-        const Vector3 pixel = camera.WorldToScreenPoint(corner);
+        const Vector3 pixel = Camera::ScreenPointOf(view, pixels, corner);
         if (!(pixel.z > 0)) return std::nullopt;
         drawn.Include(Vector3(Vector2(pixel), 0));
     }

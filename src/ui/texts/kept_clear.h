@@ -22,9 +22,17 @@ public:
     /// half its height, of its meshes at rest, with room above for a head raised by `poseRoom` of its height. None
     /// without a body, a camera or meshes.
     static std::optional<Engine::Rect> Outline(float poseRoom);
-    /// Where what rides over the field stood as it was last placed, in pixels from the lower left: the lifted pieces
-    /// that could be seen, and the countdowns on the ground. A hit's number starts clear of them.
+    /// Where what rides over the field stood as it was last placed, in pixels from the lower left: the pointers, the
+    /// lifted pieces that could be seen, and the countdowns on the ground. A hit's number starts clear of them.
     static std::span<const Engine::Rect> Riders();
+    /// A pointer that floats over the field, such as the tutorial's arrow, while what draws it is active: the lifted
+    /// pieces and the countdowns keep clear of what it draws, the numbers start clear of it and give way to it, and the
+    /// signs and marks that it lies on are not drawn.
+    static void AddPointer(Engine::SceneObject& pointer);
+    static void RemovePointer(Engine::SceneObject& pointer);
+    /// The upright box round what a pointer draws, as the main camera draws it now, in pixels from the lower left: the
+    /// boxes of its meshes as they stand. None while it is hidden, or reaches behind the camera.
+    static std::optional<Engine::Rect> PointerBox(const Engine::SceneObject& pointer);
     /// Starts the pass that places what rides over the field once the late updates of each frame have run, if it has
     /// not started: a lifted piece starts it itself, and a countdown on the ground, which the pass places first, asks.
     static void StartPlacing();

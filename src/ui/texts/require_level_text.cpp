@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "foundation/ui/widgets/field_label.h"
 #include "ui/motion.h"
+#include "ui/texts/kept_clear.h"
 
 namespace Tarnwick {
 
@@ -56,9 +57,11 @@ void RequireLevelText::Place() {
     };
     Vector2 by(shift(safe.x + margin, safe.Max().x - margin, low.x, high.x),
                shift(safe.y + margin, safe.Max().y - margin, low.y, high.y));
-    // Where a piece of the HUD or a pointer stands over it there, it moves on past that piece, if there is room.
+    // Where a piece of the HUD or a pointer stands over it there, or what rides over the field, which it would wait
+    // under, it moves on past that, if there is room.
     const Rect inside(safe.x + margin, safe.y + margin, safe.width - 2 * margin, safe.height - 2 * margin);
-    if (const auto clear = Quillane::FieldLabelCover::ShiftClear(Rect::FromCorners(low + by, high + by), inside))
+    if (const auto clear =
+            Quillane::FieldLabelCover::ShiftClear(Rect::FromCorners(low + by, high + by), inside, KeptClear::Riders()))
         by += *clear;
     if (by != Vector2(0)) RTF_Root->SetPosition(pivot + Vector3(by, 0));
 }

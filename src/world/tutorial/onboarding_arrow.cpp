@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "foundation/logging/log_printer.h"
+#include "ui/texts/kept_clear.h"
 
 namespace Tarnwick {
 namespace {
@@ -30,6 +31,14 @@ void OnboardingArrow::Hide() {
     _model->SetActive(false);
 }
 
+void OnboardingArrow::OnEnable() {
+    if (_model) KeptClear::AddPointer(*_model);
+}
+
+void OnboardingArrow::OnDisable() {
+    if (_model) KeptClear::RemovePointer(*_model);
+}
+
 bool OnboardingArrow::IsShown() const {
     return _model->IsActiveInScene();
 }
@@ -39,6 +48,10 @@ std::vector<Vector3> OnboardingArrow::SightPoints() const {
     const Vector3 target = _to->Position();
     return {GetTransform().Position(), target, target + Math::UP * (TARGET_HEIGHT / 2),
             target + Math::UP * TARGET_HEIGHT};
+}
+
+std::optional<Rect> OnboardingArrow::DrawnBox() const {
+    return KeptClear::PointerBox(*_model);
 }
 
 void OnboardingArrow::ChangeTrackFrom(Transform* from) {

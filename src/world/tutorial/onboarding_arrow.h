@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "foundation/routines/behaviour_base.h"
@@ -23,7 +24,9 @@ struct FixedData {
     Engine::Vector3 Apply(Engine::Vector3 free) const { return {x.Apply(free.x), y.Apply(free.y), z.Apply(free.z)}; }
 };
 
-/// Floats ahead of the dinosaur and points at a target; close to the target it hovers over it instead.
+/// Floats ahead of the dinosaur and points at a target; close to the target it hovers over it instead. While it is
+/// shown, what else floats over the field keeps clear of it, and a sign or a mark such as the quest giver's "!" that it
+/// lies on is not drawn: the arrow tells the same.
 class OnboardingArrow : public Quillane::BehaviourBase {
 public:
     /// How tall a target is taken to be, as the nests and buildings that the tutorial points at are.
@@ -38,6 +41,9 @@ public:
     /// Where the player must be able to look while the arrow is shown: the arrow itself, and the foot and the height
     /// of what it points at. Empty while it is hidden or points at nothing.
     std::vector<Engine::Vector3> SightPoints() const;
+    /// The upright box round the arrow as the camera draws it now, in pixels from the lower left; none while it is
+    /// hidden.
+    std::optional<Engine::Rect> DrawnBox() const;
 
     /// Follows `from`, and jumps to it now.
     void ChangeTrackFrom(Engine::Transform* from);
@@ -64,6 +70,8 @@ public:
 
 private:
     void Awake() override { Hide(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     /// Returns whether the arrow now hovers over the target.

@@ -20,6 +20,8 @@ using Quillane::BehaviourExtensions::SwapCoroutine;
 
 constexpr Quillane::LogClassPrinter LOG("OnboardingMessage", "#ffd700");
 constexpr float GIVE_WAY_TIME = 0.2f;
+/// Pixels between the plate and a pointer's tip below it.
+constexpr float POINTER_GAP = 6;
 
 /// Where the quest list's rows and its fold button are drawn, in pixels from the lower left; none while it is hidden.
 std::optional<Rect> DrawnBoxOf(const QuestPanelView& list) {
@@ -44,6 +46,7 @@ std::optional<Rect> DrawnBoxOf(const QuestPanelView& list) {
 ENGINE_REGISTER(OnboardingMessage)
 
 void OnboardingMessage::Show(std::string_view text, Callback doneCallback) {
+    if (TMP_Text->GetText() != text) _rise = 0;
     TMP_Text->SetText(std::string(text));
     _isMessageExist = true;
     ShowWithoutTextModification(std::move(doneCallback));
@@ -94,6 +97,10 @@ bool OnboardingMessage::Covers(std::span<const Vector3> points) const {
     });
 }
 
+bool OnboardingMessage::Covers(const Rect& pixels) const {
+    return PlateBox(0).Overlaps(pixels);
+}
+
 Rect OnboardingMessage::PlateBox(float margin) const {
     // The plate reaches a tenth of the text's width past each end.
     const Rect local = RTF_Text->LocalRect();
@@ -117,21 +124,35 @@ void OnboardingMessage::StandClearOfTheHud() {
     if (!_isMessageExist) return;
     if (!_questList) _questList = Scene::FindFirst<QuestPanelView>(true);
     const std::optional<Rect> list = _questList ? DrawnBoxOf(*_questList) : std::nullopt;
-    if (!list) return;
-    // Down in steps, at most a fifth of the screen: it speaks of the far field, and below that stand the arrow and the
-    // dinosaur, which it gives way to anyway.
     const float unitsPerPixel = RTF_Self->Size().y / static_cast<float>(Screen::Height());
-    const float step = static_cast<float>(Screen::Height()) / 96.0f;
-    const float lowest = *_askedY - RTF_Self->Size().y / 5;
     const auto isOnTheList = [&] {
         const Rect plate = PlateBox(0);
-        return plate.x < list->Max().x && plate.Max().x > list->x && plate.y < list->Max().y && plate.Max().y > list->y;
+        return list && plate.x < list->Max().x && plate.Max().x > list->x && plate.y < list->Max().y &&
+               plate.Max().y > list->y;
     };
-    if (!isOnTheList()) return;
+    if (!isOnTheList()) return RiseClearOfThePointer(unitsPerPixel);
+    // Down in steps, at most a fifth of the screen: it speaks of the far field, and below that stand the arrow and the
+    // dinosaur, which it gives way to anyway.
+    const float step = static_cast<float>(Screen::Height()) / 96.0f;
+    const float lowest = *_askedY - RTF_Self->Size().y / 5;
     for (float y = *_askedY; y > lowest && isOnTheList(); y -= step * unitsPerPixel)
         RTF_Text->SetAnchoredPosition({x, y - step * unitsPerPixel});
     // Down there, it may meet the HUD's side buttons: then it gives way rather than be read across them.
     _isCrowded = isOnTheList() || Quillane::FieldLabelCover::IsAnyOver(PlateBox(0));
+}
+
+void OnboardingMessage::RiseClearOfThePointer(float unitsPerPixel) {
+    const float x = RTF_Text->AnchoredPosition().x;
+    RTF_Text->SetAnchoredPosition({x, *_askedY + _rise});
+    if (_pointer && PlateBox(0).Overlaps(*_pointer)) {
+        // Up to a twentieth of the screen, and never under the HUD.
+        const float rise = _rise + (_pointer->Max().y + POINTER_GAP - PlateBox(0).y) * unitsPerPixel;
+        RTF_Text->SetAnchoredPosition({x, *_askedY + rise});
+        if (rise <= RTF_Self->Size().y / 20 && !Quillane::FieldLabelCover::IsAnyOver(PlateBox(0)))
+            _rise = rise;
+        else
+            RTF_Text->SetAnchoredPosition({x, *_askedY + _rise});
+    }
 }
 
 Routine OnboardingMessage::Co_Play(std::string_view clip, Callback done) {

@@ -12,7 +12,11 @@ void OnboardingView::LateUpdate() {
     if (!_canvas || !_world) return;
     const Engine::Ref message = Message();
     const Engine::Ref arrow = Arrow();
-    if (message && arrow) message->GiveWay(message->Covers(arrow->SightPoints()));
+    if (!message || !arrow) return;
+    // Neither the arrow, nor what it names, is read across the message's words.
+    const std::optional<Engine::Rect> drawn = arrow->DrawnBox();
+    message->KeepClearOf(drawn);
+    message->GiveWay(message->Covers(arrow->SightPoints()) || (drawn && message->Covers(*drawn)));
 }
 
 void OnboardingView::SetActiveWorld(bool isActive) {

@@ -33,11 +33,11 @@ void HideOwnCanvas(Component& owner, bool& isHiddenNow, bool isHidden) {
         graphic->SetEnabled(!isHidden);
 }
 
-/// The upright box round a sprite's corners as the camera draws it, taken to screen pixels.
+/// The upright box round a sprite's corners as a camera with this view draws it, taken to screen pixels.
 template <class ToScreen>
-std::optional<Rect> ScreenBox(const SpriteRenderer& sprite, const Camera& camera, ToScreen toScreen) {
+std::optional<Rect> ScreenBox(const SpriteRenderer& sprite, const CameraView& view, ToScreen toScreen) {
     Vector2 low(std::numeric_limits<float>::infinity()), high(-std::numeric_limits<float>::infinity());
-    for (const Vector3& corner : sprite.WorldCorners(camera.View())) {
+    for (const Vector3& corner : sprite.WorldCorners(view)) {
         const std::optional<Vector2> pixel = toScreen(corner);
         if (!pixel) return std::nullopt;
         low = glm::min(low, *pixel);
@@ -45,6 +45,12 @@ std::optional<Rect> ScreenBox(const SpriteRenderer& sprite, const Camera& camera
     }
     return Rect::FromCorners(low, high);
 }
+
+/// Where a cover that can be seen stands, in pixels from the lower left.
+struct SeenCover {
+    Rect box;
+    bool onlyRiders;  ///< Only what rides over the field gives way to it.
+};
 
 /// The labels are checked once the components' late updates have run, so against the camera as the frame draws it,
 /// wherever its rig runs among them.
@@ -57,13 +63,21 @@ struct State : System {
     std::vector<Ref<FieldScreen>> screens;
     /// While the labels are looked at together, the boxes of the covers that are seen, found once for all of them
     /// when first asked for, and kept for the rest of the frame: a fight's numbers are many.
-    std::optional<std::vector<Rect>> coverBoxes;
+    std::optional<std::vector<SeenCover>> coverBoxes;
     std::int64_t coverFrame = -1;
     int batches = 0;
 
     /// The covers' boxes as found for this frame's batches; none outside them.
-    const std::vector<Rect>* BatchedCovers();
+    const std::vector<SeenCover>* BatchedCovers();
+    /// The camera's view, taken once for this frame's batches, which the camera does not move in; taken afresh outside
+    /// them.
+    const CameraView& ViewOf(const Camera& camera);
+    CameraView view;
+    const Camera* viewCamera = nullptr;
+    std::int64_t viewFrame = -1;
     std::vector<Rect> riders;
+    /// The signs to look at again as the riders move; kept between frames for its room.
+    std::vector<FieldLabel*> signsToLookAt;
     /// The labels that give way, as drawn when they were last looked at together: of two that meet, as numbers over
     /// creatures that run together do, the later gives way.
     std::vector<std::pair<const FieldLabel*, Rect>> flying;
@@ -150,8 +164,8 @@ std::optional<Rect> CoverBox(const FieldLabelCover& cover) {
 }
 
 /// Where the covers that can be seen stand, other than those in `apart`.
-std::vector<Rect> SeenCoverBoxes(const std::vector<Ref<FieldLabelCover>>& covers, const SceneObject* apart) {
-    std::vector<Rect> boxes;
+std::vector<SeenCover> SeenCoverBoxes(const std::vector<Ref<FieldLabelCover>>& covers, const SceneObject* apart) {
+    std::vector<SeenCover> boxes;
     for (const Ref<FieldLabelCover>& cover : covers) {
         if (!cover || !IsSeen(cover->GetObject())) continue;
         const auto isApart = [&] {
@@ -161,7 +175,7 @@ std::vector<Rect> SeenCoverBoxes(const std::vector<Ref<FieldLabelCover>>& covers
             return false;
         };
         if (isApart()) continue;
-        if (const std::optional<Rect> box = CoverBox(*cover)) boxes.push_back(*box);
+        if (const std::optional<Rect> box = CoverBox(*cover)) boxes.push_back({*box, cover->IsOnlyForRiders()});
     }
     return boxes;
 }
@@ -175,13 +189,23 @@ void State::AfterLateUpdate() {
 
 }  // namespace
 
-const std::vector<Rect>* State::BatchedCovers() {
+const std::vector<SeenCover>* State::BatchedCovers() {
     if (batches == 0) return nullptr;
     if (!coverBoxes || coverFrame != Time::Frame()) {
         coverBoxes = SeenCoverBoxes(covers, nullptr);
         coverFrame = Time::Frame();
     }
     return &*coverBoxes;
+}
+
+const CameraView& State::ViewOf(const Camera& camera) {
+    const bool isBatched = batches > 0;
+    if (!isBatched || viewCamera != &camera || viewFrame != Time::Frame()) {
+        view = camera.View();
+        viewCamera = &camera;
+        viewFrame = isBatched ? Time::Frame() : -1;
+    }
+    return view;
 }
 
 FieldLabelCover::Batch::Batch() {
@@ -192,10 +216,12 @@ FieldLabelCover::Batch::~Batch() {
     --Global<State>().batches;
 }
 
-bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
+bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart, bool isRider) {
     State& state = Global<State>();
-    const auto meets = [&](const Rect& box) { return Meet(box, pixels); };
-    if (const std::vector<Rect>* boxes = apart ? nullptr : state.BatchedCovers())
+    const auto meets = [&](const SeenCover& cover) {
+        return (isRider || !cover.onlyRiders) && Meet(cover.box, pixels);
+    };
+    if (const std::vector<SeenCover>* boxes = apart ? nullptr : state.BatchedCovers())
         return std::ranges::any_of(*boxes, meets);
     return std::ranges::any_of(SeenCoverBoxes(state.covers, apart), meets);
 }
@@ -203,8 +229,13 @@ bool FieldLabelCover::IsAnyOver(const Rect& pixels, const SceneObject* apart) {
 std::optional<Vector2> FieldLabelCover::ShiftClear(const Rect& pixels, const Rect& within,
                                                    std::span<const Rect> alsoClearOf) {
     State& state = Global<State>();
-    const std::vector<Rect>* batched = state.BatchedCovers();
-    std::vector<Rect> boxes = batched ? *batched : SeenCoverBoxes(state.covers, nullptr);
+    std::vector<SeenCover> fresh;
+    const std::vector<SeenCover>* batched = state.BatchedCovers();
+    if (!batched) fresh = SeenCoverBoxes(state.covers, nullptr);
+    std::vector<Rect> boxes;
+    for (const SeenCover& cover : batched ? *batched : fresh) {
+        if (!cover.onlyRiders) boxes.push_back(cover.box);
+    }
     boxes.insert(boxes.end(), alsoClearOf.begin(), alsoClearOf.end());
     const auto isClear = [&](Vector2 by) {
         const Rect moved(pixels.x + by.x, pixels.y + by.y, pixels.width, pixels.height);
@@ -246,37 +277,60 @@ void FieldLabel::Refresh() {
     const bool isOnOverlay = canvas && canvas->Root().IsOverlayRoot();
     const Camera* camera = Camera::Main();
     if (!camera && !isOnOverlay) {
+        _box.reset();
         _drawnBox.reset();
         return SetCovered(false);
     }
+    State& state = Global<State>();
+    const CameraView* view = camera ? &state.ViewOf(*camera) : nullptr;
     const auto toScreen = [&](Vector3 world) -> std::optional<Vector2> {
         if (isOnOverlay) return Vector2(world);
-        const Vector3 pixel = camera->WorldToScreenPoint(world);
+        const Vector3 pixel = Camera::ScreenPointOf(*view, camera->PixelSize(), world);
         if (pixel.z <= 0) return std::nullopt;
         return Vector2(pixel);
     };
     const auto* sprite = canvas ? nullptr : GetComponent<SpriteRenderer>();
     const auto label = sprite && camera
-                           ? ScreenBox(*sprite, *camera, toScreen)
+                           ? ScreenBox(*sprite, *view, toScreen)
                            : ScreenBoxWithParts(GetRectTransform(), toScreen, [](const SceneObject&) { return false; });
-    const auto givesWay = [&] {
+    const auto isCut = [&] {
         const Rect screen(0, 0, static_cast<float>(Screen::Size().x), static_cast<float>(Screen::Size().y));
-        const bool isWithin = label->x >= screen.x && label->y >= screen.y && label->Max().x <= screen.Max().x &&
-                              label->Max().y <= screen.Max().y;
-        const State& state = Global<State>();
-        return !isWithin || std::ranges::any_of(state.riders, [&](const Rect& rider) { return Meet(rider, *label); }) ||
-               std::ranges::any_of(
-                   state.flying, [&](const auto& other) { return other.first != this && Meet(other.second, *label); });
+        return label->x < screen.x || label->y < screen.y || label->Max().x > screen.Max().x ||
+               label->Max().y > screen.Max().y;
     };
-    SetCovered(label && (FieldLabelCover::IsAnyOver(*label) || (_givesWay && givesWay())));
+    const auto meetsARider = [&] {
+        return std::ranges::any_of(state.riders, [&](const Rect& rider) { return Meet(rider, *label); });
+    };
+    // What flies for a moment gives way to what stands for longer, and of two that fly, the later does.
+    const auto givesWay = [&] {
+        return meetsARider() || IsAnySignUnder(*label) || std::ranges::any_of(state.flying, [&](const auto& other) {
+                   return other.first != this && Meet(other.second, *label);
+               });
+    };
+    _box = label;
+    const bool isRider = !_isSign;
+    SetCovered(label && (FieldLabelCover::IsAnyOver(*label, nullptr, isRider) || ((_isSign || _givesWay) && isCut()) ||
+                         (_isSign && meetsARider()) || (_givesWay && givesWay())));
     _drawnBox = _isCovered ? std::nullopt : label;
 }
 
 void FieldLabel::SetRiders(std::span<const Rect> riders, std::span<FieldLabel* const> moved) {
     State& state = Global<State>();
+    // A sign that a rider lay on or lies on now is looked at again before the numbers, which give way to signs.
+    const auto meetsAny = [](const auto& boxes, const Rect& box) {
+        return std::ranges::any_of(boxes, [&](const Rect& rider) { return Meet(rider, box); });
+    };
+    std::vector<FieldLabel*>& signs = state.signsToLookAt;
+    signs.clear();
+    for (const Ref<FieldLabel>& label : state.labels) {
+        if (label && label->_isSign && label->_box &&
+            (meetsAny(state.riders, *label->_box) || meetsAny(riders, *label->_box)))
+            signs.push_back(label.Get());
+    }
     state.riders.assign(riders.begin(), riders.end());
     const FieldLabelCover::Batch batch;
     for (FieldLabel* label : moved) label->Refresh();
+    for (FieldLabel* label : signs) label->Refresh();
     state.flying.clear();
     for (std::size_t i = 0; i < state.labels.size(); ++i) {
         FieldLabel* label = state.labels[i].Get();
@@ -288,17 +342,21 @@ void FieldLabel::SetRiders(std::span<const Rect> riders, std::span<FieldLabel* c
 
 bool FieldLabel::IsAnySignUnder(const Rect& pixels) {
     return std::ranges::any_of(Global<State>().labels, [&](const Ref<FieldLabel>& label) {
-        return label && label->_isSign && label->_drawnBox && IsSeen(label->GetObject()) &&
-               Meet(*label->_drawnBox, pixels);
+        return label && label->_isSign && label->_drawnBox && Meet(*label->_drawnBox, pixels) &&
+               IsSeen(label->GetObject());
     });
 }
 
 void FieldLabel::OnEnable() {
     Global<State>().labels.emplace_back(this);
+    // A sign shown after the frame's look at the labels, as a giver's mark is when its quest changes, is looked at
+    // before it is drawn. What rides is looked at with the riders, and the numbers come and go too often for this.
+    if (_isSign) Refresh();
 }
 
 void FieldLabel::OnDisable() {
     std::erase(Global<State>().labels, Ref<FieldLabel>(this));
+    _box.reset();
     _drawnBox.reset();
     SetCovered(false);
 }

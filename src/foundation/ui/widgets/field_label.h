@@ -28,25 +28,32 @@ public:
     };
 
     /// Whether a piece that can be seen, other than those in `apart`, meets this rectangle, in pixels from the lower
-    /// left.
-    static bool IsAnyOver(const Engine::Rect& pixels, const Engine::SceneObject* apart = nullptr);
+    /// left. Those that only what rides over the field gives way to count for a rider alone.
+    static bool IsAnyOver(const Engine::Rect& pixels, const Engine::SceneObject* apart = nullptr, bool isRider = false);
     /// The shortest move that sets this rectangle, in pixels from the lower left, wholly within `within` and clear of
-    /// every piece that can be seen and of each of `alsoClearOf`; none when there is no such place. Zero when it is
-    /// clear already.
+    /// every piece that can be seen, other than those that only riders give way to, and of each of `alsoClearOf`; none
+    /// when there is no such place. Zero when it is clear already.
     static std::optional<Engine::Vector2> ShiftClear(const Engine::Rect& pixels, const Engine::Rect& within,
                                                      std::span<const Engine::Rect> alsoClearOf = {});
+    /// Only what rides over the field gives way to it.
+    bool IsOnlyForRiders() const { return _onlyRiders; }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
-    ENGINE_COMPONENT(FieldLabelCover, Engine::Component)
+    /// Only what rides over the field gives way to it, as to the tutorial's message, which gives way to the signs
+    /// itself.
+    bool _onlyRiders = false;
+
+    ENGINE_COMPONENT(FieldLabelCover, Engine::Component, _onlyRiders)
 };
 
 /// A world canvas drawn over whatever stands before it, such as a sign, a countdown or a health bar, a canvas or a text
 /// of the overlay pinned to a spot of the field, such as a hit's number, or a sprite over the field, such as a quest
 /// giver's mark. Where it would show under a piece of the HUD, it is not drawn, so that the two are never read over
-/// each other.
+/// each other. A sign or a mark is drawn whole or not at all: not where the screen's edge would cut it, nor where what
+/// rides over the field lies on it.
 class FieldLabel : public Engine::Component {
 public:
     bool IsCovered() const { return _isCovered; }
@@ -57,7 +64,8 @@ public:
     /// the last frame, meets this rectangle, in pixels from the lower left. Labels that ride on creatures do not count.
     static bool IsAnySignUnder(const Engine::Rect& pixels);
     /// Where what rides over the field for longer stands now, in pixels from the lower left, such as the creatures'
-    /// panels: the labels that give way to it, and those in `moved`, are looked at again at once, together.
+    /// panels and the tutorial's arrow: the labels that give way to it, the signs that it lies on or has left, and
+    /// those in `moved`, are looked at again at once, together.
     static void SetRiders(std::span<const Engine::Rect> riders, std::span<FieldLabel* const> moved = {});
 
 private:
@@ -67,9 +75,11 @@ private:
 
     bool _isSign = true;  ///< It stands at one place, and does not ride on a creature.
     /// It flies for a moment only, as a hit's number does: it is not drawn where it would lie on what rides over the
-    /// field for longer, on another such label drawn before it, nor where the screen's edge would cut it.
+    /// field for longer, on a sign, or on another such label drawn before it.
     bool _givesWay = false;
     bool _isCovered = false;
+    /// Where it stood when last looked at, drawn or not; and whether it was drawn there.
+    std::optional<Engine::Rect> _box;
     std::optional<Engine::Rect> _drawnBox;
 
     ENGINE_COMPONENT(FieldLabel, Engine::Component, _isSign, _givesWay)

@@ -82,6 +82,23 @@ TEST_F(Catalogue, CrossedOutPrices) {
     EXPECT_EQ(Text::ToString(MoneyPrice::CrossedOut(9.99f, 60)), "23.99");
 }
 
+// The crossed-out price always ends in .99 below the undiscounted one, so a badge's percentage and the two prices
+// beside it agree only for some pairs: "50%" over $1.99 crosses out $2.99, a third off.
+TEST_F(Catalogue, EveryOffersBadgeTellsTheDiscountThatItsTwoPricesShow) {
+    int offers = 0;
+    for (IShopProduct* product : Build().AllProducts()) {
+        for (const IShopCostData* cost : product->Costs()) {
+            const std::optional<float> price = MoneyPrice::Amount(cost->CurrencyValue());
+            if (cost->FakeOffPercent() <= 0 || !price) continue;
+            ++offers;
+            const float crossedOut = MoneyPrice::CrossedOut(*price, cost->FakeOffPercent());
+            EXPECT_NEAR(100.0f * (1.0f - *price / crossedOut), static_cast<float>(cost->FakeOffPercent()), 1.0f)
+                << "product " << product->ProductId() << ": $" << *price << " against $" << crossedOut;
+        }
+    }
+    EXPECT_GT(offers, 0);
+}
+
 // Nothing is charged in the money categories, and a draw that fails is still paid for, so the rows must be right.
 TEST_F(Catalogue, EveryShippedProductCanBePaidForAndDelivered) {
     const auto canHatch = [](int eggId) {

@@ -114,4 +114,15 @@ TEST_F(StatsTest, ThePanelListsOneFramesChangesAndTurnsTheirValuesOver) {
     EXPECT_EQ(Lines().size(), view.GetObject().GetComponentsInChildren<PlayerStatText>(true).size());
 }
 
+// The figures are cut to two decimals of what they read as in decimal, not of their binary values just below it.
+TEST_F(StatsTest, ThePanelCutsFiguresAsTheyReadAndNotAsTheyAreHeld) {
+    OpenPanel();
+    stats.AddStat(Damage, VALUE, LEVEL, 5, false);
+    stats.AddStat(Damage, PERCENT, TALENT, 0.05f, true);  // 8 × 1.05 lies just below 8.4.
+    stats.AddStat(Capacity, VALUE, LEVEL, 2.567f, true);
+    Step(3);
+    StepSeconds(1.6);
+    EXPECT_THAT(Lines(), ElementsAre("Power 8.4 up 5.0%", "Capacity 7.56 up 2.56"));
+}
+
 }  // namespace

@@ -39,10 +39,18 @@ const char* NameOf(EStatType type) {
     }
 }
 
+/// Cut, not rounded, to two decimals of the figure that the value reads as. 8 × 1.05 reads as 8.4 but lies just below
+/// it in binary, so that cutting the binary value would show 8.39.
+float CutToHundredths(float value) {
+    const double hundredths = Text::TryParse<double>(Text::ToString(value)).value_or(value) * 100.0;
+    const double nearest = std::round(hundredths);
+    return static_cast<float>((std::abs(hundredths - nearest) < 1e-6 ? nearest : std::floor(hundredths)) / 100.0);
+}
+
 /// A percentage with one decimal, or a plain number cut to two.
 std::string Format(float value, EStatUnit unit) {
     if (unit == EStatUnit::Percent) return Text::Format("{0:N1}%", value * 100.0f);
-    return Text::ToString(std::floor(value * 100.0f) / 100.0f);
+    return Text::ToString(CutToHundredths(value));
 }
 
 }  // namespace

@@ -106,6 +106,18 @@ TEST_F(Abilities, ANormalAbilityTakesItsWholePriceOrNothing) {
     EXPECT_EQ(Stat(EStatType::Damage), damage + 1);
 }
 
+TEST_F(Abilities, TheListOpensAtItsTopWhereverItWasLeft) {
+    Boot();
+    SetBalance(MEAT, 100000);
+    Open(NORMAL);
+    finger.Drag(Row(HP, "BTN_Buy"), {0, 400});
+    ASSERT_FALSE(Testing::Finger::CanPress(Row(Power, "BTN_Buy")));
+    finger.Press("AbilityPopupView/BTN_Close");
+
+    Open(NORMAL);
+    EXPECT_EQ(Testing::Finger::Obstacle(Row(Power, "BTN_Buy")), "");
+}
+
 TEST_F(Abilities, EachBuysSheetEndsOnTheStatAsBought) {
     Boot();
     SetBalance(MEAT, 1000);

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/scroll_view.h"
 #include "progression/abilities/views/ability_list_element.h"
 #include "session/audio/audio_helper.h"
 #include "session/economy/currency_manager.h"
@@ -43,6 +44,8 @@ void AbilityPopup::Show(std::function<void()> hideCallback) {
     if (GetObject().IsActiveSelf()) return;
     GetObject().SetActive(true);
     RefreshAll();
+    // The popup is kept between openings; its list starts again at the top, wherever it was left.
+    if (auto* list = RTF_Content->GetObject().GetComponentInParent<Engine::ScrollView>()) list->SetVerticalPosition(1);
     _onHide = std::move(hideCallback);
     StartRoutine(
         Co_DropIn(RTF_Top, {CVG_Dimd, CVG_Content}, _leafDecoAnis, _curveShowDirecting, _showDirectingDuration));

@@ -10,7 +10,9 @@
 #include "rewards/hatchers/egg_hatcher_save_data.h"
 #include "rewards/hatchers/egg_hatching_skip_inst.h"
 #include "rewards_fixture.h"
+#include "session/progress/user_data.h"
 #include "session/props/egg.h"
+#include "support/overlaps.h"
 #include "world/nests/egg_generator.h"
 
 namespace Testing {
@@ -152,6 +154,26 @@ TEST_F(Hatchers, SkipsArePaidByVideoOrGemsAndReported) {
     EXPECT_TRUE(std::ranges::any_of(JournalCalls("appAnalytics", "event"), [](const Json& event) {
         return event["name"].AsText() == "eggOPEN_STATUS" && event.ToString().find("Sapphire") != std::string::npos;
     }));
+}
+
+// Walking in may bring the card of a feature unlocked on the way and the skips of the egg that was brought at once.
+TEST_F(Hatchers, TheSkipsWaitUnseenUnderTheCardOfAFeatureThatUnlocksOnTheWayIn) {
+    Boot(2);
+    UserData::SetExp(UserData::GetLevelData().MaxExp / 2);  // Past the share of level 2 that unlocks the boosts.
+    const auto isSkipSeen = [] {
+        return std::ranges::any_of(DrawnTextsAndIcons(true), [](const DrawnPiece& piece) {
+            return piece.path.starts_with("EggHatchingPopupView/");
+        });
+    };
+    Deliver(SAPPHIRE);
+    ASSERT_TRUE(StepUntil([] { return Finger::CanPress("BTN_TapToContinue"); }));
+    StepSeconds(1);
+    Shot("skips_under_a_card");
+    EXPECT_TRUE(Home().IsCountingDown());
+    EXPECT_FALSE(isSkipSeen()) << "not even through the card's dim";
+
+    finger.Press("BTN_TapToContinue");
+    EXPECT_TRUE(StepUntil(isSkipSeen, 3));
 }
 
 TEST_F(Hatchers, AVideoThatEndsAfterTheCountdownChangesNothing) {

@@ -5,10 +5,12 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/ui/widgets/field_label.h"
+#include "foundation/ui/widgets/modal_dim.h"
 #include "rewards/hatchers/egg_hatching_skip_inst.h"
 #include "session/audio/audio_helper.h"
 
@@ -51,6 +53,9 @@ void EggHatchingPopupView::OnButtonEvent(Button& button) {
 }
 
 void EggHatchingPopupView::LateUpdate() {
+    // It speaks of the field, so it waits out of sight, and out of reach, while a card or a popup dims the screen: the
+    // card of a feature unlocked on the way in, say.
+    if (auto* canvas = GetComponent<Canvas>()) canvas->SetEnabled(!Quillane::ModalDim::IsAnyUp());
     for (EggHatchingSkipBtnView* button : _skipBtnViews) {
         if (button) button->Refresh();
     }

@@ -28,7 +28,8 @@ protected:
                      IMG_Stat, TMP_Stat)
 };
 
-/// The skip options, floating above a hatcher whose egg counts down.
+/// The skip options, floating above a hatcher whose egg counts down. They keep out of sight while a popup or a card
+/// dims the screen.
 class EggHatchingPopupView : public EggHatchingPopupView_Base {
 public:
     void Init(std::span<const std::unique_ptr<EggHatchingSkipInst>> options,

@@ -244,7 +244,7 @@ TEST_F(Shop, TheCarouselOpensAtTheLatestPackAndSellsEachOnce) {
     EXPECT_TRUE(Finger::CanPress(Widget(CANYON_PACK, "BTN_Buy")));
     finger.Press("ShopView/BTN_ArrowLeft");
     StepSeconds(0.5);
-    EXPECT_EQ(TextOf(JUNGLE_PACK, "TMP_FaceOffCost"), "$4.99");
+    EXPECT_EQ(TextOf(JUNGLE_PACK, "TMP_FaceOffCost"), "$5.99");
 
     const int gems = Gems();
     finger.Press(Widget(JUNGLE_PACK, "BTN_Buy"));

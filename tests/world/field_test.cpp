@@ -347,16 +347,14 @@ TEST_F(TheField, TheDinosaurIsSeenBehindTheEnemyItFights) {
     ExpectInSight("behind_foe", spot);
 }
 
-// Walking north into the home hatcher, the guide arrow floats ahead of the dinosaur behind the hatcher's crown. Where
-// the crown hides it, it shows in its own colours: a deep blue fill there would take the crown's shape and read as
-// leaves.
-TEST_F(TheField, TheGuideArrowIsSeenAsItselfBehindTheHatchersCrown) {
+// The guide arrow floats ahead of the dinosaur, towards its target, where the home hatcher's crown of palm leaves or
+// the great tree's crown may stand between it and the camera. It is seen whole there, lit and outlined as it is drawn
+// alone: a fill in its colours read as a cut-out, a deep blue one as blue leaves, and the crown's outline crossed
+// either.
+TEST_F(TheField, TheGuideArrowIsSeenWholeBehindCrowns) {
     BootInPeace(1);
     const Vector3 away = Math::Normalize(Math::Flat(Camera::Main()->GetTransform().Forward()));
-    const Vector3 place = Spot(1, "Hatcher1") - away * 2.0f;
     Transform& target = CreateObject("Target")->GetTransform();
-    target.SetPosition(place + away * 40.0f);
-    Teleport(place);
     OnboardingArrow& arrow = *OnboardingManager::Arrow();
     arrow.ChangeTrackFrom(&Player().GetTransform());
     arrow.SetFixedTrackY(3, true);
@@ -364,18 +362,29 @@ TEST_F(TheField, TheGuideArrowIsSeenAsItselfBehindTheHatchersCrown) {
     arrow.SetActiveFixedLookZ(true);
     arrow.ChangeLookTo(&target);
     arrow.Show();
-    StepSeconds(1);
-
     SeenThrough& keeper = *arrow.GetObject().GetComponent<SeenThrough>();
-    keeper.SetEnabled(false);
-    const std::optional<Testing::Sight> hidden = Testing::LookAt(arrow.GetObject());
-    keeper.SetEnabled(true);
-    Shot("arrow_behind_crown");
-    const std::optional<Testing::Sight> sight = Testing::LookAt(arrow.GetObject());
-    ASSERT_TRUE(hidden && sight);
-    EXPECT_LT(hidden->amongMeshes, 0.6) << "the crown must hide the arrow for this spot to tell anything";
-    EXPECT_GE(sight->amongMeshes, 0.7);
-    EXPECT_GE(sight->asItselfAmongMeshes, 0.7);
+
+    // Where the dinosaur stands, with its target far beyond: the arrow floats ahead of it, behind the crown.
+    const Vector3 greatTree{19.8f, 0, 0};
+    const std::pair<std::string_view, Vector3> spots[] = {
+        {"arrow_behind_hatchers_crown", Spot(1, "Hatcher1") - away * 2.0f},
+        {"arrow_behind_great_tree", greatTree + away * 3.0f},
+    };
+    for (const auto& [name, place] : spots) {
+        target.SetPosition(place + away * 40.0f);
+        Teleport(place);
+        StepSeconds(1);
+        keeper.SetEnabled(false);
+        const std::optional<Testing::Sight> hidden = Testing::LookAt(arrow.GetObject());
+        Shot(fmt::format("{}_hidden", name));
+        keeper.SetEnabled(true);
+        Shot(name);
+        const std::optional<Testing::Sight> sight = Testing::LookAt(arrow.GetObject());
+        ASSERT_TRUE(hidden && sight) << name;
+        EXPECT_LT(hidden->amongMeshes, 0.6) << name << ": something must hide the arrow for this spot to tell anything";
+        EXPECT_GE(sight->amongMeshes, 0.95) << name;
+        EXPECT_GE(sight->asItselfAmongMeshes, 0.95) << name;
+    }
 }
 
 // A hit turns the dinosaur red for a blink and then gives it back its own colours. A longer fade through the shades in

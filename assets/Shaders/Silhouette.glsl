@@ -3,7 +3,7 @@
 // and unlike their hues, so that a silhouette never reads as their shading.
 
 #ifdef VERTEX
-void main() { Emit(SwayedPosition()); }
+void main() { Emit(Nearer(SwayedPosition(), HIDDEN_BEYOND)); }
 #else
 void main() { oColor = vec4(0.18, 0.30, 0.66, 1.0); }
 #endif

@@ -231,6 +231,32 @@ TEST_F(TheField, TheDinosaurIsSeenUnderArchesBeyondCrownsAndBehindBigCreatures) 
     for (const auto& [name, place] : spots) ExpectInSight(name, place);
 }
 
+// Standing in a nest, on a hatcher's site or on a path, the dinosaur is drawn over the straw, or cut off at its feet by
+// the ground as if it stood in it, and no silhouette is drawn there: a ragged deep blue band along its feet and flanks
+// read as a fault. Beyond the hatcher, behind its arch and crown, the silhouette still shows.
+TEST_F(TheField, TheDinosaurShowsNoSilhouetteWhereOnlyWhatItStandsInCutsItOff) {
+    BootInPeace(1);
+    const Vector3 away = Math::Normalize(Math::Flat(Camera::Main()->GetTransform().Forward()));
+    const std::pair<std::string_view, Vector3> spots[] = {
+        {"in_nest", Spot(1, "Nest1")},
+        {"on_hatcher_site", Spot(1, "Hatcher2") + away * 0.8f},
+        {"on_path", Spot(1, "Start")},
+    };
+    for (const auto& [name, place] : spots) {
+        Teleport(place);
+        StepSeconds(1);
+        Shot(name);
+        const std::optional<double> share = Testing::SilhouetteShareOf(Player().GetObject());
+        ASSERT_TRUE(share) << name;
+        EXPECT_LT(*share, 0.002) << name;
+    }
+    Teleport(Spot(1, "Hatcher1") + away * 3.0f);
+    StepSeconds(1);
+    const std::optional<double> behindArch = Testing::SilhouetteShareOf(Player().GetObject());
+    ASSERT_TRUE(behindArch);
+    EXPECT_GT(*behindArch, 0.1) << "behind the arch the silhouette should show";
+}
+
 // A long-neck between the camera and the dinosaur fades, a little in each frame, until the dinosaur is seen through it
 // much as it looks alone; a deep blue silhouette on its blue hide read as a shadow on it. Once the dinosaur has walked
 // away it comes back as gradually.

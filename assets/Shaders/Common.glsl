@@ -56,8 +56,9 @@ vec3 SwayedPosition() {
 }
 
 // A silhouette of a body kept in sight is drawn only where what hides it stands more than this far in front of it: not
-// where the ground, a nest's straw or a hatcher's floor cuts it off at the feet, which reads as standing in them.
-const float HIDDEN_BEYOND = 0.8;
+// where the ground or a tuft at its feet cuts it off, which reads as standing in them, nor where its outline's shell,
+// pushed back along the line of sight, dips under the ground.
+const float HIDDEN_BEYOND = 0.3;
 
 // The point on the line of sight that far nearer to the camera, which is where it is on the screen.
 vec3 Nearer(vec3 fromCamera, float by) { return fromCamera * max(1.0 - by / length(fromCamera), 0.0); }

@@ -55,6 +55,14 @@ vec3 SwayedPosition() {
     return aPosition + uOffset + vec3(0.8, 0.0, -0.6) * (gust * _Sway * (1.0 - aColor.a));
 }
 
+// A silhouette of a body kept in sight is drawn only where what hides it stands more than this far in front of it: not
+// where the ground or a tuft at its feet cuts it off, which reads as standing in them, nor where its outline's shell,
+// pushed back along the line of sight, dips under the ground.
+const float HIDDEN_BEYOND = 0.3;
+
+// The point on the line of sight that far nearer to the camera, which is where it is on the screen.
+vec3 Nearer(vec3 fromCamera, float by) { return fromCamera * max(1.0 - by / length(fromCamera), 0.0); }
+
 void Emit(vec3 fromCamera) {
     gl_Position = uViewProjection * vec4(fromCamera, 1.0);
 #ifdef TEXTURED

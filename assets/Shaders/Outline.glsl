@@ -22,8 +22,12 @@ void main() {
     float closeness = uLens.y / (gl_Position.w * PLAYING_MAGNIFICATION);
     float width = _OutlineWidth / 960.0 * clamp(pow(max(closeness, 0.01), 0.6), 0.7, 5.0);
 
+#ifdef HIDDEN
+    Emit(Nearer(position, HIDDEN_BEYOND));
+#else
     // Pushed back along the line of sight, or the back of a thin leaf would cover its front.
     Emit(position * (1.0 + 2.0 * width / uLens.y));
+#endif
     vec2 outwards = (uViewProjection * vec4(aHullNormal, 0.0)).xy / uLens;
     outwards /= max(length(outwards), 0.35);
     gl_Position.xy += outwards * vec2(uLens.x / uLens.y, 1.0) * width * gl_Position.w;

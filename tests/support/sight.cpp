@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/render_world.h"
+#include "engine/render/seen_through.h"
 
 namespace Testing {
 namespace {
@@ -99,6 +100,33 @@ std::vector<Vector2Int> DrawnPixelsOf(const SceneObject& body) {
         }
     }
     return pixels;
+}
+
+std::optional<double> SilhouetteShareOf(const SceneObject& body) {
+    Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    const auto keepers = body.GetComponentsInChildren<SeenThrough>();
+    const auto keep = [&](bool isKept) {
+        for (SeenThrough* keeper : keepers) keeper->SetEnabled(isKept);
+    };
+    const Vector2Int size = camera->PixelSize();
+    camera->SetTargetTexture(std::make_shared<RenderTexture>(size.x, size.y));
+    keep(false);
+    const Bitmap plain = DrawWorld(*camera);
+    keep(true);
+    const Bitmap kept = DrawWorld(*camera);
+    const Bitmap alone = DrawAlone(*camera, ShownMeshes(body));
+    camera->SetTargetTexture(nullptr);
+
+    int covered = 0, changed = 0;
+    for (std::size_t i = 0; i < alone.Pixels().size(); ++i) {
+        if (alone.Pixels()[i].a == 0) continue;
+        ++covered;
+        changed += Differ(plain.Pixels()[i], kept.Pixels()[i]) &&
+                   Change(kept.Pixels()[i], alone.Pixels()[i]) > MOST_CHANGE_AS_ITSELF;
+    }
+    if (covered == 0) return std::nullopt;
+    return static_cast<double>(changed) / covered;
 }
 
 std::optional<Rect> DrawnBoxOf(const SceneObject& body) {

@@ -26,6 +26,11 @@ struct Sight {
 /// drawn, without the overlays. None when the body is out of the picture.
 std::optional<Sight> LookAt(const Engine::SceneObject& body);
 
+/// Of the pixels that the body's meshes cover when they are drawn alone, the share at which keeping it in sight changes
+/// the picture to something that does not look as the body does alone: its silhouette, drawn over what hides it, and
+/// not the body itself, drawn over what lies under its feet. None when the body is out of the picture.
+std::optional<double> SilhouetteShareOf(const Engine::SceneObject& body);
+
 /// The upright box round the pixels that the body's meshes cover when the main camera draws them alone, in pixels from
 /// the lower left. None when the body is out of the picture.
 std::optional<Engine::Rect> DrawnBoxOf(const Engine::SceneObject& body);

@@ -231,6 +231,32 @@ TEST_F(TheField, TheDinosaurIsSeenUnderArchesBeyondCrownsAndBehindBigCreatures) 
     for (const auto& [name, place] : spots) ExpectInSight(name, place);
 }
 
+// Standing in a nest, on a hatcher's site or on a path, the dinosaur is drawn over the straw, or cut off at its feet by
+// the ground as if it stood in it, and no silhouette is drawn there: a ragged deep blue band along its feet and flanks
+// read as a fault. Beyond the hatcher, behind its arch and crown, the silhouette still shows.
+TEST_F(TheField, TheDinosaurShowsNoSilhouetteWhereOnlyWhatItStandsInCutsItOff) {
+    BootInPeace(1);
+    const Vector3 away = Math::Normalize(Math::Flat(Camera::Main()->GetTransform().Forward()));
+    const std::pair<std::string_view, Vector3> spots[] = {
+        {"in_nest", Spot(1, "Nest1")},
+        {"on_hatcher_site", Spot(1, "Hatcher2") + away * 0.8f},
+        {"on_path", Spot(1, "Start")},
+    };
+    for (const auto& [name, place] : spots) {
+        Teleport(place);
+        StepSeconds(1);
+        Shot(name);
+        const std::optional<double> share = Testing::SilhouetteShareOf(Player().GetObject());
+        ASSERT_TRUE(share) << name;
+        EXPECT_LT(*share, 0.002) << name;
+    }
+    Teleport(Spot(1, "Hatcher1") + away * 3.0f);
+    StepSeconds(1);
+    const std::optional<double> behindArch = Testing::SilhouetteShareOf(Player().GetObject());
+    ASSERT_TRUE(behindArch);
+    EXPECT_GT(*behindArch, 0.1) << "behind the arch the silhouette should show";
+}
+
 // A long-neck between the camera and the dinosaur fades, a little in each frame, until the dinosaur is seen through it
 // much as it looks alone; a deep blue silhouette on its blue hide read as a shadow on it. Once the dinosaur has walked
 // away it comes back as gradually.
@@ -347,16 +373,14 @@ TEST_F(TheField, TheDinosaurIsSeenBehindTheEnemyItFights) {
     ExpectInSight("behind_foe", spot);
 }
 
-// Walking north into the home hatcher, the guide arrow floats ahead of the dinosaur behind the hatcher's crown. Where
-// the crown hides it, it shows in its own colours: a deep blue fill there would take the crown's shape and read as
-// leaves.
-TEST_F(TheField, TheGuideArrowIsSeenAsItselfBehindTheHatchersCrown) {
+// The guide arrow floats ahead of the dinosaur, towards its target, where the home hatcher's crown of palm leaves or
+// the great tree's crown may stand between it and the camera. It is seen whole there, lit and outlined as it is drawn
+// alone: a fill in its colours read as a cut-out, a deep blue one as blue leaves, and the crown's outline crossed
+// either.
+TEST_F(TheField, TheGuideArrowIsSeenWholeBehindCrowns) {
     BootInPeace(1);
     const Vector3 away = Math::Normalize(Math::Flat(Camera::Main()->GetTransform().Forward()));
-    const Vector3 place = Spot(1, "Hatcher1") - away * 2.0f;
     Transform& target = CreateObject("Target")->GetTransform();
-    target.SetPosition(place + away * 40.0f);
-    Teleport(place);
     OnboardingArrow& arrow = *OnboardingManager::Arrow();
     arrow.ChangeTrackFrom(&Player().GetTransform());
     arrow.SetFixedTrackY(3, true);
@@ -364,18 +388,29 @@ TEST_F(TheField, TheGuideArrowIsSeenAsItselfBehindTheHatchersCrown) {
     arrow.SetActiveFixedLookZ(true);
     arrow.ChangeLookTo(&target);
     arrow.Show();
-    StepSeconds(1);
-
     SeenThrough& keeper = *arrow.GetObject().GetComponent<SeenThrough>();
-    keeper.SetEnabled(false);
-    const std::optional<Testing::Sight> hidden = Testing::LookAt(arrow.GetObject());
-    keeper.SetEnabled(true);
-    Shot("arrow_behind_crown");
-    const std::optional<Testing::Sight> sight = Testing::LookAt(arrow.GetObject());
-    ASSERT_TRUE(hidden && sight);
-    EXPECT_LT(hidden->amongMeshes, 0.6) << "the crown must hide the arrow for this spot to tell anything";
-    EXPECT_GE(sight->amongMeshes, 0.7);
-    EXPECT_GE(sight->asItselfAmongMeshes, 0.7);
+
+    // Where the dinosaur stands, with its target far beyond: the arrow floats ahead of it, behind the crown.
+    const Vector3 greatTree{19.8f, 0, 0};
+    const std::pair<std::string_view, Vector3> spots[] = {
+        {"arrow_behind_hatchers_crown", Spot(1, "Hatcher1") - away * 2.0f},
+        {"arrow_behind_great_tree", greatTree + away * 3.0f},
+    };
+    for (const auto& [name, place] : spots) {
+        target.SetPosition(place + away * 40.0f);
+        Teleport(place);
+        StepSeconds(1);
+        keeper.SetEnabled(false);
+        const std::optional<Testing::Sight> hidden = Testing::LookAt(arrow.GetObject());
+        Shot(fmt::format("{}_hidden", name));
+        keeper.SetEnabled(true);
+        Shot(name);
+        const std::optional<Testing::Sight> sight = Testing::LookAt(arrow.GetObject());
+        ASSERT_TRUE(hidden && sight) << name;
+        EXPECT_LT(hidden->amongMeshes, 0.6) << name << ": something must hide the arrow for this spot to tell anything";
+        EXPECT_GE(sight->amongMeshes, 0.95) << name;
+        EXPECT_GE(sight->asItselfAmongMeshes, 0.95) << name;
+    }
 }
 
 // A hit turns the dinosaur red for a blink and then gives it back its own colours. A longer fade through the shades in

@@ -110,6 +110,7 @@ void FadesInFront::UpdateAll() {
     if (camera) {
         view = camera->View();
         for (SeenThrough* keeper : SeenThrough::All()) {
+            if (keeper->IsWhole()) continue;  // Drawn over whatever stands in front of it.
             if (const std::optional<Drawn> drawn = DrawnBox(*view, keeper->Renderers())) fades.kept.push_back(*drawn);
         }
     }

@@ -11,11 +11,11 @@ struct CameraView;
 class MeshRenderer;
 
 /// Lets what it keeps in sight be seen through its object: while the renderers on and below it stand between the main
-/// camera and a body that is kept in sight (`SeenThrough`), they fade to `_opacity`, easing in and out so that
-/// nothing pops. For creatures, which come and go in front of the dinosaur too often for a silhouette to read: a deep
-/// blue shape on a blue or dark beast is lost on it. Until it is about half gone, the silhouette still shows over it,
-/// since through a body that is mostly there the dinosaur's own colours are too faint to make out. What it shows above
-/// itself (bars, names) is not faded.
+/// camera and a body that is kept in sight (`SeenThrough`, but not one kept whole), they fade to `_opacity`, easing in
+/// and out so that nothing pops. For creatures, which come and go in front of the dinosaur too often for a silhouette
+/// to read: a deep blue shape on a blue or dark beast is lost on it. Until it is about half gone, the silhouette still
+/// shows over it, since through a body that is mostly there the dinosaur's own colours are too faint to make out. What
+/// it shows above itself (bars, names) is not faded.
 class FadesInFront : public Component {
 public:
     /// From 0, as it is drawn, to 1, as faint as it gets.

@@ -33,14 +33,16 @@ Surface MeshRenderer::SurfaceOf(const Mesh& mesh) const {
     for (const auto& [name, exception] : _materials) {
         if (exception && name == mesh.materialName) material = exception.get();
     }
-    const bool isSeenThrough = _seenThrough && material->IsSolid();
-    const bool isUnderfoot = _underfoot && !isSeenThrough && material->IsSolid();
-    const bool isFaded = _opacity < 1.0f && material->IsSolid() && !isSeenThrough && !isUnderfoot && !_static;
+    const bool isKept = _seenThrough && material->IsSolid();
+    const bool isSeenThrough = isKept && !_isWhole;
+    const bool isDrawnOver = isKept && _isWhole;
+    const bool isUnderfoot = _underfoot && !isKept && material->IsSolid();
+    const bool isFaded = _opacity < 1.0f && material->IsSolid() && !isKept && !isUnderfoot && !_static;
     return {material,
             mesh.texture.get(),
             _outline && material->IsSolid(),
             isSeenThrough,
-            isSeenThrough && _hiddenInOwnColours,
+            isDrawnOver,
             mesh.isFlat,
             isUnderfoot,
             isFaded ? std::round(std::max(_opacity, 0.0f) * OPACITY_STEPS) / OPACITY_STEPS : 1.0f};
@@ -75,7 +77,7 @@ void MeshRenderer::OnParentChanged() {
     const SeenThrough* keeper = GetObject().GetComponentInParent<SeenThrough>();
     const bool isKept = keeper && keeper->IsEnabled();
     if (isKept || _seenThrough) SeenThrough::RenderersMoved();
-    SetSeenThrough(isKept, isKept && keeper->IsInOwnColours());
+    SetSeenThrough(isKept, isKept && keeper->IsWhole());
 }
 
 void MeshRenderer::OnEnable() {

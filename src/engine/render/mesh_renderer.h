@@ -13,11 +13,11 @@ struct Surface {
     const Material* material = nullptr;
     const Texture* modelTexture = nullptr;
     bool outlined = false;
-    bool seenThrough = false;         ///< Where something solid hides it, its silhouette is drawn over that.
-    bool hiddenInOwnColours = false;  ///< That silhouette has the surface's own colours.
-    bool flat = false;                ///< The mesh `IsFlat`.
-    bool underfoot = false;           ///< It never hides what is seen through, which is drawn over it.
-    float opacity = 1.0f;             ///< Below 1 it is drawn after all that is solid, over it, as far as this.
+    bool seenThrough = false;  ///< Where something solid hides it, its silhouette is drawn over that.
+    bool drawnOver = false;    ///< It is drawn whole over all else that is solid; see `SeenThrough::IsWhole`.
+    bool flat = false;         ///< The mesh `IsFlat`.
+    bool underfoot = false;    ///< It never hides what is seen through, which is drawn over it.
+    float opacity = 1.0f;      ///< Below 1 it is drawn after all that is solid, over it, as far as this.
 
     bool operator==(const Surface&) const = default;
 };
@@ -32,10 +32,10 @@ public:
     void SetOutlined(bool isOutlined);
     /// Whether its silhouette shows where something solid hides it. Only a renderer that moves can be.
     bool IsSeenThrough() const { return _seenThrough; }
-    /// With `inOwnColours`, its hidden parts show in its own colours rather than as a deep blue silhouette.
-    void SetSeenThrough(bool isSeenThrough, bool inOwnColours = false) {
+    /// With `isWhole`, it is drawn whole over whatever solid stands in front of it instead of as a silhouette there.
+    void SetSeenThrough(bool isSeenThrough, bool isWhole = false) {
         _seenThrough = isSeenThrough;
-        _hiddenInOwnColours = isSeenThrough && inOwnColours;
+        _isWhole = isSeenThrough && isWhole;
     }
     /// Whether it lies about the dinosaur's feet, as a drop does, and so never hides what is seen through: that is
     /// drawn over it in its own colours wherever the two meet.
@@ -73,7 +73,7 @@ protected:
 
     bool _outline = false;
     bool _seenThrough = false;
-    bool _hiddenInOwnColours = false;
+    bool _isWhole = false;
 
 private:
     LazyModel _model;

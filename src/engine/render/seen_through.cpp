@@ -51,7 +51,7 @@ void SeenThrough::OnDisable() {
 
 void SeenThrough::Apply(bool isSeenThrough) const {
     for (MeshRenderer* renderer : GetObject().GetComponentsInChildren<MeshRenderer>(true)) {
-        renderer->SetSeenThrough(isSeenThrough, _ownColours);
+        renderer->SetSeenThrough(isSeenThrough, _whole);
     }
 }
 

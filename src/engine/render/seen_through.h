@@ -14,8 +14,10 @@ class MeshRenderer;
 /// must never lose: the dinosaur, and the arrow that leads it.
 class SeenThrough : public Component {
 public:
-    /// Whether the hidden parts show in the renderers' own colours rather than as a deep blue silhouette.
-    bool IsInOwnColours() const { return _ownColours; }
+    /// Whether the renderers are drawn whole, lit and outlined, over whatever solid stands in front of them, rather
+    /// than as a silhouette there. Only a body kept in sight, and its silhouette, still hide them. Such a one is not
+    /// among those that creatures fade in front of: nothing solid can hide it.
+    bool IsWhole() const { return _whole; }
 
     /// Those that are enabled now.
     static std::span<SeenThrough* const> All();
@@ -32,14 +34,14 @@ private:
     void OnDisable() override;
     void Apply(bool isSeenThrough) const;
 
-    /// For a marker, whose shape and colour are what say what it is: a blue fill in the shape of the leaves that hide
-    /// an arrow reads as blue leaves.
-    bool _ownColours = false;
+    /// For a marker, whose shape, colour and shading are what say what it is: a blue fill in the shape of the leaves
+    /// that hide an arrow reads as blue leaves, and a flat one in its colours as a cut-out.
+    bool _whole = false;
 
     std::vector<Ref<MeshRenderer>> _renderers;
     bool _isGathered = false;
 
-    ENGINE_COMPONENT(SeenThrough, Component, _ownColours)
+    ENGINE_COMPONENT(SeenThrough, Component, _whole)
 };
 
 }  // namespace Engine

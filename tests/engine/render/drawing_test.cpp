@@ -357,6 +357,23 @@ TEST_F(DrawingTest, ABodyThatIsSeenThroughShowsItsSilhouetteWhereSomethingSolidH
     EXPECT_THAT(SeenAt({1, 0.5f, 0}), IsAbout(GREEN));
 }
 
+// A marker kept whole, such as the guide arrow, is drawn in its own colours over the solid body in front of it, where a
+// silhouette would be. A body kept in sight in front of it still hides it.
+TEST_F(DrawingTest, ABodyKeptWholeIsDrawnOverWhatStandsInFrontButUnderABodyKeptInSight) {
+    constexpr Color32 WHITE{255, 255, 255};
+    WriteAsset("Green.material.yaml", R"({shader: Unlit, _Color: "#00ff00"})");
+    WriteAsset("White.material.yaml", R"({shader: Unlit, _Color: "#ffffff"})");
+    Spawn(R"({components: {MeshRenderer: {model: Flag, material: Red}, SeenThrough: {whole: true}}})");
+    Flag({0, 0, -2}, "material: Green").GetTransform().SetLocalScale({1, 0.5f, 1});
+    EXPECT_THAT(SeenAt({1, 0.5f, 0}), IsAbout(RED));
+
+    MeshRenderer& kept = Flag({0.56f, -1, -4}, "material: White");
+    kept.GetObject().AddComponent<SeenThrough>();
+    kept.GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+    EXPECT_THAT(SeenAt({1.6f, 0.5f, 0}), IsAbout(WHITE)) << "the kept body in front";
+    EXPECT_THAT(SeenAt({0.3f, 0.5f, 0}), IsAbout(RED));
+}
+
 // A body in front of one that is kept in sight fades. While it is still mostly there, it hides the kept one as a solid
 // body does, so that the silhouette shows over it, and it is thinned only around that; once faint, the kept one shows
 // through it in its own colours.

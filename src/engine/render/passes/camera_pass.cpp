@@ -114,11 +114,13 @@ void CameraPass::Enqueue(const SeeThrough& item) {
 }
 
 void CameraPass::DrawSolid() {
-    bool isAnySeenThrough = false, isAnyUnderfoot = false;
+    bool isAnySeenThrough = false, isAnyUnderfoot = false, isAnyDrawnOver = false;
     for (const MeshBatch& batch : _batches) {
         const Material& material = *batch.surface.material;
         if (batch.surface.seenThrough) {
             isAnySeenThrough = true;
+        } else if (batch.surface.drawnOver) {
+            isAnyDrawnOver = true;
         } else if (batch.surface.underfoot) {
             isAnyUnderfoot = true;
         } else if (material.IsSolid()) {
@@ -134,9 +136,25 @@ void CameraPass::DrawSolid() {
     if (isAnySeenThrough) DrawSilhouettes();
     if (isAnyUnderfoot) DrawUnderfoot(isAnySeenThrough);
     for (const MeshBatch& batch : _batches) {
-        if (batch.surface.outlined && !batch.surface.seenThrough && !batch.surface.underfoot)
+        const Surface& surface = batch.surface;
+        if (surface.outlined && !surface.seenThrough && !surface.underfoot && !surface.drawnOver)
             _painter.DrawOutline(batch);
     }
+    if (isAnyDrawnOver) DrawOver();
+}
+
+// What must be seen whole comes last of all that is solid, outlines included. Where no body kept in sight, nor its
+// silhouette, was drawn, the depth under it is first set as far as it goes; it is then drawn as ever, lit and outlined
+// with its own depth, over whatever stood in front of it, and hidden only by a kept body in front of it. It marks its
+// pixels, as a kept body does, so that a faded creature and the sparks keep off it too.
+void CameraPass::DrawOver() {
+    _painter.SetKeepingOffMarks(true);
+    for (const MeshBatch& batch : _batches) {
+        if (batch.surface.drawnOver) _painter.ClearDepthUnder(batch);
+    }
+    _painter.SetMarking(true);
+    DrawWithOutlines(&Surface::drawnOver);
+    _painter.SetMarking(false);
 }
 
 // A drop that lies in front of the dinosaur neither hides it nor makes it a silhouette: it is drawn after the

@@ -59,6 +59,7 @@ private:
     void DrawSolid();
     void DrawSilhouettes();
     void DrawUnderfoot(bool keepOff);
+    void DrawOver();
     void DrawFaded();
     /// The batches of one kind, then their outlines.
     void DrawWithOutlines(bool Surface::* kind);

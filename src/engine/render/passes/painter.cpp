@@ -106,6 +106,18 @@ void Painter::DrawDepth(const MeshBatch& batch) {
     _stats.outlineTriangles += static_cast<int>(batch.indexCount / 3);
 }
 
+void Painter::ClearDepthUnder(const MeshBatch& batch) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthFunc(GL_ALWAYS);
+    glDepthRangef(1.0f, 1.0f);
+    DrawMeshAs(batch, 1.0f);
+    if (batch.surface.outlined) DrawOutlineAs(batch, 1.0f);
+    glDepthRangef(0.0f, 1.0f);
+    glDepthFunc(GL_LEQUAL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    _stats.outlineTriangles += static_cast<int>(batch.indexCount / 3);
+}
+
 void Painter::DrawFaded(const MeshBatch& batch) {
     const float opacity = batch.surface.opacity;
     DrawMeshAs(batch, opacity);
@@ -165,8 +177,7 @@ void Painter::DrawHiddenInside(const MeshBatch& batch) {
 }
 
 void Painter::DrawHidden(const MeshBatch& batch, bool isEdge) {
-    const std::string_view options = isEdge ? "HIDDEN" : batch.surface.hiddenInOwnColours ? "OWN_COLOURS" : "";
-    const Gl::Program* program = Use(isEdge ? "Outline" : "Silhouette", options, nullptr, batch.origin);
+    const Gl::Program* program = Use(isEdge ? "Outline" : "Silhouette", isEdge ? "HIDDEN" : "", nullptr, batch.origin);
     if (!program) return;
 
     SetProperties(*program, *batch.surface.material);

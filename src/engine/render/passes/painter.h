@@ -39,6 +39,9 @@ public:
     /// A batch whose surface's opacity is below 1, with its outline, over what is drawn already, once its depth is:
     /// only its nearest side, so that its far side does not show through it.
     void DrawFaded(const MeshBatch& batch);
+    /// Sets the depth under a batch and its outline as far as it goes, so that it is then drawn whole over whatever was
+    /// drawn there. Nothing is drawn on a marked pixel while keeping off them.
+    void ClearDepthUnder(const MeshBatch& batch);
     /// The outline and the inside of a silhouette, drawn only where something solid is already in front.
     void DrawHiddenEdge(const MeshBatch& batch);
     void DrawHiddenInside(const MeshBatch& batch);

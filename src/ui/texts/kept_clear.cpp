@@ -1,6 +1,7 @@
 #include "ui/texts/kept_clear.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/system.h"
 #include "engine/engine.h"
@@ -65,6 +66,13 @@ struct LiftedPieces : System {
     /// The labels of the pieces that have moved this frame.
     std::vector<Quillane::FieldLabel*> moved;
 };
+
+/// Whether the main camera draws this point of the world within the screen.
+bool IsOnTheScreen(const Vector3& point) {
+    const Vector3 pixel = Camera::Main()->WorldToScreenPoint(point);
+    const Vector2 screen(Screen::Size());
+    return pixel.z > 0 && pixel.x >= 0 && pixel.y >= 0 && pixel.x <= screen.x && pixel.y <= screen.y;
+}
 
 /// How far a box moved `across` must climb to stand clear of the body, by `clearance` above it, and of each of `taken`,
 /// by `GAP`; and the first of `taken` that it met there, if any. Each climb is upwards and past what caused it, so no
@@ -152,7 +160,13 @@ void LiftedClear::OnEnable() {
 
 void LiftedClear::OnDisable() {
     std::erase(Global<LiftedPieces>().pieces, Ref<LiftedClear>(this));
+    SetAway(false);
     GetTransform().SetLocalPosition(_rest);
+}
+
+Vector3 LiftedClear::RestPosition() const {
+    const Transform& self = GetTransform();
+    return self.Parent() ? self.Parent()->TransformPoint(_rest) : _rest;
 }
 
 void LiftedClear::PlaceAll() {
@@ -181,16 +195,18 @@ void LiftedClear::PlaceAll() {
     state.atRest.clear();
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (!pieces[i]) continue;
-        Transform& self = pieces[i]->GetTransform();
-        const Vector3 rest = self.Parent() ? self.Parent()->TransformPoint(pieces[i]->_rest) : pieces[i]->_rest;
+        const Vector3 rest = pieces[i]->RestPosition();
         if (const std::optional<Rect> box = pieces[i]->BoxAtRest(rest))
             state.atRest.push_back({*box, rest, pieces[i].Get()});
-        else
+        else {
+            pieces[i]->SetAway(false);
             pieces[i]->Place(rest, Vector2(0));
+        }
     }
     std::ranges::sort(state.atRest, {}, [](const LiftedPieces::AtRest& piece) { return piece.box.y; });
     const float screenWidth = static_cast<float>(Screen::Size().x);
     const float screenHeight = static_cast<float>(Screen::Size().y);
+    const float layoutScale = Screen::LayoutScale();
     for (const auto& [atRest, rest, piece] : state.atRest) {
         // One whose creature stands at the foot of the screen, or beyond it, rises into it whole.
         const Rect box(atRest.x, std::max(atRest.y, GAP), atRest.width, atRest.height);
@@ -212,6 +228,17 @@ void LiftedClear::PlaceAll() {
         }
         // Nor is any of it cut by the top of the screen, which it stands below.
         by.y = std::min(by.y, screenHeight - GAP - atRest.Max().y);
+        // Far from its creature, it would be read as another's or as nobody's: it waits unseen at its place instead. So
+        // it does where the edge would push it in over the field while its creature stands beyond that edge.
+        const Rect placed(atRest.x + by.x, atRest.y + by.y, atRest.width, atRest.height);
+        const bool isPushedIn = by.x != 0 || box.y != atRest.y;
+        const bool isAway = by != Vector2(0) && ((isPushedIn && !IsOnTheScreen(rest)) ||
+                                                 piece->IsAwayFromOwner(placed, atRest, rest, layoutScale));
+        piece->SetAway(isAway);
+        if (isAway) {
+            piece->Place(rest, Vector2(0));
+            continue;
+        }
         piece->Place(rest, by);
         // Moved far, it lands a few pixels off what was reckoned, as the camera's slant has it: the others keep clear
         // of where it is drawn.
@@ -264,7 +291,51 @@ void LiftedClear::Place(const Vector3& rest, Vector2 by) {
         moved.push_back(label);
 }
 
-std::optional<Rect> LiftedClear::DrawnBox() const {
+bool LiftedClear::IsAwayFromOwner(const Rect& placed, const Rect& atRest, const Vector3& rest,
+                                  float layoutScale) const {
+    const Camera& camera = *Camera::Main();
+    const CameraView view = camera.View();
+    const Vector2Int pixels = camera.PixelSize();
+    Bounds owner;
+    const auto include = [&](const Vector3& point) {
+        const Vector3 pixel = Camera::ScreenPointOf(view, pixels, point);
+        if (pixel.z > 0) owner.Include(Vector3(Vector2(pixel), 0));
+    };
+    include(rest);
+    if (const Transform* parent = GetTransform().Parent()) {
+        for (const MeshRenderer* renderer : parent->GetObject().GetComponentsInChildren<MeshRenderer>()) {
+            if (!renderer->IsEnabled() || !renderer->HasBounds() || renderer->GetTransform().IsChildOf(GetTransform()))
+                continue;
+            const Bounds world = renderer->RestBox().Aligned();
+            for (int corner = 0; corner < 8; ++corner) {
+                include({corner & 1 ? world.max.x : world.min.x, corner & 2 ? world.max.y : world.min.y,
+                         corner & 4 ? world.max.z : world.min.z});
+            }
+        }
+    }
+    // What is read as its is what can be seen of it, which may be the least part of all that it carries: as it stands
+    // now, that part is found within the whole, and taken to both places.
+    const std::optional<Rect> whole = DrawnBox(), seen = DrawnBox(true);
+    if (!whole || !seen) return false;
+    const auto seenOf = [&](const Rect& box) {
+        return Rect::FromCorners(box.Min() + seen->Min() - whole->Min(), box.Max() + seen->Max() - whole->Max());
+    };
+    const auto apart = [&](const Rect& box) {
+        return glm::length(
+            glm::max(glm::max(Vector2(owner.min) - box.Max(), box.Min() - Vector2(owner.max)), Vector2(0)));
+    };
+    return apart(seenOf(placed)) - apart(seenOf(atRest)) > _beside * layoutScale;
+}
+
+void LiftedClear::SetAway(bool isAway) {
+    // While away, each frame, for a panel that it takes on meanwhile is hidden as well.
+    if (!isAway && !std::exchange(_isAway, false)) return;
+    _isAway = isAway;
+    for (Quillane::FieldLabel* label : GetObject().GetComponentsInChildren<Quillane::FieldLabel>())
+        label->SetAway(isAway);
+}
+
+std::optional<Rect> LiftedClear::DrawnBox(bool isSeenOnly) const {
     const Camera& camera = *Camera::Main();
     const CameraView view = camera.View();
     std::vector<Vector3> corners;
@@ -278,7 +349,12 @@ std::optional<Rect> LiftedClear::DrawnBox() const {
         if (const auto* group = object.GetComponent<CanvasGroup>()) alpha *= group->Alpha();
         if (alpha < FAINTEST) return;
         const auto* graphic = onCanvas ? object.GetComponent<Graphic>() : nullptr;
-        if (object.GetComponent<Canvas>() || (graphic && graphic->IsEnabled())) {
+        // Of what is seen, not what a piece of the HUD or a sign keeps from being drawn where it stands.
+        const auto* label = object.GetComponent<Quillane::FieldLabel>();
+        if (isSeenOnly && label && label->IsCoveredWhereItStands()) return;
+        const auto* canvas = object.GetComponent<Canvas>();
+        if (isSeenOnly && canvas && !canvas->IsEnabled() && !(label && label->IsCovered())) return;
+        if (canvas || (graphic && graphic->IsEnabled())) {
             const auto world = object.GetRectTransform().WorldCorners();
             corners.insert(corners.end(), world.begin(), world.end());
             onCanvas = true;
@@ -288,7 +364,6 @@ std::optional<Rect> LiftedClear::DrawnBox() const {
             return;
         }
         // So does a sprite that its label hides.
-        const auto* label = object.GetComponent<Quillane::FieldLabel>();
         if (const auto* sprite = object.GetComponent<SpriteRenderer>();
             sprite && (sprite->IsEnabled() || (label && label->IsCovered())) &&
             sprite->GetColor().a * alpha >= FAINTEST) {

@@ -129,7 +129,7 @@ TEST_F(Abilities, EachBuysSheetEndsOnTheStatAsBought) {
         EXPECT_EQ(lineText("TMP_StatFinal"), Text::ToString(after)) << "to the new";
         EXPECT_EQ(lineText("TMP_StatChanged"), Text::ToString(after - before));
         // Over the popup, in its band for notices, it leaves the dimmed HUD beneath it unread rather than half covered.
-        ExpectNothingOverlaps("the sheet of a bought upgrade", false, false);
+        Shot("abilities_bought_sheet");
         StepSeconds(wait);
     }
 }

@@ -376,6 +376,8 @@ const std::vector<MeantOverlap> MEANT_OVERLAPS = {
 /// What floats up from the field for a moment, the numbers of a hit and of experience and the level a place asks
 /// for, is pinned to a spot of it: it is drawn on the overlay's lowest canvas, beneath all the rest, as the field is.
 constexpr std::string_view PINNED_TO_THE_FIELD = "RootUI/TextView";
+/// The HUD's bars, at the top and at the foot of the screen.
+constexpr std::string_view HUD[] = {"RootUI/TopUIView", "RootUI/MiddleUIView", "RootUI/BottomUIView"};
 
 namespace {
 
@@ -408,13 +410,14 @@ std::vector<DrawnPiece> Survey(bool behindDims, std::vector<DrawnPiece>* dimmedT
 
     const std::span<const Entry> all = entries;
     std::span<const Entry> items = all;
+    const auto isDim = [](const Entry& entry) {
+        return !entry.camera && entry.item->element->GetObject().GetComponent<Quillane::ModalDim>() &&
+               entry.item->element->AsGraphic()->Alpha() * entry.item->state.tint.a >= FAINTEST;
+    };
     bool isFieldSeen = camera && !overlay.CoversScreen();
     if (!behindDims) {
         // What lies under the dim of a popup or a card is the background, darkened, that the player reads past.
-        const auto dim = std::find_if(items.rbegin(), items.rend(), [](const Entry& entry) {
-            return !entry.camera && entry.item->element->GetObject().GetComponent<Quillane::ModalDim>() &&
-                   entry.item->element->AsGraphic()->Alpha() * entry.item->state.tint.a >= FAINTEST;
-        });
+        const auto dim = std::find_if(items.rbegin(), items.rend(), isDim);
         if (dim != items.rend()) {
             items = items.subspan(static_cast<std::size_t>(items.rend() - dim));
             isFieldSeen = false;
@@ -444,10 +447,16 @@ std::vector<DrawnPiece> Survey(bool behindDims, std::vector<DrawnPiece>* dimmedT
     std::vector<DrawnPiece> pieces;
     if (dimmedTexts) {
         dimmedTexts->clear();
-        // Those of the HUD: what stands in the field, or is pinned to it, is the field's, which comes and goes.
-        for (std::size_t index = 0; index < first; ++index) {
+        // Those of the HUD, beneath the first dim: what stands in the field, or is pinned to it, is the field's, which
+        // comes and goes, as are the notices that pass over it, and a popup that another opens over stands aside.
+        const std::size_t firstDim =
+            first == 0 ? 0 : static_cast<std::size_t>(std::find_if(all.begin(), all.end(), isDim) - all.begin());
+        for (std::size_t index = 0; index < firstDim; ++index) {
             const CanvasSurvey::Item& item = *all[index].item;
-            if (all[index].camera || IsWithin(item.element->GetObject(), PINNED_TO_THE_FIELD)) continue;
+            if (all[index].camera || std::ranges::none_of(HUD, [&](std::string_view part) {
+                    return IsWithin(item.element->GetObject(), part);
+                }))
+                continue;
             const auto* label = dynamic_cast<const Label*>(item.element->AsGraphic());
             if (!label || label->Alpha() * item.state.tint.a < FAINTEST || Text::Trim(label->GetText()).empty())
                 continue;
@@ -495,7 +504,7 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
 /// The bars at the top and the foot of the screen frame the field, and the tutorial's message speaks over it: no label
 /// that floats over the field may be drawn under them.
 constexpr std::string_view MESSAGE = "OnboardingView/Canvas/Message";
-constexpr std::string_view FRAME[] = {"RootUI/TopUIView", "RootUI/MiddleUIView", "RootUI/BottomUIView", MESSAGE};
+constexpr std::string_view FRAME[] = {HUD[0], HUD[1], HUD[2], MESSAGE};
 /// The tutorial's arrow in the field.
 constexpr std::string_view ARROW = "OnboardingView/World/Arrow";
 /// What a creature carries over its head roams with it, under whatever else the overlay shows for a moment, as do the

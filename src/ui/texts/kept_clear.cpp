@@ -242,7 +242,7 @@ void LiftedClear::PlaceAll() {
         piece->Place(rest, by);
         // Moved far, it lands a few pixels off what was reckoned, as the camera's slant has it: the others keep clear
         // of where it is drawn.
-        const std::optional<Rect> landed = by.y > atRest.height ? piece->DrawnBox() : std::nullopt;
+        const std::optional<Rect> landed = by.y > atRest.height ? piece->DrawnBoxes().all : std::nullopt;
         state.riders.push_back(landed ? *landed : Rect(atRest.x + by.x, atRest.y + by.y, atRest.width, atRest.height));
     }
     Footboard_Timer::PlaceAll(body, state.riders);
@@ -262,9 +262,9 @@ std::optional<Rect> LiftedClear::BoxAtRest(const Vector3& rest) {
     Transform& self = GetTransform();
     const Vector3 lifted = self.Position();
     constexpr float STILL = 0.01f;
-    if (glm::distance(lifted, rest) <= STILL) return DrawnBox();
+    if (glm::distance(lifted, rest) <= STILL) return DrawnBoxes().all;
     self.SetPosition(rest);
-    const std::optional<Rect> box = DrawnBox();
+    const std::optional<Rect> box = DrawnBoxes().all;
     self.SetPosition(lifted);
     return box;
 }
@@ -293,6 +293,9 @@ void LiftedClear::Place(const Vector3& rest, Vector2 by) {
 
 bool LiftedClear::IsAwayFromOwner(const Rect& placed, const Rect& atRest, const Vector3& rest,
                                   float layoutScale) const {
+    // Moved by no more than it may stand further off, it cannot stand further off: most lifts are short.
+    const float farthest = _beside * layoutScale;
+    if (glm::length(placed.Min() - atRest.Min()) <= farthest) return false;
     const Camera& camera = *Camera::Main();
     const CameraView view = camera.View();
     const Vector2Int pixels = camera.PixelSize();
@@ -302,20 +305,27 @@ bool LiftedClear::IsAwayFromOwner(const Rect& placed, const Rect& atRest, const 
         if (pixel.z > 0) owner.Include(Vector3(Vector2(pixel), 0));
     };
     include(rest);
-    if (const Transform* parent = GetTransform().Parent()) {
-        for (const MeshRenderer* renderer : parent->GetObject().GetComponentsInChildren<MeshRenderer>()) {
-            if (!renderer->IsEnabled() || !renderer->HasBounds() || renderer->GetTransform().IsChildOf(GetTransform()))
-                continue;
-            const Bounds world = renderer->RestBox().Aligned();
-            for (int corner = 0; corner < 8; ++corner) {
-                include({corner & 1 ? world.max.x : world.min.x, corner & 2 ? world.max.y : world.min.y,
-                         corner & 4 ? world.max.z : world.min.z});
+    // A creature keeps its meshes: they are found once, and again should one go.
+    if (!_hasOwnerMeshes || std::ranges::any_of(_ownerMeshes, [](const Ref<MeshRenderer>& mesh) { return !mesh; })) {
+        _ownerMeshes.clear();
+        if (const Transform* parent = GetTransform().Parent()) {
+            for (MeshRenderer* renderer : parent->GetObject().GetComponentsInChildren<MeshRenderer>()) {
+                if (!renderer->GetTransform().IsChildOf(GetTransform())) _ownerMeshes.emplace_back(renderer);
             }
+        }
+        _hasOwnerMeshes = true;
+    }
+    for (const Ref<MeshRenderer>& renderer : _ownerMeshes) {
+        if (!renderer->IsEnabled() || !renderer->HasBounds()) continue;
+        const Bounds world = renderer->RestBox().Aligned();
+        for (int corner = 0; corner < 8; ++corner) {
+            include({corner & 1 ? world.max.x : world.min.x, corner & 2 ? world.max.y : world.min.y,
+                     corner & 4 ? world.max.z : world.min.z});
         }
     }
     // What is read as its is what can be seen of it, which may be the least part of all that it carries: as it stands
     // now, that part is found within the whole, and taken to both places.
-    const std::optional<Rect> whole = DrawnBox(), seen = DrawnBox(true);
+    const auto [whole, seen] = DrawnBoxes();
     if (!whole || !seen) return false;
     const auto seenOf = [&](const Rect& box) {
         return Rect::FromCorners(box.Min() + seen->Min() - whole->Min(), box.Max() + seen->Max() - whole->Max());
@@ -324,7 +334,7 @@ bool LiftedClear::IsAwayFromOwner(const Rect& placed, const Rect& atRest, const 
         return glm::length(
             glm::max(glm::max(Vector2(owner.min) - box.Max(), box.Min() - Vector2(owner.max)), Vector2(0)));
     };
-    return apart(seenOf(placed)) - apart(seenOf(atRest)) > _beside * layoutScale;
+    return apart(seenOf(placed)) - apart(seenOf(atRest)) > farthest;
 }
 
 void LiftedClear::SetAway(bool isAway) {
@@ -335,53 +345,60 @@ void LiftedClear::SetAway(bool isAway) {
         label->SetAway(isAway);
 }
 
-std::optional<Rect> LiftedClear::DrawnBox(bool isSeenOnly) const {
+LiftedClear::Boxes LiftedClear::DrawnBoxes() const {
     const Camera& camera = *Camera::Main();
     const CameraView view = camera.View();
-    std::vector<Vector3> corners;
+    // The corners of all, and which of them are seen.
+    std::vector<std::pair<Vector3, bool>> corners;
     // Down through what it carries, under the fades that let it be seen. A canvas counts with its rectangle and the
     // pictures and texts drawn beyond it, such as a row of drops wider than its panel. A canvas that a sign switches
     // off under the HUD counts all the same: where the pieces stand must not hang on whether they are drawn there.
-    const auto visit = [&](const auto& self, const Transform& node, float alpha, bool onCanvas) -> void {
+    // It is not seen, though, nor what it holds.
+    const auto visit = [&](const auto& self, const Transform& node, float alpha, bool onCanvas, bool isSeen) -> void {
         constexpr float FAINTEST = 0.1f;
         const SceneObject& object = node.GetObject();
         if (!object.IsActiveSelf()) return;
         if (const auto* group = object.GetComponent<CanvasGroup>()) alpha *= group->Alpha();
         if (alpha < FAINTEST) return;
         const auto* graphic = onCanvas ? object.GetComponent<Graphic>() : nullptr;
-        // Of what is seen, not what a piece of the HUD or a sign keeps from being drawn where it stands.
         const auto* label = object.GetComponent<Quillane::FieldLabel>();
-        if (isSeenOnly && label && label->IsCoveredWhereItStands()) return;
         const auto* canvas = object.GetComponent<Canvas>();
-        if (isSeenOnly && canvas && !canvas->IsEnabled() && !(label && label->IsCovered())) return;
+        // Hidden for being away, it would be seen where it stands.
+        isSeen = isSeen && !(label && label->IsCoveredWhereItStands()) &&
+                 !(canvas && !canvas->IsEnabled() && !(label && label->IsCovered()));
+        const auto add = [&](const auto& points) {
+            for (const Vector3& point : points) corners.emplace_back(point, isSeen);
+        };
         if (canvas || (graphic && graphic->IsEnabled())) {
-            const auto world = object.GetRectTransform().WorldCorners();
-            corners.insert(corners.end(), world.begin(), world.end());
+            add(object.GetRectTransform().WorldCorners());
             onCanvas = true;
         }
         if (onCanvas) {
-            for (const Transform* child : node.Children()) self(self, *child, alpha, true);
+            for (const Transform* child : node.Children()) self(self, *child, alpha, true, isSeen);
             return;
         }
         // So does a sprite that its label hides.
         if (const auto* sprite = object.GetComponent<SpriteRenderer>();
             sprite && (sprite->IsEnabled() || (label && label->IsCovered())) &&
-            sprite->GetColor().a * alpha >= FAINTEST) {
-            const auto drawn = sprite->WorldCorners(view);
-            corners.insert(corners.end(), drawn.begin(), drawn.end());
-        }
-        for (const Transform* child : node.Children()) self(self, *child, alpha, false);
+            sprite->GetColor().a * alpha >= FAINTEST)
+            add(sprite->WorldCorners(view));
+        for (const Transform* child : node.Children()) self(self, *child, alpha, false, isSeen);
     };
-    visit(visit, GetTransform(), 1, false);
-    if (corners.empty()) return std::nullopt;
-    Bounds drawn;
+    visit(visit, GetTransform(), 1, false, true);
+    if (corners.empty()) return {};
+    Bounds all, seen;
     const Vector2Int pixels = camera.PixelSize();
-    for (const Vector3& corner : corners) {
+    for (const auto& [corner, isSeen] : corners) {
         const Vector3 pixel = Camera::ScreenPointOf(view, pixels, corner);
-        if (!(pixel.z > 0)) return std::nullopt;
-        drawn.Include(Vector3(Vector2(pixel), 0));
+        if (!(pixel.z > 0)) return {};
+        all.Include(Vector3(Vector2(pixel), 0));
+        if (isSeen) seen.Include(Vector3(Vector2(pixel), 0));
     }
-    return Rect::FromCorners(Vector2(drawn.min), Vector2(drawn.max));
+    const auto box = [](const Bounds& drawn) -> std::optional<Rect> {
+        if (drawn.Empty()) return std::nullopt;
+        return Rect::FromCorners(Vector2(drawn.min), Vector2(drawn.max));
+    };
+    return {box(all), box(seen)};
 }
 
 }  // namespace Tarnwick

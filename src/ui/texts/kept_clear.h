@@ -8,8 +8,9 @@
 #include "engine/scene/component.h"
 
 namespace Engine {
+class MeshRenderer;
 class SceneObject;
-}
+}  // namespace Engine
 
 namespace Tarnwick {
 
@@ -64,9 +65,13 @@ private:
     std::optional<Engine::Rect> BoxAtRest(const Engine::Vector3& rest);
     /// Moves it by `by` pixels from its place, and what it carries with it.
     void Place(const Engine::Vector3& rest, Engine::Vector2 by);
-    /// In pixels from the lower left; of the parts that can be seen where they stand, if asked, rather than all those
-    /// that would be wherever they stood.
-    std::optional<Engine::Rect> DrawnBox(bool isSeenOnly = false) const;
+    /// In pixels from the lower left: of all its parts, which stand where they would be drawn wherever they stood, and
+    /// of those that can be seen where they stand.
+    struct Boxes {
+        std::optional<Engine::Rect> all;
+        std::optional<Engine::Rect> seen;
+    };
+    Boxes DrawnBoxes() const;
     /// Whether its drawn box, `placed` rather than `atRest`, in pixels, would stand further from what it rides on than
     /// `_beside` beyond where it stands at rest, as the main camera draws them: the meshes at rest and the place.
     bool IsAwayFromOwner(const Engine::Rect& placed, const Engine::Rect& atRest, const Engine::Vector3& rest,
@@ -85,6 +90,9 @@ private:
     float _beside = 150;
     Engine::Vector3 _rest{0};
     bool _isAway = false;
+    /// The meshes of what it rides on, once found.
+    mutable std::vector<Engine::Ref<Engine::MeshRenderer>> _ownerMeshes;
+    mutable bool _hasOwnerMeshes = false;
 
     ENGINE_COMPONENT(LiftedClear, Engine::Component, _clearance, _reach, _beside)
 };

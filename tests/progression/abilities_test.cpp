@@ -140,6 +140,8 @@ TEST_F(Abilities, EachBuysSheetEndsOnTheStatAsBought) {
         EXPECT_EQ(lineText("TMP_Name"), "HP");
         EXPECT_EQ(lineText("TMP_StatFinal"), Text::ToString(after)) << "to the new";
         EXPECT_EQ(lineText("TMP_StatChanged"), Text::ToString(after - before));
+        // Over the popup, in its band for notices, it leaves the dimmed HUD beneath it unread rather than half covered.
+        Shot("abilities_bought_sheet");
         StepSeconds(wait);
     }
 }

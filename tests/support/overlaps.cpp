@@ -32,6 +32,7 @@
 #include "ui/texts/damage_text.h"
 #include "ui/texts/exp_text.h"
 #include "ui/texts/kept_clear.h"
+#include "ui/texts/require_level_text.h"
 #include "world/tutorial/onboarding_arrow.h"
 #include "world/tutorial/onboarding_guide_hands.h"
 
@@ -206,6 +207,23 @@ std::optional<Shape> ShapeInField(const Camera& camera, std::span<const Vector3>
     return shape;
 }
 
+/// The corners in the world of the boxes of the meshes at and below `root`, as they stand at rest, but for those below
+/// `apart`.
+std::vector<Vector3> CornersOfMeshes(const SceneObject& root, const SceneObject* apart = nullptr) {
+    std::vector<Vector3> corners;
+    for (const MeshRenderer* mesh : root.GetComponentsInChildren<MeshRenderer>()) {
+        if (!mesh->HasBounds() || (apart && mesh->GetTransform().IsChildOf(apart->GetTransform()))) continue;
+        const OrientedBox box = mesh->RestBox();
+        for (const float x : {-1.0f, 1.0f}) {
+            for (const float y : {-1.0f, 1.0f}) {
+                for (const float z : {-1.0f, 1.0f})
+                    corners.push_back(box.center + x * box.reach[0] + y * box.reach[1] + z * box.reach[2]);
+            }
+        }
+    }
+    return corners;
+}
+
 /// The sprites that are drawn over the field whatever stands before them, such as a quest giver's mark, and the
 /// tutorial's arrow, which is read over the field wherever it floats: each with its drawn area.
 std::vector<std::pair<const SceneObject*, Shape>> ShapesOverTheField(const Camera& camera) {
@@ -220,20 +238,12 @@ std::vector<std::pair<const SceneObject*, Shape>> ShapesOverTheField(const Camer
     }
     for (const Tarnwick::OnboardingArrow* arrow : Scene::FindAll<Tarnwick::OnboardingArrow>()) {
         if (!arrow->IsShown()) continue;
-        std::vector<Vector3> corners;
         const SceneObject* model = nullptr;
         for (const MeshRenderer* mesh : arrow->GetObject().GetComponentsInChildren<MeshRenderer>()) {
-            if (!mesh->HasBounds()) continue;
-            const OrientedBox box = mesh->RestBox();
-            for (const float x : {-1.0f, 1.0f}) {
-                for (const float y : {-1.0f, 1.0f}) {
-                    for (const float z : {-1.0f, 1.0f})
-                        corners.push_back(box.center + x * box.reach[0] + y * box.reach[1] + z * box.reach[2]);
-                }
-            }
-            model = &mesh->GetObject();
+            if (mesh->HasBounds()) model = &mesh->GetObject();
         }
         if (!model) continue;
+        const std::vector<Vector3> corners = CornersOfMeshes(arrow->GetObject());
         if (const auto shape = ShapeInField(camera, corners)) found.emplace_back(model, *shape);
     }
     return found;
@@ -366,8 +376,15 @@ const std::vector<MeantOverlap> MEANT_OVERLAPS = {
 /// What floats up from the field for a moment, the numbers of a hit and of experience and the level a place asks
 /// for, is pinned to a spot of it: it is drawn on the overlay's lowest canvas, beneath all the rest, as the field is.
 constexpr std::string_view PINNED_TO_THE_FIELD = "RootUI/TextView";
+/// The HUD's bars, at the top and at the foot of the screen.
+constexpr std::string_view HUD[] = {"RootUI/TopUIView", "RootUI/MiddleUIView", "RootUI/BottomUIView"};
 
-std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
+namespace {
+
+/// What `DrawnTextsAndIcons` finds, and, in `dimmedTexts` if asked for, the texts of the HUD that lie under the dim of
+/// a popup or a card but for those that an opaque panel hides: the background that the player reads past, and which
+/// nothing drawn over the dim may half cover.
+std::vector<DrawnPiece> Survey(bool behindDims, std::vector<DrawnPiece>* dimmedTexts) {
     // Back to front: the labels that float over the field, whatever stands in front of them, and then the overlay.
     struct Entry {
         const CanvasSurvey::Item* item;
@@ -391,28 +408,31 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
     if (overlay.CoversScreen()) entries.clear();
     for (const CanvasSurvey::Item& item : overlay.Items()) entries.push_back({&item, &overlay, nullptr});
 
-    std::span<const Entry> items = entries;
+    const std::span<const Entry> all = entries;
+    std::span<const Entry> items = all;
+    const auto isDim = [](const Entry& entry) {
+        return !entry.camera && entry.item->element->GetObject().GetComponent<Quillane::ModalDim>() &&
+               entry.item->element->AsGraphic()->Alpha() * entry.item->state.tint.a >= FAINTEST;
+    };
     bool isFieldSeen = camera && !overlay.CoversScreen();
     if (!behindDims) {
         // What lies under the dim of a popup or a card is the background, darkened, that the player reads past.
-        const auto dim = std::find_if(items.rbegin(), items.rend(), [](const Entry& entry) {
-            return !entry.camera && entry.item->element->GetObject().GetComponent<Quillane::ModalDim>() &&
-                   entry.item->element->AsGraphic()->Alpha() * entry.item->state.tint.a >= FAINTEST;
-        });
+        const auto dim = std::find_if(items.rbegin(), items.rend(), isDim);
         if (dim != items.rend()) {
             items = items.subspan(static_cast<std::size_t>(items.rend() - dim));
             isFieldSeen = false;
         }
     }
+    // Where in the drawing order the items that are read start.
+    const std::size_t first = all.size() - items.size();
     // What an opaque panel drawn later hides, or nearly all of it, is not seen either.
     std::vector<std::pair<std::size_t, Rect>> covers;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const auto* image = dynamic_cast<const Image*>(items[i].item->element);
-        if (!image || image->Alpha() * items[i].item->state.tint.a < 1 || image->FillAmount() < 1) continue;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto* image = dynamic_cast<const Image*>(all[i].item->element);
+        if (!image || image->Alpha() * all[i].item->state.tint.a < 1 || image->FillAmount() < 1) continue;
         if (image->GetSprite() && image->GetSprite()->Border() == SpriteBorder{}) continue;
         if (IsHighlight(*image)) continue;  // a ring, with a window in it
-        if (const auto shape = ShapeOf(*items[i].item, *items[i].survey, items[i].camera))
-            covers.emplace_back(i, shape->box);
+        if (const auto shape = ShapeOf(*all[i].item, *all[i].survey, all[i].camera)) covers.emplace_back(i, shape->box);
     }
     // The field's sprites and its arrow, drawn before all of the overlay, come before its first item.
     const auto isCovered = [&](std::optional<std::size_t> index, const Rect& rect) {
@@ -425,6 +445,27 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
     };
 
     std::vector<DrawnPiece> pieces;
+    if (dimmedTexts) {
+        dimmedTexts->clear();
+        // Those of the HUD, beneath the first dim: what stands in the field, or is pinned to it, is the field's, which
+        // comes and goes, as are the notices that pass over it, and a popup that another opens over stands aside.
+        const std::size_t firstDim =
+            first == 0 ? 0 : static_cast<std::size_t>(std::find_if(all.begin(), all.end(), isDim) - all.begin());
+        for (std::size_t index = 0; index < firstDim; ++index) {
+            const CanvasSurvey::Item& item = *all[index].item;
+            if (all[index].camera || std::ranges::none_of(HUD, [&](std::string_view part) {
+                    return IsWithin(item.element->GetObject(), part);
+                }))
+                continue;
+            const auto* label = dynamic_cast<const Label*>(item.element->AsGraphic());
+            if (!label || label->Alpha() * item.state.tint.a < FAINTEST || Text::Trim(label->GetText()).empty())
+                continue;
+            const auto shape = ShapeOf(item, *all[index].survey, all[index].camera);
+            if (!shape || isCovered(index, shape->box)) continue;
+            dimmedTexts->push_back(
+                {&label->GetObject(), label->GetObject().Path(), shape->box, shape->corners, false, true});
+        }
+    }
     if (isFieldSeen) {
         for (const auto& [object, shape] : ShapesOverTheField(*camera)) {
             if (!isCovered(std::nullopt, shape.box))
@@ -432,32 +473,38 @@ std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
                     {object, object->Path(), shape.box, shape.corners, true, false, 0, false, shape.cutByScreen});
         }
     }
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        const CanvasSurvey::Item& item = *items[index].item;
+    for (std::size_t index = first; index < all.size(); ++index) {
+        const CanvasSurvey::Item& item = *all[index].item;
         const Graphic& graphic = *item.element->AsGraphic();
         if (graphic.Alpha() * item.state.tint.a < FAINTEST) continue;
         if (IsHighlight(graphic)) {
-            if (const auto shape = ShapeOf(item, *items[index].survey, items[index].camera))
+            if (const auto shape = ShapeOf(item, *all[index].survey, all[index].camera))
                 AddRing(pieces, item, shape->box);
             continue;
         }
         const auto* label = dynamic_cast<const Label*>(&graphic);
-        const bool isGauge = items[index].camera && IsGauge(graphic);
+        const bool isGauge = all[index].camera && IsGauge(graphic);
         if (label ? Text::Trim(label->GetText()).empty() : !IsIcon(graphic) && !isGauge) continue;
-        const auto shape = ShapeOf(item, *items[index].survey, items[index].camera);
+        const auto shape = ShapeOf(item, *all[index].survey, all[index].camera);
         if (!shape || isCovered(index, shape->box)) continue;
-        const bool isPinned = !items[index].camera && IsWithin(graphic.GetObject(), PINNED_TO_THE_FIELD);
+        const bool isPinned = !all[index].camera && IsWithin(graphic.GetObject(), PINNED_TO_THE_FIELD);
         pieces.push_back({&graphic.GetObject(), graphic.GetObject().Path(), shape->box, shape->corners,
-                          items[index].camera != nullptr || isPinned, label != nullptr, shape->cutAtTop, isPinned,
+                          all[index].camera != nullptr || isPinned, label != nullptr, shape->cutAtTop, isPinned,
                           shape->cutByScreen});
     }
     return pieces;
 }
 
+}  // namespace
+
+std::vector<DrawnPiece> DrawnTextsAndIcons(bool behindDims) {
+    return Survey(behindDims, nullptr);
+}
+
 /// The bars at the top and the foot of the screen frame the field, and the tutorial's message speaks over it: no label
 /// that floats over the field may be drawn under them.
 constexpr std::string_view MESSAGE = "OnboardingView/Canvas/Message";
-constexpr std::string_view FRAME[] = {"RootUI/TopUIView", "RootUI/MiddleUIView", "RootUI/BottomUIView", MESSAGE};
+constexpr std::string_view FRAME[] = {HUD[0], HUD[1], HUD[2], MESSAGE};
 /// The tutorial's arrow in the field.
 constexpr std::string_view ARROW = "OnboardingView/World/Arrow";
 /// What a creature carries over its head roams with it, under whatever else the overlay shows for a moment, as do the
@@ -520,8 +567,80 @@ std::vector<std::string> PiecesOverTheirButtonsDim() {
     return found;
 }
 
+/// How far in units of the layout a rider over the field may be moved away from what it tells of, and a sign stand
+/// from it, and still be read as its: a creature's panel or mark from the creature, a gate's sign from its spot.
+constexpr float FARTHEST_FROM_OWNER = 200;
+
+/// What a piece over the field tells of, if it tells of one thing: the lifted piece that rides on a creature, or a
+/// gate's sign.
+const SceneObject* TellerOf(const SceneObject& piece) {
+    for (const SceneObject* node = &piece; node; node = node->Parent()) {
+        if (node->GetComponent<Tarnwick::RequireLevelText>() || node->GetComponent<Tarnwick::LiftedClear>())
+            return node;
+    }
+    return nullptr;
+}
+
+float Apart(const Rect& a, const Rect& b) {
+    return glm::length(glm::max(glm::max(a.Min() - b.Max(), b.Min() - a.Max()), Vector2(0)));
+}
+
+/// How far a rider or a sign, drawn all together in `drawn`, stands from what it tells of, in pixels: a gate's sign
+/// from its spot, and a lifted piece from the creature that it rides on, by its meshes at rest and its place, further
+/// than it would stand unlifted.
+std::optional<float> DistanceFromOwner(const SceneObject& teller, const Rect& drawn, const Camera& camera) {
+    if (const auto* sign = teller.GetComponent<Tarnwick::RequireLevelText>())
+        return Apart(drawn, Rect(sign->Spot().x, sign->Spot().y, 0, 0));
+    const auto& lift = *teller.GetComponent<Tarnwick::LiftedClear>();
+    std::vector<Vector3> corners = {lift.RestPosition()};
+    if (const SceneObject* owner = teller.Parent()) {
+        const std::vector<Vector3> meshes = CornersOfMeshes(*owner, &teller);
+        corners.insert(corners.end(), meshes.begin(), meshes.end());
+    }
+    Bounds box;
+    for (const Vector3& corner : corners) {
+        if (const auto pixel = Project(&camera, corner)) box.Add(*pixel);
+    }
+    const auto rest = Project(&camera, lift.RestPosition());
+    const auto lifted = Project(&camera, teller.GetTransform().Position());
+    if (!rest || !lifted || !(box.low.x <= box.high.x)) return std::nullopt;
+    const Rect owner = Rect::FromCorners(box.low, box.high);
+    const Rect unlifted(drawn.x + rest->x - lifted->x, drawn.y + rest->y - lifted->y, drawn.width, drawn.height);
+    return Apart(drawn, owner) - Apart(unlifted, owner);
+}
+
+/// Each rider or sign over the field that stands further from what it tells of than `FARTHEST_FROM_OWNER` allows.
+std::vector<std::string> PiecesAwayFromTheirOwners(std::span<const DrawnPiece> pieces) {
+    std::vector<std::string> found;
+    const Camera* camera = Camera::Main();
+    if (!camera) return found;
+    // Read together, as one box round what is drawn of each.
+    std::vector<std::pair<const SceneObject*, Rect>> tellers;
+    for (const DrawnPiece& piece : pieces) {
+        const SceneObject* teller = piece.inWorld ? TellerOf(*piece.object) : nullptr;
+        if (!teller) continue;
+        const auto known = std::ranges::find(tellers, teller, &std::pair<const SceneObject*, Rect>::first);
+        if (known == tellers.end())
+            tellers.emplace_back(teller, piece.rect);
+        else
+            known->second = Rect::FromCorners(glm::min(known->second.Min(), piece.rect.Min()),
+                                              glm::max(known->second.Max(), piece.rect.Max()));
+    }
+    const float farthest = FARTHEST_FROM_OWNER * Screen::LayoutScale();
+    for (const auto& [teller, drawn] : tellers) {
+        const std::optional<float> distance = DistanceFromOwner(*teller, drawn, *camera);
+        if (distance && *distance > farthest)
+            found.push_back(
+                fmt::format("{} at {} stands {:.0f} pixels further from what it tells of than it would "
+                            "unmoved",
+                            teller->Path(), Describe(drawn), *distance));
+    }
+    return found;
+}
+
 std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
-    const std::vector<DrawnPiece> pieces = DrawnTextsAndIcons();
+    std::vector<DrawnPiece> dimmed;
+    const std::vector<DrawnPiece> pieces = Survey(false, &dimmed);
     // The pictures of one button are read as one: its icon, and a badge, a mark or a hand on it.
     const auto isOnePicture = [](const DrawnPiece& a, const DrawnPiece& b) {
         const SceneObject* button = ButtonOf(*a.object);
@@ -546,6 +665,18 @@ std::vector<std::string> UnmeantOverlaps(std::span<const MeantOverlap> meant) {
         return text.isText && IsWithin(*hand.object, HAND) && Depth(hand.corners, text.corners) > -handClearance;
     };
     std::vector<std::string> found = PiecesOverTheirButtonsDim();
+    // What is drawn over the dim, a toast or the stat sheet over a popup, say, is read over the dimmed HUD as well: a
+    // word half under it reads as clutter.
+    for (const DrawnPiece& text : dimmed) {
+        for (const DrawnPiece& piece : pieces) {
+            if (Depth(piece.corners, text.corners) >= LEAST_OVERLAP && !isMeant(piece, text))
+                found.push_back(fmt::format("{} at {} lies over {} at {}, which a popup's dim darkens", piece.path,
+                                            Describe(piece.rect), text.path, Describe(text.rect)));
+        }
+    }
+    // A rider or a sign pushed clear of something reads as another's, or as nobody's, once it is far from its own.
+    const std::vector<std::string> away = PiecesAwayFromTheirOwners(pieces);
+    found.insert(found.end(), away.begin(), away.end());
     // What rides on a creature roams under the overlay, but never over the player's dinosaur, which the player must
     // always see; nor does a countdown on the ground lie over it.
     if (const std::optional<Rect> dinosaur = Tarnwick::KeptClear::Outline(0)) {

@@ -220,7 +220,8 @@ TEST_F(FieldReadingTest, AFightsNumbersGiveWayToTheQuestTracker) {
 
 // A locked gate is met at its middle and at its ends, head on and slantwise: its sign, "Level N Required!", is read
 // whole within the screen, and neither a piece of the HUD nor a pointer at the screen's edge stands on it: where one
-// would, the sign moves on past it rather than hide under it.
+// would, the sign moves on past it rather than hide under it, as long as it stays over its spot. As the dinosaur then
+// slides along the gate and the camera follows, the sign stays on its gate or hides, and never floats loose.
 TEST_F(FieldReadingTest, AGatesSignStandsWholeOnTheScreenAndClearOfTheHud) {
     Boot(3);
     const Rect screen = Screen::SafeArea();
@@ -237,6 +238,14 @@ TEST_F(FieldReadingTest, AGatesSignStandsWholeOnTheScreenAndClearOfTheHud) {
             Steer(Math::Euler(0.0f, slant, 0.0f) * inward, 0.8);
             StepSeconds(0.4);
             ++tries;
+            const std::string where = fmt::format("{} at {} slanting {}", gate->GetObject().Path(), along, slant);
+            const auto expectOnItsGate = [&](std::string_view when) {
+                for (std::string& overlap : Testing::UnmeantOverlaps()) {
+                    if (overlap.find("RequireLevel") != std::string::npos)
+                        ADD_FAILURE() << where << ", " << when << ": " << overlap;
+                }
+            };
+            expectOnItsGate("as it comes up");
             std::vector<Testing::DrawnPiece> signPieces, overlay;
             for (Testing::DrawnPiece& piece : Testing::DrawnTextsAndIcons()) {
                 if (piece.path.find("RequireLevel") != std::string::npos)
@@ -244,13 +253,11 @@ TEST_F(FieldReadingTest, AGatesSignStandsWholeOnTheScreenAndClearOfTheHud) {
                 else if (!piece.inWorld)
                     overlay.push_back(piece);
             }
-            if (signPieces.empty()) {
-                // Up, but not drawn: it stayed under a piece of the HUD or a pointer where it could have moved clear.
+            // Up, but not drawn: it stayed under a piece of the HUD or a pointer, where it could not move clear and
+            // stay over its spot.
+            if (signPieces.empty())
                 covered += sign.IsActiveSelf() && sign.GetComponent<Quillane::FieldLabel>()->IsCovered();
-                continue;
-            }
-            if (++signsRead == 2) Testing::Screenshot("gate_sign_aside");
-            const std::string where = fmt::format("{} at {} slanting {}", gate->GetObject().Path(), along, slant);
+            if (!signPieces.empty() && ++signsRead == 2) Testing::Screenshot("gate_sign_aside");
             for (const Testing::DrawnPiece& piece : signPieces) {
                 EXPECT_TRUE(piece.rect.x >= screen.x && piece.rect.y >= screen.y &&
                             piece.rect.Max().x <= screen.Max().x && piece.rect.Max().y <= screen.Max().y)
@@ -259,6 +266,12 @@ TEST_F(FieldReadingTest, AGatesSignStandsWholeOnTheScreenAndClearOfTheHud) {
                     EXPECT_FALSE(Meet(piece.rect, other.rect)) << where << ": " << other.path << " on the sign";
                 }
             }
+            const Vector3 alongTheGate = along > 0 ? -at.Right() : at.Right();
+            for (int look = 0; look < 10 && sign.IsActiveSelf() && !HasFailure(); ++look) {
+                Steer(alongTheGate + inward * 0.3f, 0.1, false);
+                expectOnItsGate("sliding along it");
+            }
+            Steer(alongTheGate, 0.05);
             if (HasFailure()) {
                 Shot("gate_sign_failed");
                 return;
@@ -267,7 +280,6 @@ TEST_F(FieldReadingTest, AGatesSignStandsWholeOnTheScreenAndClearOfTheHud) {
     }
     std::printf("gate signs read: %d of %d approaches, %d hidden under the HUD\n", signsRead, tries, covered);
     EXPECT_GE(signsRead * 2, tries) << "most approaches show the sign";
-    EXPECT_EQ(covered, 0) << "a sign moves on past the HUD, where the safe area has room";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "ui/texts/damage_text.h"
 #include "ui/texts/exp_text.h"
 #include "ui/texts/kept_clear.h"
+#include "ui/texts/require_level_text.h"
 #include "ui/texts/text_view.h"
 #include "world/tutorial/onboarding_arrow.h"
 #include "world/tutorial/onboarding_manager.h"
@@ -166,17 +167,21 @@ TEST_F(FloatingTest, AFlurryOfHitsFansOutAboveThePlayersDinosaurAndNeverOverIt) 
     EXPECT_GT(frames, 20) << "the numbers were seen in flight";
 }
 
-// An enemy that fights the dinosaur from just behind it has its panel and the mark that it has seen the dinosaur over
-// its head, where the camera would show them over the dinosaur's: together they stand above the dinosaur instead, and
-// go back to their places once it has stepped away.
+// An enemy as big as the dinosaur that fights it from just behind has its panel and the mark that it has seen the
+// dinosaur over its head, where the camera would show them over the dinosaur's: together they stand above the dinosaur
+// instead, beside the enemy's own head, and go back to their places once it has stepped away. A small biter's would
+// have to climb far above its head, where they would read as nobody's: they hide instead, and the dinosaur is seen.
 TEST_F(FloatingTest, AnEnemysPanelAndAlertStandAboveThePlayersDinosaurNotOverIt) {
     SceneObject& dinosaur = DinosaurInView();
-    // Over a small biter's head.
-    Transform& overhead = CreateObject("Overhead")->GetTransform();
+    Transform& enemy = CreateObject("Enemy")->GetTransform();
+    enemy.SetPosition({0.4f, 0, 1.5f});
+    SceneObject& bigBody = Spawn("{from: Creatures/Player/Tier1}", &enemy);
+    // Over its feet, as it is over a small biter's head.
+    Transform& overhead = CreateObject("Overhead", &enemy)->GetTransform();
     EnemyInfoPanelPoolObj& panel = PanelOver(overhead, {0.4f, 0.2f, 1.5f}, 0.4f);
     LiftedClear& lift = *overhead.GetObject().GetComponent<LiftedClear>();
     SceneObject& alert = Spawn(R"({components: {SpriteRenderer: {sprite: Enemies/Sprites/Alert, size: [1.05, 1.4],
-                                   pivot: [0.5, 0], faceCamera: true, depthTest: false}}})",
+                                   pivot: [0.5, 0], faceCamera: true, depthTest: false}, FieldLabel: {_isSign: false}}})",
                                &overhead);
     const auto panelBox = [&] { return DrawnBoxOfPieces(panel.GetTransform()); };
     const auto alertFoot = [&] { return camera.WorldToScreenPoint(alert.GetTransform().Position()).y; };
@@ -214,6 +219,17 @@ TEST_F(FloatingTest, AnEnemysPanelAndAlertStandAboveThePlayersDinosaurNotOverIt)
     ASSERT_TRUE(away);
     EXPECT_NEAR(away->y, atRest->y, 1) << "back at its place";
     EXPECT_NEAR(alertFoot(), restingFoot, 1);
+
+    Destroy(&bigBody);
+    dinosaur.GetTransform().SetPosition({0, 0, 0});
+    Step(2);
+    EXPECT_FALSE(panelBox()) << "a small biter's panel";
+    EXPECT_TRUE(alert.GetComponent<Quillane::FieldLabel>()->IsCovered()) << "and its mark";
+    EXPECT_EQ(overTheDinosaur(), 0);
+    dinosaur.GetTransform().SetPosition({-12, 0, 0});
+    Step(2);
+    EXPECT_TRUE(panelBox()) << "shown again once the dinosaur has stepped away";
+    EXPECT_FALSE(alert.GetComponent<Quillane::FieldLabel>()->IsCovered());
 }
 
 // On a visit to the cave the camera's rig is switched off and the camera looks at the cave, away from the field; back
@@ -400,6 +416,39 @@ TEST_F(FloatingTest, ALabelOverTheFieldIsNotDrawnUnderTheHud) {
     }
 }
 
+// A gate's sign is up as the camera moves, carrying the gate's spot up the screen and under a bar of the HUD. The sign
+// moves down clear of the bar only while it can stay over its spot; once it could not, it hides rather than float
+// loose over the field, and it shows again as soon as its spot is back in the open.
+TEST_F(FloatingTest, AGatesSignStaysOnItsGateOrHides) {
+    Spawn(R"(
+        components: {Canvas: {}}
+        children:
+          - name: Bar
+            rect: {anchor: fillTop, size: [0, 300]}
+            components: {Image: {color: "#2b2140"}, FieldLabelCover: {}})");
+    const Quillane::FieldLabel& label =
+        *texts.GetObject().GetComponentInChildren<RequireLevelText>(true)->GetComponent<Quillane::FieldLabel>();
+    const Vector3 gate(0, 0, 10);
+    const float barFoot = static_cast<float>(Screen::Size().y) * (1 - 300 / Canvas::REFERENCE_SIZE.y);
+    int shown = 0, hidden = 0, frames = 0;
+    // Up into the bar, and back down as far.
+    for (const float way : {-1.0f, 1.0f}) {
+        for (int frame = 0; way < 0 ? frame < 400 : frame < frames; ++frame) {
+            camera.GetTransform().SetPosition(camera.GetTransform().Position() + Vector3(0, 0, way * 0.1f));
+            texts.Show_RequireLevel(gate, 2);
+            Step();
+            for (const std::string& overlap : Testing::UnmeantOverlaps())
+                ADD_FAILURE() << "frame " << frame << (way < 0 ? " up" : " down") << ": " << overlap;
+            (label.IsCovered() ? hidden : shown) += 1;
+            if (way < 0) frames = frame + 1;
+            if (HasFailure() || (way < 0 && camera.WorldToScreenPoint(gate).y > barFoot + 100)) break;
+        }
+    }
+    EXPECT_GT(hidden, 10) << "under the bar";
+    EXPECT_GT(shown, 10) << "below it";
+    EXPECT_FALSE(label.IsCovered()) << "back in the open";
+}
+
 // The zone's name passes over the field for a moment: a pad's sign under it waits beneath it, and nothing of the band
 // stands out over the field, where it would sit on whatever walks there.
 TEST_F(FloatingTest, TheZonesNameHidesTheSignsItPassesOverAndKeepsWithinItsBand) {
@@ -567,6 +616,48 @@ TEST_F(FloatingTest, APanelLiftedUnderTheHudHidesAndShowsInTheFrameItMoves) {
         dinosaur.GetTransform().SetPosition({-12, 0, 0});
         Step();
         EXPECT_FALSE(label.IsCovered()) << "back down, in the frame that it came back";
+    }
+}
+
+// An enemy with its panel and its alert up walks off the screen, past its left edge and past its foot. What the edge
+// would cut moves in while it can stay beside the enemy, and hides once it could not: it never stands over the field
+// far from its creature, where it reads as another's or as nobody's; and it is drawn again once the enemy is back.
+TEST_F(FloatingTest, APanelAtTheScreensEdgeStaysBesideItsCreatureOrHides) {
+    DinosaurInView();
+    Transform& enemy = CreateObject("Enemy")->GetTransform();
+    // Beside the dinosaur and behind it, so that neither way passes over it.
+    const Vector3 start(3, 0, 4);
+    enemy.SetPosition(start);
+    Transform& overhead = CreateObject("Overhead", &enemy)->GetTransform();
+    EnemyInfoPanelPoolObj& panel = PanelOver(overhead, start, 2.2f);
+    SceneObject& alert = Spawn(R"({components: {SpriteRenderer: {sprite: Enemies/Sprites/Alert, size: [1.05, 1.4],
+                                   pivot: [0.5, 0], faceCamera: true, depthTest: false}, FieldLabel: {_isSign: false}}})",
+                               &overhead);
+    const Quillane::FieldLabel& label = *panel.GetObject().GetComponentInChildren<Quillane::FieldLabel>();
+    const Quillane::FieldLabel& mark = *alert.GetComponent<Quillane::FieldLabel>();
+    const Vector2 screen(Screen::Size());
+    for (const auto& [way, name] : {std::pair(Vector3(-1, 0, 0), "left"), std::pair(Vector3(0, 0, -1), "foot")}) {
+        int shown = 0, hidden = 0;
+        for (Vector3 at = start;; at += way * 0.25f) {
+            enemy.SetPosition(at);
+            panel.GetEnemyInfoView()->SetInfo(0.5f, 3, 12, &drops);
+            Step();
+            for (const std::string& overlap : Testing::UnmeantOverlaps())
+                ADD_FAILURE() << name << ", " << glm::distance(at, start) << " units out: " << overlap;
+            EXPECT_EQ(label.IsCovered(), mark.IsCovered()) << "the panel and the mark go together";
+            (label.IsCovered() ? hidden : shown) += 1;
+            const Vector3 feet = camera.WorldToScreenPoint(at);
+            if (feet.x < -200 || feet.y < -200 || HasFailure()) break;
+            ASSERT_LT(glm::distance(at, start), 60) << "it never left the screen";
+            ASSERT_TRUE(feet.x <= screen.x && feet.y <= screen.y);
+        }
+        EXPECT_GT(shown, 4) << name << ": read beside the enemy on the screen";
+        EXPECT_GT(hidden, 2) << name << ": hidden with the enemy gone past the edge";
+        enemy.SetPosition(start);
+        panel.GetEnemyInfoView()->SetInfo(0.5f, 3, 12, &drops);
+        Step();
+        EXPECT_FALSE(label.IsCovered()) << name << ": back on the screen";
+        EXPECT_FALSE(mark.IsCovered());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/texts/kept_clear.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/system.h"
 #include "engine/engine.h"
@@ -65,6 +66,13 @@ struct LiftedPieces : System {
     /// The labels of the pieces that have moved this frame.
     std::vector<Quillane::FieldLabel*> moved;
 };
+
+/// Whether the main camera draws this point of the world within the screen.
+bool IsOnTheScreen(const Vector3& point) {
+    const Vector3 pixel = Camera::Main()->WorldToScreenPoint(point);
+    const Vector2 screen(Screen::Size());
+    return pixel.z > 0 && pixel.x >= 0 && pixel.y >= 0 && pixel.x <= screen.x && pixel.y <= screen.y;
+}
 
 /// How far a box moved `across` must climb to stand clear of the body, by `clearance` above it, and of each of `taken`,
 /// by `GAP`; and the first of `taken` that it met there, if any. Each climb is upwards and past what caused it, so no
@@ -152,7 +160,13 @@ void LiftedClear::OnEnable() {
 
 void LiftedClear::OnDisable() {
     std::erase(Global<LiftedPieces>().pieces, Ref<LiftedClear>(this));
+    SetAway(false);
     GetTransform().SetLocalPosition(_rest);
+}
+
+Vector3 LiftedClear::RestPosition() const {
+    const Transform& self = GetTransform();
+    return self.Parent() ? self.Parent()->TransformPoint(_rest) : _rest;
 }
 
 void LiftedClear::PlaceAll() {
@@ -181,16 +195,18 @@ void LiftedClear::PlaceAll() {
     state.atRest.clear();
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (!pieces[i]) continue;
-        Transform& self = pieces[i]->GetTransform();
-        const Vector3 rest = self.Parent() ? self.Parent()->TransformPoint(pieces[i]->_rest) : pieces[i]->_rest;
+        const Vector3 rest = pieces[i]->RestPosition();
         if (const std::optional<Rect> box = pieces[i]->BoxAtRest(rest))
             state.atRest.push_back({*box, rest, pieces[i].Get()});
-        else
+        else {
+            pieces[i]->SetAway(false);
             pieces[i]->Place(rest, Vector2(0));
+        }
     }
     std::ranges::sort(state.atRest, {}, [](const LiftedPieces::AtRest& piece) { return piece.box.y; });
     const float screenWidth = static_cast<float>(Screen::Size().x);
     const float screenHeight = static_cast<float>(Screen::Size().y);
+    const float layoutScale = Screen::LayoutScale();
     for (const auto& [atRest, rest, piece] : state.atRest) {
         // One whose creature stands at the foot of the screen, or beyond it, rises into it whole.
         const Rect box(atRest.x, std::max(atRest.y, GAP), atRest.width, atRest.height);
@@ -212,10 +228,21 @@ void LiftedClear::PlaceAll() {
         }
         // Nor is any of it cut by the top of the screen, which it stands below.
         by.y = std::min(by.y, screenHeight - GAP - atRest.Max().y);
+        // Far from its creature, it would be read as another's or as nobody's: it waits unseen at its place instead. So
+        // it does where the edge would push it in over the field while its creature stands beyond that edge.
+        const Rect placed(atRest.x + by.x, atRest.y + by.y, atRest.width, atRest.height);
+        const bool isPushedIn = by.x != 0 || box.y != atRest.y;
+        const bool isAway = by != Vector2(0) && ((isPushedIn && !IsOnTheScreen(rest)) ||
+                                                 piece->IsAwayFromOwner(placed, atRest, rest, layoutScale));
+        piece->SetAway(isAway);
+        if (isAway) {
+            piece->Place(rest, Vector2(0));
+            continue;
+        }
         piece->Place(rest, by);
         // Moved far, it lands a few pixels off what was reckoned, as the camera's slant has it: the others keep clear
         // of where it is drawn.
-        const std::optional<Rect> landed = by.y > atRest.height ? piece->DrawnBox() : std::nullopt;
+        const std::optional<Rect> landed = by.y > atRest.height ? piece->DrawnBoxes().all : std::nullopt;
         state.riders.push_back(landed ? *landed : Rect(atRest.x + by.x, atRest.y + by.y, atRest.width, atRest.height));
     }
     Footboard_Timer::PlaceAll(body, state.riders);
@@ -235,9 +262,9 @@ std::optional<Rect> LiftedClear::BoxAtRest(const Vector3& rest) {
     Transform& self = GetTransform();
     const Vector3 lifted = self.Position();
     constexpr float STILL = 0.01f;
-    if (glm::distance(lifted, rest) <= STILL) return DrawnBox();
+    if (glm::distance(lifted, rest) <= STILL) return DrawnBoxes().all;
     self.SetPosition(rest);
-    const std::optional<Rect> box = DrawnBox();
+    const std::optional<Rect> box = DrawnBoxes().all;
     self.SetPosition(lifted);
     return box;
 }
@@ -264,49 +291,114 @@ void LiftedClear::Place(const Vector3& rest, Vector2 by) {
         moved.push_back(label);
 }
 
-std::optional<Rect> LiftedClear::DrawnBox() const {
+bool LiftedClear::IsAwayFromOwner(const Rect& placed, const Rect& atRest, const Vector3& rest,
+                                  float layoutScale) const {
+    // Moved by no more than it may stand further off, it cannot stand further off: most lifts are short.
+    const float farthest = _beside * layoutScale;
+    if (glm::length(placed.Min() - atRest.Min()) <= farthest) return false;
     const Camera& camera = *Camera::Main();
     const CameraView view = camera.View();
-    std::vector<Vector3> corners;
+    const Vector2Int pixels = camera.PixelSize();
+    Bounds owner;
+    const auto include = [&](const Vector3& point) {
+        const Vector3 pixel = Camera::ScreenPointOf(view, pixels, point);
+        if (pixel.z > 0) owner.Include(Vector3(Vector2(pixel), 0));
+    };
+    include(rest);
+    // A creature keeps its meshes: they are found once, and again should one go.
+    if (!_hasOwnerMeshes || std::ranges::any_of(_ownerMeshes, [](const Ref<MeshRenderer>& mesh) { return !mesh; })) {
+        _ownerMeshes.clear();
+        if (const Transform* parent = GetTransform().Parent()) {
+            for (MeshRenderer* renderer : parent->GetObject().GetComponentsInChildren<MeshRenderer>()) {
+                if (!renderer->GetTransform().IsChildOf(GetTransform())) _ownerMeshes.emplace_back(renderer);
+            }
+        }
+        _hasOwnerMeshes = true;
+    }
+    for (const Ref<MeshRenderer>& renderer : _ownerMeshes) {
+        if (!renderer->IsEnabled() || !renderer->HasBounds()) continue;
+        const Bounds world = renderer->RestBox().Aligned();
+        for (int corner = 0; corner < 8; ++corner) {
+            include({corner & 1 ? world.max.x : world.min.x, corner & 2 ? world.max.y : world.min.y,
+                     corner & 4 ? world.max.z : world.min.z});
+        }
+    }
+    // What is read as its is what can be seen of it, which may be the least part of all that it carries: as it stands
+    // now, that part is found within the whole, and taken to both places.
+    const auto [whole, seen] = DrawnBoxes();
+    if (!whole || !seen) return false;
+    const auto seenOf = [&](const Rect& box) {
+        return Rect::FromCorners(box.Min() + seen->Min() - whole->Min(), box.Max() + seen->Max() - whole->Max());
+    };
+    const auto apart = [&](const Rect& box) {
+        return glm::length(
+            glm::max(glm::max(Vector2(owner.min) - box.Max(), box.Min() - Vector2(owner.max)), Vector2(0)));
+    };
+    return apart(seenOf(placed)) - apart(seenOf(atRest)) > farthest;
+}
+
+void LiftedClear::SetAway(bool isAway) {
+    // While away, each frame, for a panel that it takes on meanwhile is hidden as well.
+    if (!isAway && !std::exchange(_isAway, false)) return;
+    _isAway = isAway;
+    for (Quillane::FieldLabel* label : GetObject().GetComponentsInChildren<Quillane::FieldLabel>())
+        label->SetAway(isAway);
+}
+
+LiftedClear::Boxes LiftedClear::DrawnBoxes() const {
+    const Camera& camera = *Camera::Main();
+    const CameraView view = camera.View();
+    // The corners of all, and which of them are seen.
+    std::vector<std::pair<Vector3, bool>> corners;
     // Down through what it carries, under the fades that let it be seen. A canvas counts with its rectangle and the
     // pictures and texts drawn beyond it, such as a row of drops wider than its panel. A canvas that a sign switches
     // off under the HUD counts all the same: where the pieces stand must not hang on whether they are drawn there.
-    const auto visit = [&](const auto& self, const Transform& node, float alpha, bool onCanvas) -> void {
+    // It is not seen, though, nor what it holds.
+    const auto visit = [&](const auto& self, const Transform& node, float alpha, bool onCanvas, bool isSeen) -> void {
         constexpr float FAINTEST = 0.1f;
         const SceneObject& object = node.GetObject();
         if (!object.IsActiveSelf()) return;
         if (const auto* group = object.GetComponent<CanvasGroup>()) alpha *= group->Alpha();
         if (alpha < FAINTEST) return;
         const auto* graphic = onCanvas ? object.GetComponent<Graphic>() : nullptr;
-        if (object.GetComponent<Canvas>() || (graphic && graphic->IsEnabled())) {
-            const auto world = object.GetRectTransform().WorldCorners();
-            corners.insert(corners.end(), world.begin(), world.end());
+        const auto* label = object.GetComponent<Quillane::FieldLabel>();
+        const auto* canvas = object.GetComponent<Canvas>();
+        // Hidden for being away, it would be seen where it stands.
+        isSeen = isSeen && !(label && label->IsCoveredWhereItStands()) &&
+                 !(canvas && !canvas->IsEnabled() && !(label && label->IsCovered()));
+        const auto add = [&](const auto& points) {
+            for (const Vector3& point : points) corners.emplace_back(point, isSeen);
+        };
+        if (canvas || (graphic && graphic->IsEnabled())) {
+            add(object.GetRectTransform().WorldCorners());
             onCanvas = true;
         }
         if (onCanvas) {
-            for (const Transform* child : node.Children()) self(self, *child, alpha, true);
+            for (const Transform* child : node.Children()) self(self, *child, alpha, true, isSeen);
             return;
         }
         // So does a sprite that its label hides.
-        const auto* label = object.GetComponent<Quillane::FieldLabel>();
         if (const auto* sprite = object.GetComponent<SpriteRenderer>();
             sprite && (sprite->IsEnabled() || (label && label->IsCovered())) &&
-            sprite->GetColor().a * alpha >= FAINTEST) {
-            const auto drawn = sprite->WorldCorners(view);
-            corners.insert(corners.end(), drawn.begin(), drawn.end());
-        }
-        for (const Transform* child : node.Children()) self(self, *child, alpha, false);
+            sprite->GetColor().a * alpha >= FAINTEST)
+            add(sprite->WorldCorners(view));
+        for (const Transform* child : node.Children()) self(self, *child, alpha, false, isSeen);
     };
-    visit(visit, GetTransform(), 1, false);
-    if (corners.empty()) return std::nullopt;
-    Bounds drawn;
+    visit(visit, GetTransform(), 1, false, true);
+    if (corners.empty()) return {};
+    Bounds all, seen;
     const Vector2Int pixels = camera.PixelSize();
-    for (const Vector3& corner : corners) {
+    for (const auto& [corner, isSeen] : corners) {
         const Vector3 pixel = Camera::ScreenPointOf(view, pixels, corner);
-        if (!(pixel.z > 0)) return std::nullopt;
-        drawn.Include(Vector3(Vector2(pixel), 0));
+        if (!(pixel.z > 0)) return {};
+        all.Include(Vector3(Vector2(pixel), 0));
+        if (isSeen) seen.Include(Vector3(Vector2(pixel), 0));
     }
-    return Rect::FromCorners(Vector2(drawn.min), Vector2(drawn.max));
+    const auto box = [](const Bounds& drawn) -> std::optional<Rect> {
+        if (drawn.Empty()) return std::nullopt;
+        return Rect::FromCorners(Vector2(drawn.min), Vector2(drawn.max));
+    };
+    return {box(all), box(seen)};
 }
 
 }  // namespace Tarnwick

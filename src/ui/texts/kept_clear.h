@@ -8,8 +8,9 @@
 #include "engine/scene/component.h"
 
 namespace Engine {
+class MeshRenderer;
 class SceneObject;
-}
+}  // namespace Engine
 
 namespace Tarnwick {
 
@@ -41,10 +42,12 @@ public:
 /// What floats over the field on a creature, such as an enemy's panel and the mark that it has seen the dinosaur.
 /// Where the camera would show it over the body that is kept clear or over another such piece nearer the camera, it
 /// stands just above that instead, all of it together, or beside the first such piece where that is nearer; where it
-/// would reach past an edge of the screen, it moves in; and it goes back to its place once that is clear. Its drawn box
-/// takes in the canvases and sprites below it that can be seen, which stand above its own place. It is placed once the
-/// components' late updates have run, so against the camera as the frame draws it, wherever the rig stands in their
-/// order.
+/// would reach past an edge of the screen, it moves in; and it goes back to its place once that is clear. Where any of
+/// that would take it further from its creature than it stands at rest by more than `_beside`, or move it in over the
+/// field from an edge that its creature stands beyond, it would read as nobody's, or as another's: it is not drawn
+/// there, but waits at its place until it can stand beside its creature again. Its drawn box takes in the canvases and
+/// sprites below it that can be seen, which stand above its own place. It is placed once the components' late updates
+/// have run, so against the camera as the frame draws it, wherever the rig stands in their order.
 class LiftedClear : public Engine::Component {
 public:
     /// Pixels between two pieces, one above or beside the other, and between a piece and an edge of the screen.
@@ -52,6 +55,8 @@ public:
 
     /// Places each lifted piece that is enabled; the frame's own call comes after the late updates.
     static void PlaceAll();
+    /// Where it stands unlifted, in the world: the place of what it rides on.
+    Engine::Vector3 RestPosition() const;
 
 private:
     void OnEnable() override;
@@ -60,7 +65,19 @@ private:
     std::optional<Engine::Rect> BoxAtRest(const Engine::Vector3& rest);
     /// Moves it by `by` pixels from its place, and what it carries with it.
     void Place(const Engine::Vector3& rest, Engine::Vector2 by);
-    std::optional<Engine::Rect> DrawnBox() const;
+    /// In pixels from the lower left: of all its parts, which stand where they would be drawn wherever they stood, and
+    /// of those that can be seen where they stand.
+    struct Boxes {
+        std::optional<Engine::Rect> all;
+        std::optional<Engine::Rect> seen;
+    };
+    Boxes DrawnBoxes() const;
+    /// Whether its drawn box, `placed` rather than `atRest`, in pixels, would stand further from what it rides on than
+    /// `_beside` beyond where it stands at rest, as the main camera draws them: the meshes at rest and the place.
+    bool IsAwayFromOwner(const Engine::Rect& placed, const Engine::Rect& atRest, const Engine::Vector3& rest,
+                         float layoutScale) const;
+    /// Hides what it carries, or shows it again, while it cannot stand beside its creature.
+    void SetAway(bool isAway);
 
     float _clearance = 10;  ///< Pixels between the top of the body and the foot of the piece.
     /// How much higher than at rest, as a share of its height, the body may reach.
@@ -68,9 +85,16 @@ private:
 
     /// How far in pixels what it carries may reach up and to each side of its own place.
     float _reach = 300;
+    /// How much further in units of the layout than at rest its drawn box may stand from its creature, and still be
+    /// read as its.
+    float _beside = 150;
     Engine::Vector3 _rest{0};
+    bool _isAway = false;
+    /// The meshes of what it rides on, once found.
+    mutable std::vector<Engine::Ref<Engine::MeshRenderer>> _ownerMeshes;
+    mutable bool _hasOwnerMeshes = false;
 
-    ENGINE_COMPONENT(LiftedClear, Engine::Component, _clearance, _reach)
+    ENGINE_COMPONENT(LiftedClear, Engine::Component, _clearance, _reach, _beside)
 };
 
 }  // namespace Tarnwick

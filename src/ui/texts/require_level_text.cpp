@@ -1,6 +1,7 @@
 #include "ui/texts/require_level_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/application.h"
 #include "engine/core/text.h"
@@ -57,12 +58,22 @@ void RequireLevelText::Place() {
     };
     Vector2 by(shift(safe.x + margin, safe.Max().x - margin, low.x, high.x),
                shift(safe.y + margin, safe.Max().y - margin, low.y, high.y));
+    // It is read as its gate's while it stands over its spot: moved no further than half its width across, nor than its
+    // height up or down. Where it cannot stand whole there, it stays where the pin put it, and the field's labels hide
+    // it; it never floats loose.
+    const Vector2 size = high - low;
+    const auto isOverItsSpot = [&](Vector2 move) {
+        return std::abs(move.x) <= size.x / 2 && std::abs(move.y) <= size.y;
+    };
+    if (!isOverItsSpot(by)) by = Vector2(0);
     // Where a piece of the HUD or a pointer stands over it there, or what rides over the field, which it would wait
-    // under, it moves on past that, if there is room.
+    // under, it moves on past that, if there is room near its spot.
     const Rect inside(safe.x + margin, safe.y + margin, safe.width - 2 * margin, safe.height - 2 * margin);
     if (const auto clear =
-            Quillane::FieldLabelCover::ShiftClear(Rect::FromCorners(low + by, high + by), inside, KeptClear::Riders()))
+            Quillane::FieldLabelCover::ShiftClear(Rect::FromCorners(low + by, high + by), inside, KeptClear::Riders());
+        clear && isOverItsSpot(by + *clear))
         by += *clear;
+    _spot = Vector2(pivot);
     if (by != Vector2(0)) RTF_Root->SetPosition(pivot + Vector3(by, 0));
 }
 

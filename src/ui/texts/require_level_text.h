@@ -18,11 +18,13 @@ public:
 
     /// While it shows, this only keeps it up for longer.
     void Show(WorldPin pin, int requireLevel);
+    /// Where on the screen, in pixels from the lower left, the spot of its gate stood when it was last placed.
+    Engine::Vector2 Spot() const { return _spot; }
 
 private:
     void Update() override;
     /// Over its spot, moved in as far as it must be to stand whole within the screen's safe area, and on past any piece
-    /// of the HUD or pointer that stands there when there is room.
+    /// of the HUD or pointer that stands there when there is room, as long as it stays over its spot.
     void Place();
     Engine::Routine Co_Show();
 
@@ -36,6 +38,7 @@ private:
     float _screenMargin = 24;  ///< Kept between it and the safe area's edges, in units of the layout.
     float _timer = 0;
     WorldPin _pin;
+    Engine::Vector2 _spot{0};
     Engine::RoutineHandle _coShow;
 
     ENGINE_COMPONENT(RequireLevelText, Engine::Component, RTF_Root, TMP_requireLevelText, _appearAnimCurve, _appearTime,

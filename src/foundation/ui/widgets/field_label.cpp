@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/system.h"
@@ -279,7 +280,8 @@ void FieldLabel::Refresh() {
     if (!camera && !isOnOverlay) {
         _box.reset();
         _drawnBox.reset();
-        return SetCovered(false);
+        _isCoveredWhereItStands = false;
+        return SetCovered(_isAway);
     }
     State& state = Global<State>();
     const CameraView* view = camera ? &state.ViewOf(*camera) : nullptr;
@@ -309,9 +311,16 @@ void FieldLabel::Refresh() {
     };
     _box = label;
     const bool isRider = !_isSign;
-    SetCovered(label && (FieldLabelCover::IsAnyOver(*label, nullptr, isRider) || ((_isSign || _givesWay) && isCut()) ||
-                         (_isSign && meetsARider()) || (_givesWay && givesWay())));
+    _isCoveredWhereItStands =
+        label && (FieldLabelCover::IsAnyOver(*label, nullptr, isRider) || ((_isSign || _givesWay) && isCut()) ||
+                  (_isSign && meetsARider()) || (_givesWay && givesWay()));
+    SetCovered(_isAway || _isCoveredWhereItStands);
     _drawnBox = _isCovered ? std::nullopt : label;
+}
+
+void FieldLabel::SetAway(bool isAway) {
+    if (std::exchange(_isAway, isAway) == isAway) return;
+    if (IsActiveAndEnabled()) Refresh();
 }
 
 void FieldLabel::SetRiders(std::span<const Rect> riders, std::span<FieldLabel* const> moved) {
@@ -356,6 +365,8 @@ void FieldLabel::OnEnable() {
 
 void FieldLabel::OnDisable() {
     std::erase(Global<State>().labels, Ref<FieldLabel>(this));
+    _isAway = false;
+    _isCoveredWhereItStands = false;
     _box.reset();
     _drawnBox.reset();
     SetCovered(false);

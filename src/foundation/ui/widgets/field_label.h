@@ -57,6 +57,12 @@ private:
 class FieldLabel : public Engine::Component {
 public:
     bool IsCovered() const { return _isCovered; }
+    /// Whether it is hidden for where it stands: under the HUD, cut by the screen's edge, or on what rides over the
+    /// field; not for being away.
+    bool IsCoveredWhereItStands() const { return _isCoveredWhereItStands; }
+    /// What it rides on keeps it from being drawn while it cannot stand near enough to be read as its, as a panel that
+    /// would have to climb or slide far from its creature. It is looked at again at once.
+    void SetAway(bool isAway);
     /// Hides it or shows it again as it stands now. Every label that is enabled is looked at once the frame's late
     /// updates have run; what moves one after that, as a lift clear of the dinosaur does, looks at it again.
     void Refresh();
@@ -78,6 +84,8 @@ private:
     /// field for longer, on a sign, or on another such label drawn before it.
     bool _givesWay = false;
     bool _isCovered = false;
+    bool _isAway = false;
+    bool _isCoveredWhereItStands = false;
     /// Where it stood when last looked at, drawn or not; and whether it was drawn there.
     std::optional<Engine::Rect> _box;
     std::optional<Engine::Rect> _drawnBox;

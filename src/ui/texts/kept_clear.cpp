@@ -317,18 +317,22 @@ bool LiftedClear::IsAwayFromOwner(const Rect& placed, const Rect& atRest, const 
     }
     for (const Ref<MeshRenderer>& renderer : _ownerMeshes) {
         if (!renderer->IsEnabled() || !renderer->HasBounds()) continue;
-        const Bounds world = renderer->RestBox().Aligned();
+        // The box's own corners: the box aligned to the world's axes round a creature that is turned stands well
+        // beyond it on the screen.
+        const OrientedBox box = renderer->RestBox();
         for (int corner = 0; corner < 8; ++corner) {
-            include({corner & 1 ? world.max.x : world.min.x, corner & 2 ? world.max.y : world.min.y,
-                     corner & 4 ? world.max.z : world.min.z});
+            include(box.center + (corner & 1 ? 1.0f : -1.0f) * box.reach[0] +
+                    (corner & 2 ? 1.0f : -1.0f) * box.reach[1] + (corner & 4 ? 1.0f : -1.0f) * box.reach[2]);
         }
     }
     // What is read as its is what can be seen of it, which may be the least part of all that it carries: as it stands
-    // now, that part is found within the whole, and taken to both places.
-    const auto [whole, seen] = DrawnBoxes();
-    if (!whole || !seen) return false;
+    // now, that part is found within the whole, and taken to both places. Where nothing of it can be seen now, as under
+    // the HUD, it is weighed whole, as it would be seen where it goes.
+    const auto [whole, seenNow] = DrawnBoxes();
+    if (!whole) return false;
+    const Rect seen = seenNow.value_or(*whole);
     const auto seenOf = [&](const Rect& box) {
-        return Rect::FromCorners(box.Min() + seen->Min() - whole->Min(), box.Max() + seen->Max() - whole->Max());
+        return Rect::FromCorners(box.Min() + seen.Min() - whole->Min(), box.Max() + seen.Max() - whole->Max());
     };
     const auto apart = [&](const Rect& box) {
         return glm::length(

@@ -193,6 +193,8 @@ TEST_F(States, WhatWasUpWhenTheDinosaurFellWaitsUnseenUnderTheScreensOfTheFall) 
         Step(2);
         if (!close) continue;
         EXPECT_TRUE(isSeen(view));
+        StepSeconds(1);
+        Shot(fmt::format("{}_again", name));
         PressSoon(close);
         StepSeconds(0.5);
     }

@@ -34,7 +34,7 @@ bool ModalDim::IsAnyUpOver(int order) {
         for (const Engine::SceneObject* node = &dim->GetObject(); node; node = node->Parent()) {
             if (const auto* canvas = node->GetComponent<Engine::Canvas>(); canvas && !canvas->IsEnabled()) return false;
         }
-        return DrawingOrder(dim->GetObject()) > order;
+        return order == std::numeric_limits<int>::min() || DrawingOrder(dim->GetObject()) > order;
     });
 }
 

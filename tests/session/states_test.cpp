@@ -4,6 +4,8 @@
 #include "data/records/remote_config.h"
 #include "data/save/file_save_util.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
+#include "rewards/buffs/rv_buff_manager.h"
 #include "rewards/quests/quest_manager.h"
 #include "session/camera/cam_controller.h"
 #include "session/camera/camera_tour.h"
@@ -147,8 +149,59 @@ TEST_F(States, AnOfferThatRunsOutEndsInDefeatAndCostsOnlyTheMeat) {
     EXPECT_TRUE(WalkTo(Spot(1, "Opening")));
 }
 
-TEST_F(States, ADefeatInAnArenaTakesTheCameraHomeAtOnce) {
+// Play goes on under a popup, and the zone's name passes over the field as the dinosaur walks on: whichever was up when
+// it fell waits unseen under the screens of the fall, rather than show through their dim, and is as it was after them.
+TEST_F(States, WhatWasUpWhenTheDinosaurFellWaitsUnseenUnderTheScreensOfTheFall) {
     Boot(12);
+    EventCollector::AddEventCount(Kind::Revive, 1);
+    // The boosts' first showing is a tutorial of its own.
+    EventCollector::AddEventCount(Kind::ActivateBuff, 1);
+    RVBuffManager::SetActiveEnterBtn(true);
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        const char* view;
+        const char* close;  ///< Once the dinosaur is up again.
+    } cases[] = {
+        {"zone_name", [&] { Teleport(Spot(2, "Hatcher1")); }, "ZoneEnteringView", nullptr},
+        {"boosts", [&] { PressSoon("BTN_RVBuff"); }, "RVBuffPopupView", "RVBuffPopupView/BTN_Close"},
+        {"options", [&] { PressSoon("BTN_Option"); }, "OptionPopupView", "OptionPopupView/BTN_Close"},
+        {"quest", [] { QuestManager::ShowPopUp(*QuestManager::GetQuest(101)); }, "QuestPopupView",
+         "QuestPopupView/BTN_Close"},
+    };
+    const auto isSeen = [](std::string_view view) {
+        return std::ranges::any_of(Scene::FindAll<Canvas>(), [&](const Canvas* canvas) {
+            return canvas->IsActiveAndEnabled() && canvas->GetObject().Path().ends_with(view);
+        });
+    };
+    for (const auto& [name, open, view, close] : cases) {
+        SCOPED_TRACE(name);
+        Teleport(Spot(1, "Opening"));
+        open();
+        StepSeconds(0.3);
+        ASSERT_TRUE(isSeen(view));
+
+        Die();
+        EXPECT_FALSE(isSeen(view));
+        Shot(fmt::format("revive_over_{}", name));
+        finger.Press("ReviveView/BTN_Skip");
+        ASSERT_TRUE(StepUntil([] { return Testing::Finger::CanPress("DefeatView/BTN_Skip"); }));
+        EXPECT_FALSE(isSeen(view));
+        Shot(fmt::format("defeat_over_{}", name));
+
+        finger.Press("DefeatView/BTN_Skip");
+        Step(2);
+        if (!close) continue;
+        EXPECT_TRUE(isSeen(view));
+        StepSeconds(1);
+        Shot(fmt::format("{}_again", name));
+        PressSoon(close);
+        StepSeconds(0.5);
+    }
+}
+
+TEST_F(States, ADefeatInAnArenaTakesTheCameraHomeAtOnce) {
+    BootWithLongNumbers();
     EventCollector::AddEventCount(Kind::Revive, 1);
     const Vector3 viewOfHome = Rig().GetTransform().Position();
     Teleport(Scene::FindAll<BossArea>().back()->GetTransform().Position());

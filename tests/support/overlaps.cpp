@@ -378,6 +378,8 @@ const std::vector<MeantOverlap> MEANT_OVERLAPS = {
 constexpr std::string_view PINNED_TO_THE_FIELD = "RootUI/TextView";
 /// The HUD's bars, at the top and at the foot of the screen.
 constexpr std::string_view HUD[] = {"RootUI/TopUIView", "RootUI/MiddleUIView", "RootUI/BottomUIView"};
+/// The zone's name, shown for a moment as the dinosaur walks into it.
+constexpr std::string_view ZONE_BANNER = "ZoneEnteringView";
 
 namespace {
 
@@ -447,16 +449,19 @@ std::vector<DrawnPiece> Survey(bool behindDims, std::vector<DrawnPiece>* dimmedT
     std::vector<DrawnPiece> pieces;
     if (dimmedTexts) {
         dimmedTexts->clear();
-        // Those of the HUD, beneath the first dim: what stands in the field, or is pinned to it, is the field's, which
-        // comes and goes, as are the notices that pass over it, and a popup that another opens over stands aside.
+        // Those of the HUD and the zone's name, beneath the first dim, and those of every popup beneath the last one:
+        // what stands in the field, or is pinned to it, is the field's, which comes and goes, as are the notices that
+        // pass over it.
         const std::size_t firstDim =
             first == 0 ? 0 : static_cast<std::size_t>(std::find_if(all.begin(), all.end(), isDim) - all.begin());
-        for (std::size_t index = 0; index < firstDim; ++index) {
+        const std::size_t lastDim = first == 0 ? 0 : first - 1;
+        for (std::size_t index = 0; index < lastDim; ++index) {
             const CanvasSurvey::Item& item = *all[index].item;
-            if (all[index].camera || std::ranges::none_of(HUD, [&](std::string_view part) {
-                    return IsWithin(item.element->GetObject(), part);
-                }))
-                continue;
+            const SceneObject& object = item.element->GetObject();
+            const auto isWithin = [&](std::string_view part) { return IsWithin(object, part); };
+            const bool isRead = index < firstDim ? isWithin(ZONE_BANNER) || std::ranges::any_of(HUD, isWithin)
+                                                 : !isWithin(PINNED_TO_THE_FIELD);
+            if (all[index].camera || !isRead) continue;
             const auto* label = dynamic_cast<const Label*>(item.element->AsGraphic());
             if (!label || label->Alpha() * item.state.tint.a < FAINTEST || Text::Trim(label->GetText()).empty())
                 continue;

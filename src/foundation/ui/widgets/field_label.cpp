@@ -127,17 +127,6 @@ bool IsSeen(const SceneObject& object) {
     return alpha >= FAINTEST;
 }
 
-/// The order in which the overlay draws an object: that of the nearest canvas around it that has one of its own.
-int DrawingOrder(const SceneObject& object) {
-    const Canvas* outermost = nullptr;
-    for (const SceneObject* node = &object; node; node = node->Parent()) {
-        const auto* canvas = node->GetComponent<Canvas>();
-        if (canvas && canvas->HasSortingOrder()) return canvas->SortingOrder();
-        if (canvas) outermost = canvas;
-    }
-    return outermost ? outermost->SortingOrder() : 0;
-}
-
 bool Meet(const Rect& a, const Rect& b) {
     return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
 }
@@ -405,7 +394,10 @@ void FieldScreen::OnDisable() {
 }
 
 void GivesWayToScreens::LateUpdate() {
-    SetHidden(_onlyToPopups ? ModalDim::IsAnyUp() : FieldScreen::IsAnyUp());
+    if (_onlyToThoseOver)
+        SetHidden(ModalDim::IsAnyUpOver(GetObject()));
+    else
+        SetHidden(_onlyToPopups ? ModalDim::IsAnyUp() : FieldScreen::IsAnyUp());
 }
 
 void GivesWayToScreens::OnDisable() {

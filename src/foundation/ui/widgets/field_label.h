@@ -121,9 +121,12 @@ private:
 
     /// Only to a popup or a card that darkens the field, as a presentation that is itself a screen does.
     bool _onlyToPopups = false;
+    /// Only to a popup or a card drawn over it, as a popup that stays open while play goes on does to the screen of
+    /// the dinosaur's fall.
+    bool _onlyToThoseOver = false;
     bool _isHidden = false;
 
-    ENGINE_COMPONENT(GivesWayToScreens, Engine::Component, _onlyToPopups)
+    ENGINE_COMPONENT(GivesWayToScreens, Engine::Component, _onlyToPopups, _onlyToThoseOver)
 };
 
 }  // namespace Quillane

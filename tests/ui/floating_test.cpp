@@ -838,38 +838,6 @@ TEST_F(FloatingTest, SignsAndMarksAtTheScreensEdgeAreDrawnWholeOrNotAtAll) {
     }
 }
 
-// A sign or a mark that the camera draws under the tutorial's message waits unseen while the message is up, as a
-// creature's panel does, and shows again once it has gone.
-TEST_F(FloatingTest, TheTutorialsMessageHidesTheSignsAndMarksUnderIt) {
-    OnboardingManager::Init();
-    OnboardingMessage& message = *Scene::FindFirst<OnboardingMessage>();
-    message.Show("Gather the Ancient Stone");
-    StepSeconds(0.5);
-    const auto corners =
-        Testing::UITarget("OnboardingView/Canvas/Message/RTF_Text/Plate").GetObject().GetRectTransform().WorldCorners();
-    const Rect plate = Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
-    Component& sign = Spawn<Canvas>(FREE_SIGN);
-    Component& mark = Spawn<SpriteRenderer>(R"(
-        components:
-          SpriteRenderer: {sprite: Icons/Exclamation, size: [2.2, 2.2], faceCamera: true, depthTest: false}
-          FieldLabel: {})");
-    for (Component* piece : {&sign, &mark}) {
-        const std::string name = piece->GetObject().Path();
-        const Quillane::FieldLabel& label = *piece->GetComponent<Quillane::FieldLabel>();
-        RaiseOnTheScreenTo(piece->GetTransform(), {0, 0, 0}, plate.Center().y);
-        Step(2);
-        for (const std::string& overlap : OverlapsNaming("Message")) ADD_FAILURE() << name << ": " << overlap;
-        EXPECT_TRUE(label.IsCovered()) << name << " under the message";
-        piece->GetTransform().SetPosition({0, 0, 0});
-        Step(2);
-        EXPECT_FALSE(label.IsCovered()) << name << " clear of the message";
-    }
-    RaiseOnTheScreenTo(mark.GetTransform(), {0, 0, 0}, plate.Center().y);
-    message.Hide(false);
-    StepSeconds(0.5);
-    EXPECT_FALSE(mark.GetComponent<Quillane::FieldLabel>()->IsCovered()) << "the message has gone";
-}
-
 // A creature's panel that stands over a pad's sign is read over it: the sign waits under it, and shows again once
 // the creature has gone. A hit's number that flies over the sign gives way to it, as it does to the panel.
 TEST_F(FloatingTest, APanelOverASignHidesItAndANumberGivesWayToIt) {

@@ -838,6 +838,41 @@ TEST_F(FloatingTest, SignsAndMarksAtTheScreensEdgeAreDrawnWholeOrNotAtAll) {
     }
 }
 
+// The tutorial's message makes way for a pad's sign, and for a giver's mark, that the camera draws under it, and comes
+// back once neither is there: the two are never read over each other.
+TEST_F(FloatingTest, TheTutorialsMessageMakesWayForTheSignsAndMarksUnderIt) {
+    OnboardingManager::Init();
+    OnboardingMessage& message = *Scene::FindFirst<OnboardingMessage>();
+    message.Show("Gather the Ancient Stone");
+    StepSeconds(0.5);
+    const CanvasGroup& sight = *message.GetObject().GetComponent<CanvasGroup>();
+    const auto corners =
+        Testing::UITarget("OnboardingView/Canvas/Message/RTF_Text/Plate").GetObject().GetRectTransform().WorldCorners();
+    const Rect plate = Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
+    Component& sign = Spawn<Canvas>(FREE_SIGN);
+    Component& mark = Spawn<SpriteRenderer>(R"(
+        components:
+          SpriteRenderer: {sprite: Icons/Exclamation, size: [2.2, 2.2], faceCamera: true, depthTest: false}
+          FieldLabel: {})");
+    for (Component* piece : {&sign, &mark}) piece->GetTransform().SetPosition({0, 0, 0});
+    for (Component* piece : {&sign, &mark}) {
+        const std::string name = piece->GetObject().Path();
+        RaiseOnTheScreenTo(piece->GetTransform(), {0, 0, 0}, plate.Center().y);
+        // It fades out as a countdown's gives way, over a few frames.
+        StepSeconds(0.2);
+        for (int frame = 0; frame < 30; ++frame) {
+            for (const std::string& overlap : OverlapsNaming("Message"))
+                ADD_FAILURE() << name << ", frame " << frame << ": " << overlap;
+            Step();
+        }
+        EXPECT_EQ(sight.Alpha(), 0) << name << " under the message";
+        EXPECT_FALSE(piece->GetComponent<Quillane::FieldLabel>()->IsCovered()) << name << " is read";
+        piece->GetTransform().SetPosition({0, 0, 0});
+        StepSeconds(0.5);
+        EXPECT_EQ(sight.Alpha(), 1) << "with nothing under it";
+    }
+}
+
 // A creature's panel that stands over a pad's sign is read over it: the sign waits under it, and shows again once
 // the creature has gone. A hit's number that flies over the sign gives way to it, as it does to the panel.
 TEST_F(FloatingTest, APanelOverASignHidesItAndANumberGivesWayToIt) {

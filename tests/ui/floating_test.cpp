@@ -838,13 +838,14 @@ TEST_F(FloatingTest, SignsAndMarksAtTheScreensEdgeAreDrawnWholeOrNotAtAll) {
     }
 }
 
-// A sign or a mark that the camera draws under the tutorial's message waits unseen while the message is up, as a
-// creature's panel does, and shows again once it has gone.
-TEST_F(FloatingTest, TheTutorialsMessageHidesTheSignsAndMarksUnderIt) {
+// The tutorial's message makes way for a pad's sign, and for a giver's mark, that the camera draws under it, and comes
+// back once neither is there: the two are never read over each other.
+TEST_F(FloatingTest, TheTutorialsMessageMakesWayForTheSignsAndMarksUnderIt) {
     OnboardingManager::Init();
     OnboardingMessage& message = *Scene::FindFirst<OnboardingMessage>();
     message.Show("Gather the Ancient Stone");
     StepSeconds(0.5);
+    const CanvasGroup& sight = *message.GetObject().GetComponent<CanvasGroup>();
     const auto corners =
         Testing::UITarget("OnboardingView/Canvas/Message/RTF_Text/Plate").GetObject().GetRectTransform().WorldCorners();
     const Rect plate = Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
@@ -853,21 +854,23 @@ TEST_F(FloatingTest, TheTutorialsMessageHidesTheSignsAndMarksUnderIt) {
         components:
           SpriteRenderer: {sprite: Icons/Exclamation, size: [2.2, 2.2], faceCamera: true, depthTest: false}
           FieldLabel: {})");
+    for (Component* piece : {&sign, &mark}) piece->GetTransform().SetPosition({0, 0, 0});
     for (Component* piece : {&sign, &mark}) {
         const std::string name = piece->GetObject().Path();
-        const Quillane::FieldLabel& label = *piece->GetComponent<Quillane::FieldLabel>();
         RaiseOnTheScreenTo(piece->GetTransform(), {0, 0, 0}, plate.Center().y);
-        Step(2);
-        for (const std::string& overlap : OverlapsNaming("Message")) ADD_FAILURE() << name << ": " << overlap;
-        EXPECT_TRUE(label.IsCovered()) << name << " under the message";
+        // It fades out as a countdown's gives way, over a few frames.
+        StepSeconds(0.2);
+        for (int frame = 0; frame < 30; ++frame) {
+            for (const std::string& overlap : OverlapsNaming("Message"))
+                ADD_FAILURE() << name << ", frame " << frame << ": " << overlap;
+            Step();
+        }
+        EXPECT_EQ(sight.Alpha(), 0) << name << " under the message";
+        EXPECT_FALSE(piece->GetComponent<Quillane::FieldLabel>()->IsCovered()) << name << " is read";
         piece->GetTransform().SetPosition({0, 0, 0});
-        Step(2);
-        EXPECT_FALSE(label.IsCovered()) << name << " clear of the message";
+        StepSeconds(0.5);
+        EXPECT_EQ(sight.Alpha(), 1) << "with nothing under it";
     }
-    RaiseOnTheScreenTo(mark.GetTransform(), {0, 0, 0}, plate.Center().y);
-    message.Hide(false);
-    StepSeconds(0.5);
-    EXPECT_FALSE(mark.GetComponent<Quillane::FieldLabel>()->IsCovered()) << "the message has gone";
 }
 
 // A creature's panel that stands over a pad's sign is read over it: the sign waits under it, and shows again once

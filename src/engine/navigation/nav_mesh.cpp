@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "engine/navigation/baked_tiles.h"
 
 namespace Engine {
 
@@ -17,8 +18,11 @@ constexpr float FARTHEST_SEARCH = 2048.0f;
 
 }  // namespace
 
-NavMesh::NavMesh(float cellSize, float clearance)
-    : _baker(cellSize, clearance), _mesh(std::make_unique<dtNavMesh>()), _polygons(*_mesh) {
+NavMesh::NavMesh(float cellSize, float clearance, TileSource madeAhead)
+    : _baker(cellSize, clearance),
+      _madeAhead(std::move(madeAhead)),
+      _mesh(std::make_unique<dtNavMesh>()),
+      _polygons(*_mesh) {
     const dtNavMeshParams params{{}, _baker.TileSize(), _baker.TileSize(), MAX_TILES, MAX_POLYGONS_PER_TILE};
     _mesh->init(&params);
 }
@@ -67,7 +71,7 @@ void NavMesh::Rebuild(const NavGeometry& geometry) {
         if (_tiles.contains(key)) continue;
         hasChanged = true;
         Tile& tile = _tiles[key];
-        tile.data = _baker.Bake(key.first, key.second, tileGeometry);
+        tile.data = MakeTile(key, tileGeometry);
         tile.geometry = std::move(tileGeometry);
         if (tile.data.empty()) continue;
         if (dtStatusFailed(_mesh->addTile(tile.data.data(), static_cast<int>(tile.data.size()), 0, 0, nullptr))) {
@@ -76,6 +80,23 @@ void NavMesh::Rebuild(const NavGeometry& geometry) {
         }
     }
     if (hasChanged) ++_revision;
+}
+
+std::vector<unsigned char> NavMesh::MakeTile(TileKey key, const NavGeometry& geometry) {
+    if (_madeAhead) {
+        std::optional<std::vector<unsigned char>> tile =
+            _madeAhead(BakedTiles::NameOf(_baker, key.first, key.second, geometry));
+        // Detour takes the tile at the place that its header gives.
+        const auto header = tile && tile->size() >= sizeof(dtMeshHeader)
+                                ? reinterpret_cast<const dtMeshHeader*>(tile->data())
+                                : nullptr;
+        if (tile && (tile->empty() || (header && header->x == key.first && header->y == key.second))) {
+            ++_tilesMadeAhead;
+            return std::move(*tile);
+        }
+    }
+    ++_tilesBaked;
+    return _baker.Bake(key.first, key.second, geometry);
 }
 
 std::optional<NavPoint> NavMesh::Nearest(const Vector3& position, float maxDistance) const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/navigation/nav_polygons.h"
@@ -21,8 +23,17 @@ struct NavIsland {
 /// The walkable part of a flat world, in tiles that are baked again when their geometry changes.
 class NavMesh {
 public:
-    NavMesh(float cellSize, float clearance);
+    using TileKey = std::pair<int, int>;
+    /// A tile made ahead, found by its name (see BakedTiles), or nothing.
+    using TileSource = std::function<std::optional<std::vector<unsigned char>>(const std::string& name)>;
+
+    /// Takes a tile from `madeAhead` where it has one for the tile's geometry, and bakes it otherwise.
+    NavMesh(float cellSize, float clearance, TileSource madeAhead = {});
     ~NavMesh();
+
+    const TileBaker& Baker() const { return _baker; }
+    /// The geometry that shapes each tile: the tiles under some ground, each with what lies within its border.
+    std::map<TileKey, NavGeometry> SortIntoTiles(const NavGeometry& geometry) const;
 
     /// Makes the mesh match the geometry, baking only the tiles in which it differs from last time.
     void Rebuild(const NavGeometry& geometry);
@@ -32,24 +43,28 @@ public:
     std::optional<NavPoint> Nearest(const Vector3& position, float maxDistance) const;
     /// The parts that are not joined to each other, the largest first.
     std::vector<NavIsland> Islands() const;
+    /// The tiles taken from those made ahead, and those baked here, since the mesh was made.
+    int TilesMadeAhead() const { return _tilesMadeAhead; }
+    int TilesBaked() const { return _tilesBaked; }
 
 private:
     friend class NavPath;
-
-    using TileKey = std::pair<int, int>;
 
     struct Tile {
         NavGeometry geometry;
         std::vector<unsigned char> data;  ///< Detour works in this buffer for as long as it has the tile.
     };
 
-    std::map<TileKey, NavGeometry> SortIntoTiles(const NavGeometry& geometry) const;
+    std::vector<unsigned char> MakeTile(TileKey key, const NavGeometry& geometry);
 
     TileBaker _baker;
+    TileSource _madeAhead;
     std::map<TileKey, Tile> _tiles;
     std::unique_ptr<dtNavMesh> _mesh;  ///< Keeps the tiles and joins their polygons along the seams.
     NavPolygons _polygons;
     int _revision = 0;
+    int _tilesMadeAhead = 0;
+    int _tilesBaked = 0;
 };
 
 }  // namespace Engine

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/files.h"
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/navigation/baked_tiles.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_keep_out.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/content_reader.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/transform.h"
 
 namespace Engine {
@@ -32,6 +36,18 @@ NavSettings LoadSettings() {
     return file ? *file : NavSettings();
 }
 
+/// A tile that the build made ahead for this geometry, if it left one.
+std::optional<std::vector<unsigned char>> TileMadeAhead(const std::string& name) {
+    static constexpr std::string_view EXTENSIONS[] = {BakedTiles::EXTENSION};
+    const std::optional<ResourceFile> file = Resources::Locate(std::string(BakedTiles::FOLDER) + name, EXTENSIONS);
+    if (!file) return std::nullopt;
+    std::string reason;
+    const std::optional<std::string> bytes = Files::Read(file->file, &reason);
+    std::optional<std::vector<unsigned char>> tile = bytes ? BakedTiles::Unpack(*bytes) : std::nullopt;
+    if (!tile) Log::Warning(file->file.string() + ": the navigation tile made ahead is damaged; it is baked again");
+    return tile;
+}
+
 /// The shape seen from above, widened by `margin`.
 GroundPolygon FootprintOf(const Convex& shape, float margin) {
     GroundPolygon outline;
@@ -49,7 +65,7 @@ GroundPolygon FootprintOf(const Convex& shape, float margin) {
 NavWorld::NavWorld()
     : System(ESystemOrder::Navigation),
       _settings(LoadSettings()),
-      _mesh(std::max(_settings.cellSize, SMALLEST_CELL), std::max(_settings.clearance, 0.0f)),
+      _mesh(std::max(_settings.cellSize, SMALLEST_CELL), std::max(_settings.clearance, 0.0f), TileMadeAhead),
       _crowdGrid(LARGEST_CROWD, CROWD_CELL_SIZE) {}
 
 NavWorld::~NavWorld() = default;
@@ -74,7 +90,7 @@ const NavMesh& NavWorld::CurrentMesh() {
     }
 
     if (_bakeTime && *_bakeTime <= Time::Unscaled()) {
-        _mesh.Rebuild(GatherGeometry());
+        _mesh.Rebuild(Geometry());
         physics.TakeSolidChanges();  // Those that the gathering itself came upon are baked.
         _bakeTime.reset();
     }
@@ -96,7 +112,7 @@ void NavWorld::AfterUpdate() {
     }
 }
 
-NavGeometry NavWorld::GatherGeometry() const {
+NavGeometry NavWorld::Geometry() const {
     NavGeometry geometry;
     for (const NavGround* ground : _grounds) ground->AppendTo(geometry);
     for (const Convex& solid : Global<PhysicsWorld>().SolidsOn(_settings.obstacleLayers)) {

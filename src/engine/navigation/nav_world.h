@@ -40,6 +40,8 @@ public:
 
     /// The mesh, baked first wherever ground or obstacles have changed.
     const NavMesh& CurrentMesh();
+    /// What the mesh is made from: the ground, less the footprints of the obstacles as they stand now.
+    NavGeometry Geometry() const;
 
 private:
     /// An agent that takes up room, as it stood before this frame's walking.
@@ -49,7 +51,6 @@ private:
     };
 
     void AfterUpdate() override;
-    NavGeometry GatherGeometry() const;
     void GatherCrowd();
     Vector3 SidestepOf(const NavAgent& agent) const;
     /// The shortest move that takes an agent out of the circles, and off the others that make room.

@@ -22,6 +22,9 @@ class TileBaker {
 public:
     TileBaker(float cellSize, float clearance);
 
+    float CellSize() const { return _cellSize; }
+    /// How many cells the mesh keeps from obstacles and from the edge of the ground.
+    int ClearanceCells() const { return _clearanceCells; }
     float TileSize() const { return _cellSize * TILE_CELLS; }
     /// How far outside a tile geometry still shapes it.
     float Border() const { return _cellSize * static_cast<float>(BorderCells()); }

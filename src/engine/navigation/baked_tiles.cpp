@@ -20,34 +20,51 @@ void Append(std::string& bytes, const T& value) {
     bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-/// The polygons, each as its count and its points' bits, in the order of those bytes.
-std::string ListBytes(const std::vector<GroundPolygon>& polygons) {
-    std::vector<std::string> each;
-    each.reserve(polygons.size());
-    for (const GroundPolygon& polygon : polygons) {
-        std::string& bytes = each.emplace_back();
-        Append(bytes, static_cast<std::uint32_t>(polygon.size()));
-        bytes.append(reinterpret_cast<const char*>(polygon.data()), polygon.size() * sizeof(Vector2));
+/// A polygon's points, as their bits.
+std::string_view BytesOf(const GroundPolygon& polygon) {
+    static_assert(sizeof(Vector2) == 2 * sizeof(float));
+    return {reinterpret_cast<const char*>(polygon.data()), polygon.size() * sizeof(Vector2)};
+}
+
+/// Each piece, led by its length, in the order of their bytes.
+template <typename Piece>
+void AppendSorted(std::string& key, std::vector<Piece> pieces) {
+    std::ranges::sort(pieces);
+    Append(key, static_cast<std::uint32_t>(pieces.size()));
+    for (const std::string_view piece : pieces) {
+        Append(key, static_cast<std::uint32_t>(piece.size()));
+        key += piece;
     }
-    std::ranges::sort(each);
-    std::string list;
-    Append(list, static_cast<std::uint32_t>(each.size()));
-    for (const std::string& bytes : each) list += bytes;
-    return list;
 }
 
 }  // namespace
 
-std::string NameOf(const TileBaker& baker, int tileX, int tileZ, const NavGeometry& geometry) {
-    static_assert(sizeof(Vector2) == 2 * sizeof(float));
+std::vector<std::string> DigestsOf(const std::vector<GroundPolygon>& polygons) {
+    std::vector<std::string> digests;
+    digests.reserve(polygons.size());
+    for (const GroundPolygon& polygon : polygons) digests.push_back(Digest::Md5(BytesOf(polygon)));
+    return digests;
+}
+
+std::string NameOf(const TileBaker& baker, int tileX, int tileZ, std::vector<std::string> groundDigests,
+                   std::vector<const GroundPolygon*> obstacles) {
     std::string key(KEY_VERSION);
     Append(key, baker.CellSize());
     Append(key, baker.ClearanceCells());
     Append(key, tileX);
     Append(key, tileZ);
-    key += ListBytes(geometry.ground);
-    key += ListBytes(geometry.obstacles);
+    AppendSorted(key, std::move(groundDigests));
+    std::vector<std::string_view> obstacleBytes;
+    obstacleBytes.reserve(obstacles.size());
+    for (const GroundPolygon* obstacle : obstacles) obstacleBytes.push_back(BytesOf(*obstacle));
+    AppendSorted(key, std::move(obstacleBytes));
     return Text::ToHex(Digest::Md5(key));
+}
+
+std::string NameOf(const TileBaker& baker, int tileX, int tileZ, const NavGeometry& geometry) {
+    std::vector<const GroundPolygon*> obstacles;
+    for (const GroundPolygon& obstacle : geometry.obstacles) obstacles.push_back(&obstacle);
+    return NameOf(baker, tileX, tileZ, DigestsOf(geometry.ground), std::move(obstacles));
 }
 
 std::string Pack(std::span<const unsigned char> tile) {

@@ -20,6 +20,12 @@ inline constexpr std::string_view EXTENSION = ".tile";
 
 /// The name of the tile's file below `FOLDER`, without the extension.
 std::string NameOf(const TileBaker& baker, int tileX, int tileZ, const NavGeometry& geometry);
+/// The same, with the ground given by the digest of each polygon, made once for all tiles: a piece of ground may
+/// reach into every tile, where an obstacle reaches into one or two.
+std::string NameOf(const TileBaker& baker, int tileX, int tileZ, std::vector<std::string> groundDigests,
+                   std::vector<const GroundPolygon*> obstacles);
+/// Each polygon's own digest, of its points' bits.
+std::vector<std::string> DigestsOf(const std::vector<GroundPolygon>& polygons);
 
 /// The bytes of a tile's file: a header that holds the tile's own digest, then the tile as the baker made it.
 std::string Pack(std::span<const unsigned char> tile);

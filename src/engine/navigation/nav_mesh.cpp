@@ -29,7 +29,7 @@ NavMesh::NavMesh(float cellSize, float clearance, TileSource madeAhead)
 
 NavMesh::~NavMesh() = default;
 
-std::map<NavMesh::TileKey, NavGeometry> NavMesh::SortIntoTiles(const NavGeometry& geometry) const {
+std::map<NavMesh::TileKey, NavMesh::TileParts> NavMesh::PartsOfTiles(const NavGeometry& geometry) const {
     const auto forTilesUnder = [this](const GroundPolygon& polygon, auto visit) {
         if (polygon.size() < 3) return;
         Vector2 low = polygon.front();
@@ -45,34 +45,57 @@ std::map<NavMesh::TileKey, NavGeometry> NavMesh::SortIntoTiles(const NavGeometry
         }
     };
 
-    std::map<TileKey, NavGeometry> tiles;
-    for (const GroundPolygon& polygon : geometry.ground) {
-        forTilesUnder(polygon, [&](TileKey key) { tiles[key].ground.push_back(polygon); });
+    std::map<TileKey, TileParts> tiles;
+    for (std::size_t i = 0; i < geometry.ground.size(); ++i) {
+        forTilesUnder(geometry.ground[i], [&](TileKey key) { tiles[key].ground.push_back(i); });
     }
-    for (const GroundPolygon& polygon : geometry.obstacles) {
-        forTilesUnder(polygon, [&](TileKey key) {
-            if (const auto tile = tiles.find(key); tile != tiles.end()) tile->second.obstacles.push_back(polygon);
+    for (std::size_t i = 0; i < geometry.obstacles.size(); ++i) {
+        forTilesUnder(geometry.obstacles[i], [&](TileKey key) {
+            if (const auto tile = tiles.find(key); tile != tiles.end()) tile->second.obstacles.push_back(i);
         });
     }
     return tiles;
 }
 
+NavGeometry NavMesh::TileParts::Of(const NavGeometry& geometry) const {
+    NavGeometry tile;
+    for (const std::size_t i : ground) tile.ground.push_back(geometry.ground[i]);
+    for (const std::size_t i : obstacles) tile.obstacles.push_back(geometry.obstacles[i]);
+    return tile;
+}
+
+std::map<NavMesh::TileKey, NavGeometry> NavMesh::SortIntoTiles(const NavGeometry& geometry) const {
+    std::map<TileKey, NavGeometry> tiles;
+    for (const auto& [key, parts] : PartsOfTiles(geometry)) tiles.emplace(key, parts.Of(geometry));
+    return tiles;
+}
+
 void NavMesh::Rebuild(const NavGeometry& geometry) {
-    std::map<TileKey, NavGeometry> wanted = SortIntoTiles(geometry);
+    const std::vector<std::string> groundDigests = BakedTiles::DigestsOf(geometry.ground);
+    std::map<TileKey, std::pair<TileParts, std::string>> wanted;
+    for (auto& [key, parts] : PartsOfTiles(geometry)) {
+        std::vector<std::string> ground;
+        for (const std::size_t i : parts.ground) ground.push_back(groundDigests[i]);
+        std::vector<const GroundPolygon*> obstacles;
+        for (const std::size_t i : parts.obstacles) obstacles.push_back(&geometry.obstacles[i]);
+        std::string name = BakedTiles::NameOf(_baker, key.first, key.second, std::move(ground), std::move(obstacles));
+        wanted.emplace(key, std::pair(std::move(parts), std::move(name)));
+    }
+
     bool hasChanged = std::erase_if(_tiles, [&](const auto& entry) {
                           const auto& [key, tile] = entry;
                           const auto match = wanted.find(key);
-                          if (match != wanted.end() && match->second == tile.geometry) return false;
+                          if (match != wanted.end() && match->second.second == tile.name) return false;
                           _mesh->removeTile(_mesh->getTileRefAt(key.first, key.second, 0), nullptr, nullptr);
                           return true;
                       }) > 0;
 
-    for (auto& [key, tileGeometry] : wanted) {
+    for (auto& [key, want] : wanted) {
         if (_tiles.contains(key)) continue;
         hasChanged = true;
         Tile& tile = _tiles[key];
-        tile.data = MakeTile(key, tileGeometry);
-        tile.geometry = std::move(tileGeometry);
+        tile.name = std::move(want.second);
+        tile.data = MakeTile(key, tile.name, want.first.Of(geometry));
         if (tile.data.empty()) continue;
         if (dtStatusFailed(_mesh->addTile(tile.data.data(), static_cast<int>(tile.data.size()), 0, 0, nullptr))) {
             Log::Error("The walkable ground is too large for the navigation mesh.");
@@ -82,10 +105,9 @@ void NavMesh::Rebuild(const NavGeometry& geometry) {
     if (hasChanged) ++_revision;
 }
 
-std::vector<unsigned char> NavMesh::MakeTile(TileKey key, const NavGeometry& geometry) {
+std::vector<unsigned char> NavMesh::MakeTile(TileKey key, const std::string& name, const NavGeometry& geometry) {
     if (_madeAhead) {
-        std::optional<std::vector<unsigned char>> tile =
-            _madeAhead(BakedTiles::NameOf(_baker, key.first, key.second, geometry));
+        std::optional<std::vector<unsigned char>> tile = _madeAhead(name);
         // Detour takes the tile at the place that its header gives.
         const auto header = tile && tile->size() >= sizeof(dtMeshHeader)
                                 ? reinterpret_cast<const dtMeshHeader*>(tile->data())

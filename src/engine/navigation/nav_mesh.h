@@ -51,11 +51,21 @@ private:
     friend class NavPath;
 
     struct Tile {
-        NavGeometry geometry;
+        std::string name;  ///< Of its geometry, as BakedTiles names it: it is baked again when that changes.
         std::vector<unsigned char> data;  ///< Detour works in this buffer for as long as it has the tile.
     };
 
-    std::vector<unsigned char> MakeTile(TileKey key, const NavGeometry& geometry);
+    /// The polygons that shape a tile, by their places in the geometry.
+    struct TileParts {
+        std::vector<std::size_t> ground;
+        std::vector<std::size_t> obstacles;
+
+        NavGeometry Of(const NavGeometry& geometry) const;
+    };
+
+    std::map<TileKey, TileParts> PartsOfTiles(const NavGeometry& geometry) const;
+    /// Takes the tile made ahead under `name`, or else bakes it.
+    std::vector<unsigned char> MakeTile(TileKey key, const std::string& name, const NavGeometry& geometry);
 
     TileBaker _baker;
     TileSource _madeAhead;

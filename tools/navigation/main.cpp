@@ -98,8 +98,9 @@ int main(int argc, char** argv) {
                          .logsToStandardError = false});
         Scene::Load(0);
         NavWorld& world = Global<NavWorld>();
-        int frames = 0;
-        for (; world.Geometry().ground.empty() && frames < MOST_FRAMES_TO_THE_FIELD; ++frames) runtime.Step();
+        for (int frame = 0; frame < MOST_FRAMES_TO_THE_FIELD && world.Geometry().ground.empty(); ++frame) {
+            runtime.Step();
+        }
         if (world.Geometry().ground.empty()) throw std::runtime_error("the field has no walkable ground");
         const std::vector<Tarnwick::Obstacle*> gates = Scene::FindAll<Tarnwick::Obstacle>(true);
 
@@ -134,8 +135,6 @@ int main(int argc, char** argv) {
             }
         }
         runtime.Quit();
-        std::cout << "bake_navigation: " << written.size() << " tiles of " << gates.size() << " gates, after " << frames
-                  << " frames\n";
     } catch (const std::exception& error) {
         std::cerr << "bake_navigation: " << error.what() << '\n';
         return 1;

@@ -71,21 +71,25 @@ std::map<NavMesh::TileKey, NavGeometry> NavMesh::SortIntoTiles(const NavGeometry
 }
 
 void NavMesh::Rebuild(const NavGeometry& geometry) {
+    struct Wanted {
+        TileParts parts;
+        std::string name;
+    };
     const std::vector<std::string> groundDigests = BakedTiles::DigestsOf(geometry.ground);
-    std::map<TileKey, std::pair<TileParts, std::string>> wanted;
+    std::map<TileKey, Wanted> wanted;
     for (auto& [key, parts] : PartsOfTiles(geometry)) {
         std::vector<std::string> ground;
         for (const std::size_t i : parts.ground) ground.push_back(groundDigests[i]);
         std::vector<const GroundPolygon*> obstacles;
         for (const std::size_t i : parts.obstacles) obstacles.push_back(&geometry.obstacles[i]);
         std::string name = BakedTiles::NameOf(_baker, key.first, key.second, std::move(ground), std::move(obstacles));
-        wanted.emplace(key, std::pair(std::move(parts), std::move(name)));
+        wanted.emplace(key, Wanted{std::move(parts), std::move(name)});
     }
 
     bool hasChanged = std::erase_if(_tiles, [&](const auto& entry) {
                           const auto& [key, tile] = entry;
                           const auto match = wanted.find(key);
-                          if (match != wanted.end() && match->second.second == tile.name) return false;
+                          if (match != wanted.end() && match->second.name == tile.name) return false;
                           _mesh->removeTile(_mesh->getTileRefAt(key.first, key.second, 0), nullptr, nullptr);
                           return true;
                       }) > 0;
@@ -94,8 +98,8 @@ void NavMesh::Rebuild(const NavGeometry& geometry) {
         if (_tiles.contains(key)) continue;
         hasChanged = true;
         Tile& tile = _tiles[key];
-        tile.name = std::move(want.second);
-        tile.data = MakeTile(key, tile.name, want.first.Of(geometry));
+        tile.name = std::move(want.name);
+        tile.data = MakeTile(key, tile.name, want.parts.Of(geometry));
         if (tile.data.empty()) continue;
         if (dtStatusFailed(_mesh->addTile(tile.data.data(), static_cast<int>(tile.data.size()), 0, 0, nullptr))) {
             Log::Error("The walkable ground is too large for the navigation mesh.");

@@ -156,9 +156,10 @@ std::string ModelPacker::Pack(const Model& model, std::span<const ModelPicture> 
         }
     }
 
+    // The pictures' pixels packed whole, which unpack a few times quicker than their PNG files decode.
     writer.Put(static_cast<std::uint32_t>(pictures.size()));
     for (const ModelPicture& picture : pictures) {
-        writer.PutAll(picture.png);
+        writer.PutAll(PackPixels(Bitmap::FromPng(picture.png)));
         writer.Put(static_cast<std::int32_t>(picture.options.mipLevels));
         writer.Put(static_cast<std::uint8_t>(picture.options.repeat));
     }
@@ -219,9 +220,13 @@ ModelPacker::Unpacked ModelPacker::Unpack(std::string_view packed, std::span<con
         }
     }
 
-    std::vector<ModelPicture> pictures(count(9));
-    for (ModelPicture& picture : pictures) {
-        reader.GetAll(picture.png);
+    struct PackedPicture {
+        std::vector<std::uint8_t> pixels;
+        TextureOptions options;
+    };
+    std::vector<PackedPicture> pictures(count(9));
+    for (PackedPicture& picture : pictures) {
+        reader.GetAll(picture.pixels);
         picture.options.mipLevels = reader.Get<std::int32_t>();
         picture.options.repeat = reader.Get<std::uint8_t>() != 0;
     }
@@ -244,13 +249,14 @@ ModelPacker::Unpacked ModelPacker::Unpack(std::string_view packed, std::span<con
 
     try {
         std::vector<std::shared_ptr<const Texture>> textures;
-        for (ModelPicture& picture : pictures)
-            textures.push_back(TextureFromPng(std::move(picture.png), picture.options));
+        for (PackedPicture& picture : pictures) {
+            textures.push_back(TextureFromPackedPixels(std::move(picture.pixels), picture.options));
+        }
         for (std::size_t at = 0; at < model.meshes.size(); ++at) {
             if (pictureOfMesh[at] >= 0) model.meshes[at].texture = textures[pictureOfMesh[at]];
         }
     } catch (const std::runtime_error&) {
-        return {EFault::Damaged};  // A picture's header is no PNG's.
+        return {EFault::Damaged};  // A picture names no size.
     }
     return {EFault::None, std::move(model)};
 }

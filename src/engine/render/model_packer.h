@@ -12,8 +12,8 @@
 namespace Engine {
 
 /// A model as the game reads it, made from its glTF file when the game is built, so that a launch copies its buffers
-/// rather than parsing the file, welding the corners and checking every number again. The form names the file it was
-/// made from by a digest: it stands for that file only.
+/// rather than parsing the file, welding the corners and checking every number again, and unpacks pictures rather
+/// than decoding PNG. The form names the file it was made from by a digest: it stands for that file only.
 class ModelPacker {
 public:
     /// Beside the resource path of the file, under `Packed/`.

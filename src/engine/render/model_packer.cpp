@@ -1,10 +1,13 @@
 #include "engine/render/model_packer.h"
 
+#include <zstd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
 
 #include "engine/core/digest.h"
+#include "engine/core/files.h"
 #include "engine/render/picture_files.h"
 
 namespace Engine {
@@ -16,6 +19,8 @@ constexpr std::string_view MARK = "TWMODEL\x01";
 constexpr std::size_t DIGEST_SIZE = 16;
 constexpr std::uint32_t RECORD_SIZES[] = {sizeof(MeshVertex), sizeof(SkinWeights), sizeof(BonePose), sizeof(Matrix4),
                                           sizeof(Vector4)};
+/// What follows the sizes is compressed: to a third on the disk, for about a millisecond a megabyte to unpack.
+constexpr int PACKING_LEVEL = 3;
 
 /// A launch digests every model that it reads, megabytes in the field's first frame, so by the quickest digest.
 std::string DigestOf(std::span<const std::uint8_t> glb) {
@@ -99,6 +104,26 @@ private:
     bool _failed = false;
 };
 
+std::string Compress(std::string_view bytes) {
+    std::string packed(ZSTD_compressBound(bytes.size()), '\0');
+    const std::size_t written = ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), PACKING_LEVEL);
+    if (ZSTD_isError(written)) throw std::runtime_error(ZSTD_getErrorName(written));
+    packed.resize(written);
+    return packed;
+}
+
+/// Nothing unless the bytes are one whole compressed frame of a size that could be read.
+std::optional<std::string> Decompress(std::string_view packed) {
+    const unsigned long long size = ZSTD_getFrameContentSize(packed.data(), packed.size());
+    if (size == ZSTD_CONTENTSIZE_UNKNOWN || size == ZSTD_CONTENTSIZE_ERROR || size > Files::MAX_READ_BYTES) {
+        return std::nullopt;
+    }
+    std::string bytes(size, '\0');
+    const std::size_t read = ZSTD_decompress(bytes.data(), bytes.size(), packed.data(), packed.size());
+    if (ZSTD_isError(read) || read != size) return std::nullopt;
+    return bytes;
+}
+
 /// Whether what was read refers only to what is there, so that drawing or posing it cannot reach outside a buffer.
 bool IsWhole(const Model& model, std::size_t pictures, const std::vector<int>& pictureOfMesh) {
     const auto bones = static_cast<int>(model.skeleton.bones.size());
@@ -131,8 +156,10 @@ bool IsWhole(const Model& model, std::size_t pictures, const std::vector<int>& p
 
 std::string ModelPacker::Pack(const Model& model, std::span<const ModelPicture> pictures,
                               std::span<const std::uint8_t> glb) {
+    Writer sizes;
+    for (const std::uint32_t size : RECORD_SIZES) sizes.Put(size);
+
     Writer writer;
-    for (const std::uint32_t size : RECORD_SIZES) writer.Put(size);
 
     writer.Put(static_cast<std::uint32_t>(model.skeleton.bones.size()));
     for (const Bone& bone : model.skeleton.bones) {
@@ -177,24 +204,28 @@ std::string ModelPacker::Pack(const Model& model, std::span<const ModelPicture> 
     }
     writer.Put(model.bounds);
 
-    return std::string(MARK) + DigestOf(glb) + std::move(writer).Bytes();
+    return std::string(MARK) + DigestOf(glb) + std::move(sizes).Bytes() + Compress(std::move(writer).Bytes());
 }
 
 ModelPacker::Unpacked ModelPacker::Unpack(std::string_view packed, std::span<const std::uint8_t> glb) {
-    Reader reader(packed);
-    if (reader.Take(MARK.size()) != MARK) return {EFault::Damaged};
-    const std::string_view digest = reader.Take(DIGEST_SIZE);
-    if (reader.Failed()) return {EFault::Damaged};
+    Reader head(packed);
+    if (head.Take(MARK.size()) != MARK) return {EFault::Damaged};
+    const std::string_view digest = head.Take(DIGEST_SIZE);
+    if (head.Failed()) return {EFault::Damaged};
     if (digest != DigestOf(glb)) return {EFault::Stale};
     for (const std::uint32_t size : RECORD_SIZES) {
-        if (reader.Get<std::uint32_t>() != size) return {reader.Failed() ? EFault::Damaged : EFault::Stale};
+        if (head.Get<std::uint32_t>() != size) return {head.Failed() ? EFault::Damaged : EFault::Stale};
     }
+    const std::size_t headSize = MARK.size() + DIGEST_SIZE + sizeof RECORD_SIZES;
+    const std::optional<std::string> body = Decompress(packed.substr(headSize));
+    if (!body) return {EFault::Damaged};
+    Reader reader(*body);
 
     Model model;
     // Each count is checked against the bytes left before anything is made of it.
     const auto count = [&](std::size_t smallest) {
         const auto number = reader.Get<std::uint32_t>();
-        if (number > packed.size() / smallest) reader.Fail();
+        if (number > body->size() / smallest) reader.Fail();
         return reader.Failed() ? 0U : number;
     };
 

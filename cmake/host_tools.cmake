@@ -11,7 +11,7 @@ if(NOT EXISTS ${TARNWICK_HOST_BUILD}/build.ninja)
                     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} COMMAND_ERROR_IS_FATAL ANY)
 endif()
 
-set(host_tools bake_creatures bake_glyphs bake_navigation bake_nodes bake_rasters bake_scenery bake_sounds preview)
+set(host_tools bake_creatures bake_glyphs bake_models bake_navigation bake_nodes bake_rasters bake_scenery bake_sounds preview)
 set(host_programs)
 foreach(tool IN LISTS host_tools)
     add_executable(${tool} IMPORTED GLOBAL)

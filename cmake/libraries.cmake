@@ -7,7 +7,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-cpp)
 pkg_check_modules(TinyGltf REQUIRED IMPORTED_TARGET tinygltf)
-pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 openal libcrypto)
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 openal libcrypto libzstd)
 # The web client is opened by name on the first request (engine/platform/curl_library.h): only its headers are
 # built against, and the program does not link it.
 pkg_check_modules(Curl REQUIRED libcurl)

@@ -2,6 +2,10 @@
 
 #include <openssl/evp.h>
 
+// Compiled here rather than linked, which the library's header is made for.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
 #include <array>
 #include <stdexcept>
 
@@ -25,6 +29,12 @@ std::string Md5(std::string_view bytes) {
 
 std::string Sha256(std::string_view bytes) {
     return Compute(EVP_sha256(), bytes);
+}
+
+std::string Xxh128(std::string_view bytes) {
+    XXH128_canonical_t canonical;
+    XXH128_canonicalFromHash(&canonical, XXH3_128bits(bytes.data(), bytes.size()));
+    return {reinterpret_cast<const char*>(canonical.digest), sizeof canonical.digest};
 }
 
 }  // namespace Engine::Digest

@@ -12,4 +12,7 @@ std::string Md5(std::string_view bytes);
 /// 32 bytes.
 std::string Sha256(std::string_view bytes);
 
+/// 16 bytes, made many times quicker than either of the others: for telling apart large files that nobody forges.
+std::string Xxh128(std::string_view bytes);
+
 }  // namespace Engine::Digest

@@ -17,9 +17,9 @@ bool Touch(const Vector3& low, const Vector3& high, const Vector3& otherLow, con
            low.z <= otherHigh.z && otherLow.z <= high.z;
 }
 
-/// How far apart two boxes are, as twice the distance between their centres along the axes.
-float Apart(const Vector3& low, const Vector3& high, const Vector3& otherLow, const Vector3& otherHigh) {
-    const Vector3 gap = (low + high) - (otherLow + otherHigh);
+/// How far apart two boxes are, as twice the distance between their centres along the axes, from their corners' sums.
+float Apart(const Vector3& sum, const Vector3& otherSum) {
+    const Vector3 gap = sum - otherSum;
     return std::abs(gap.x) + std::abs(gap.y) + std::abs(gap.z);
 }
 
@@ -31,6 +31,7 @@ BoundsTree::Leaf BoundsTree::Insert(const Vector3& center, const Vector3& reach,
     node.low = center - reach;
     node.high = center + reach;
     node.key = key;
+    _sums[leaf] = node.low + node.high;
     Attach(leaf);
     return leaf;
 }
@@ -43,6 +44,7 @@ void BoundsTree::Move(Leaf leaf, const Vector3& center, const Vector3& reach) {
     Detach(leaf);
     node.low = low - SLACK;
     node.high = high + SLACK;
+    _sums[leaf] = node.low + node.high;
     Attach(leaf);
 }
 
@@ -73,11 +75,13 @@ void BoundsTree::Collect(const Vector3& center, const Vector3& reach, std::vecto
 int BoundsTree::Allocate() {
     if (_free.empty()) {
         _nodes.emplace_back();
+        _sums.emplace_back(0.0f);
         return static_cast<int>(_nodes.size()) - 1;
     }
     const int index = _free.back();
     _free.pop_back();
     _nodes[index] = {};
+    _sums[index] = Vector3(0.0f);
     return index;
 }
 
@@ -87,16 +91,14 @@ void BoundsTree::Attach(int leaf) {
         _root = leaf;
         return;
     }
-    // Down towards the nearer child, to pair the leaf with the nearest leaf on that way.
+    // Down towards the nearer child, to pair the leaf with the nearest leaf on that way. The way can be long, so it
+    // reads only the children and the sums, which lie closer together than the nodes.
     int sibling = _root;
+    const Vector3 added = _sums[leaf];
     while (!_nodes[sibling].IsLeaf()) {
-        const Node& node = _nodes[sibling];
-        const Node& first = _nodes[node.children[0]];
-        const Node& second = _nodes[node.children[1]];
-        const Node& added = _nodes[leaf];
-        const bool nearerFirst =
-            Apart(added.low, added.high, first.low, first.high) < Apart(added.low, added.high, second.low, second.high);
-        sibling = node.children[nearerFirst ? 0 : 1];
+        const int(&children)[2] = _nodes[sibling].children;
+        const bool nearerFirst = Apart(added, _sums[children[0]]) < Apart(added, _sums[children[1]]);
+        sibling = children[nearerFirst ? 0 : 1];
     }
 
     const int parent = Allocate();
@@ -104,6 +106,7 @@ void BoundsTree::Attach(int leaf) {
     Node& joint = _nodes[parent];
     joint.low = glm::min(_nodes[sibling].low, _nodes[leaf].low);
     joint.high = glm::max(_nodes[sibling].high, _nodes[leaf].high);
+    _sums[parent] = joint.low + joint.high;
     joint.parent = above;
     joint.children[0] = sibling;
     joint.children[1] = leaf;
@@ -122,6 +125,7 @@ void BoundsTree::Attach(int leaf) {
         if (Contains(outer.low, outer.high, _nodes[node].low, _nodes[node].high)) break;
         outer.low = glm::min(_nodes[outer.children[0]].low, _nodes[outer.children[1]].low);
         outer.high = glm::max(_nodes[outer.children[0]].high, _nodes[outer.children[1]].high);
+        _sums[next] = outer.low + outer.high;
     }
 }
 
@@ -150,6 +154,7 @@ void BoundsTree::Detach(int leaf) {
         if (low == outer.low && high == outer.high) break;
         outer.low = low;
         outer.high = high;
+        _sums[node] = low + high;
     }
 }
 

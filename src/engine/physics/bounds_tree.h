@@ -47,6 +47,7 @@ private:
     void Detach(int leaf);
 
     std::vector<Node> _nodes;
+    std::vector<Vector3> _sums;  ///< Of each node's low and high corners, which say where it is to an added leaf.
     std::vector<int> _free;
     std::vector<int> mutable _stack;
     int _root = NONE;

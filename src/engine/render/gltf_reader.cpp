@@ -165,8 +165,8 @@ BonePose ReadRestPose(const tinygltf::Node& node) {
 /// Turns a parsed file into a Model.
 class GltfReader {
 public:
-    explicit GltfReader(const tinygltf::Model& file)
-        : _file(file), _boneOfNode(file.nodes.size(), -1), _textures(file.textures.size()) {}
+    GltfReader(const tinygltf::Model& file, std::vector<ModelPicture>* pictures)
+        : _file(file), _boneOfNode(file.nodes.size(), -1), _textures(file.textures.size()), _pictures(pictures) {}
 
     Model Read() && {
         ReadSkeleton();
@@ -322,7 +322,14 @@ private:
                                 Pick(_file.samplers, texture.sampler, "sampler").wrapS == TINYGLTF_TEXTURE_WRAP_REPEAT;
             // The ground is never drawn smaller than its texture, and sampling one level is cheaper; a creature is.
             const int mipLevels = _file.skins.empty() ? 0 : 2;
-            _textures[index] = TextureFromPng(EncodedPicture(texture.source), {mipLevels, repeat});
+            const TextureOptions options{mipLevels, repeat};
+            std::vector<std::uint8_t> png = EncodedPicture(texture.source);
+            if (_pictures) {
+                _textures[index] = TextureFromPng(png, options);
+                _pictures->push_back({std::move(png), options, _textures[index]});
+            } else {
+                _textures[index] = TextureFromPng(std::move(png), options);
+            }
         }
         return _textures[index];
     }
@@ -375,6 +382,7 @@ private:
     std::vector<int> _boneOfNode;
     std::vector<Matrix4> _restMatrices;
     std::vector<std::shared_ptr<const Texture>> _textures;
+    std::vector<ModelPicture>* _pictures;
 };
 
 /// Keeps a picture encoded, so that it is decoded only if it is ever drawn. The parser hands over a picture in a buffer
@@ -386,9 +394,8 @@ bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, i
     return true;
 }
 
-}  // namespace
-
-Model Model::FromGlb(std::span<const std::uint8_t> bytes) {
+/// Reads a binary glTF file, and hands out its pictures as it stores them if asked.
+Model ReadGlb(std::span<const std::uint8_t> bytes, std::vector<ModelPicture>* pictures) {
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader(KeepEncoded, nullptr);
     parser.SetFsCallbacks({});  // A model is one file; it may not name others.
@@ -404,7 +411,17 @@ Model Model::FromGlb(std::span<const std::uint8_t> bytes) {
         error = "a length or an index in it is out of range";
     }
     if (!isRead) throw std::runtime_error("it is not binary glTF: " + error.substr(0, error.find('\n')));
-    return GltfReader(file).Read();
+    return GltfReader(file, pictures).Read();
+}
+
+}  // namespace
+
+Model Model::FromGlb(std::span<const std::uint8_t> bytes) {
+    return ReadGlb(bytes, nullptr);
+}
+
+Model Model::FromGlb(std::span<const std::uint8_t> bytes, std::vector<ModelPicture>& pictures) {
+    return ReadGlb(bytes, &pictures);
 }
 
 }  // namespace Engine

@@ -6,8 +6,11 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/core/files.h"
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "engine/render/graphics_memory.h"
+#include "engine/render/model_packer.h"
 #include "engine/scene/resources.h"
 
 namespace Engine {
@@ -36,12 +39,34 @@ void ShareHullNormals(std::vector<MeshVertex>& vertices) {
     }
 }
 
+/// The model as it was packed when the game was built, if that was made from these very bytes. A file given at launch
+/// in place of a shipped one is read as it is; any other that its packed form does not fit is worth a warning.
+std::optional<Model> ReadPacked(const ResourceFile& source, std::span<const std::uint8_t> glb) {
+    static constexpr std::string_view EXTENSIONS[] = {ModelPacker::EXTENSION};
+    const std::string name = source.resourcePath + std::string(source.extension);
+    const std::optional<ResourceFile> file = Resources::Locate(std::string(ModelPacker::FOLDER) + name, EXTENSIONS);
+    if (!file) return std::nullopt;
+    const std::optional<std::string> packed = Files::Read(file->file);
+    ModelPacker::Unpacked unpacked =
+        packed ? ModelPacker::Unpack(*packed, glb) : ModelPacker::Unpacked{ModelPacker::EFault::Damaged};
+    switch (unpacked.fault) {
+        case ModelPacker::EFault::None: return std::move(unpacked.model);
+        case ModelPacker::EFault::Stale:
+            if (!source.isGivenAtLaunch) Log::Warning(name + ": its packed form is out of date; the file is read");
+            break;
+        case ModelPacker::EFault::Damaged: Log::Warning(name + ": its packed form is damaged; the file is read"); break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Asset<Model> Model::Load(const ResourceFile& file) {
     const std::string bytes = file.ReadBytes();
+    const std::span glb(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    if (std::optional<Model> packed = ReadPacked(file, glb)) return std::make_shared<Model>(std::move(*packed));
     try {
-        return std::make_shared<Model>(FromGlb({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+        return std::make_shared<Model>(FromGlb(glb));
     } catch (const std::exception& error) {
         throw ContentError(file.file.string() + ": " + error.what());
     }

@@ -8,12 +8,20 @@
 
 #include "engine/render/mesh.h"
 #include "engine/render/skeleton.h"
+#include "engine/render/texture.h"
 #include "engine/scene/asset.h"
 
 namespace Engine {
 
 class ContentNode;
 struct ResourceFile;
+
+/// A picture as a glTF file stores it, and the texture that its meshes were given of it.
+struct ModelPicture {
+    std::vector<std::uint8_t> png;
+    TextureOptions options;
+    std::shared_ptr<const Texture> texture;
+};
 
 /// The contents of one glTF file, mirrored into the engine's left-handed space.
 struct Model {
@@ -26,6 +34,8 @@ struct Model {
     static Asset<Model> Load(const ResourceFile& file);
     /// Reads a binary glTF file. Throws std::runtime_error, saying what is wrong, when it is malformed.
     static Model FromGlb(std::span<const std::uint8_t> bytes);
+    /// The same, handing out the pictures as the file stores them, as a packed model keeps them.
+    static Model FromGlb(std::span<const std::uint8_t> bytes, std::vector<ModelPicture>& pictures);
 
     /// Works out `bounds` and the vertices' hull normals; call it after filling `meshes` by hand.
     void Finish();

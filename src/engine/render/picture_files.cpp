@@ -1,7 +1,10 @@
 #include "engine/render/picture_files.h"
 
+#include <zstd.h>
+
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -19,6 +22,10 @@ namespace {
 
 constexpr float LONGEST_SIDE = 8192.0f;
 constexpr std::size_t PNG_HEADER_SIZE = 24;  // It ends with the width and the height.
+/// Packed pixels begin with the width and the height, as 32-bit numbers.
+constexpr std::size_t PACKED_HEADER_SIZE = 8;
+/// Unpacking takes the same time at any level; past this one, packing grows slow for little gain.
+constexpr int PACKING_LEVEL = 9;
 /// Drawings longer than this are backgrounds and titles, laid out at about their own size and so never drawn larger
 /// than the screen's scale makes them. The smaller ones (icons, eggs, frames) may be zoomed, and keep their size.
 constexpr float LARGE_DRAWING = 512.0f;
@@ -165,6 +172,36 @@ std::optional<RasterAhead> RasterAheadOf(std::string_view resourcePath, std::str
     if (!(size.x >= 1.0f && size.y >= 1.0f) || std::max(size.x, size.y) > LARGE_DRAWING) return std::nullopt;
     return RasterAhead{"Rasters/" + std::string(resourcePath) + "." + Text::ToHex(Digest::Md5(document)),
                        {Math::RoundToInt(size.x), Math::RoundToInt(size.y)}};
+}
+
+std::vector<std::uint8_t> PackPixels(const Bitmap& pixels) {
+    const std::span<const Color32> colors = pixels.Pixels();
+    const std::size_t size = colors.size_bytes();
+    std::vector<std::uint8_t> packed(PACKED_HEADER_SIZE + ZSTD_compressBound(size));
+    const std::array<std::uint32_t, 2> sides{static_cast<std::uint32_t>(pixels.Width()),
+                                             static_cast<std::uint32_t>(pixels.Height())};
+    std::memcpy(packed.data(), sides.data(), PACKED_HEADER_SIZE);
+    const std::size_t written = ZSTD_compress(packed.data() + PACKED_HEADER_SIZE, packed.size() - PACKED_HEADER_SIZE,
+                                              colors.data(), size, PACKING_LEVEL);
+    if (ZSTD_isError(written)) throw std::runtime_error(ZSTD_getErrorName(written));
+    packed.resize(PACKED_HEADER_SIZE + written);
+    return packed;
+}
+
+std::shared_ptr<Texture> TextureFromPackedPixels(std::vector<std::uint8_t> packed, TextureOptions options) {
+    std::array<std::uint32_t, 2> sides{};
+    if (packed.size() < PACKED_HEADER_SIZE) throw std::runtime_error("the packed pixels have no size");
+    std::memcpy(sides.data(), packed.data(), PACKED_HEADER_SIZE);
+    const auto unpack = [packed = std::move(packed)](int width, int height) {
+        Bitmap pixels(width, height);
+        const std::span<Color32> colors = pixels.Pixels();
+        const std::size_t read = ZSTD_decompress(colors.data(), colors.size_bytes(), packed.data() + PACKED_HEADER_SIZE,
+                                                 packed.size() - PACKED_HEADER_SIZE);
+        if (ZSTD_isError(read)) throw std::runtime_error(ZSTD_getErrorName(read));
+        if (read != colors.size_bytes()) throw std::runtime_error("the packed pixels are too few");
+        return pixels;
+    };
+    return LazyTexture(static_cast<float>(sides[0]), static_cast<float>(sides[1]), unpack, options);
 }
 
 std::shared_ptr<Texture> TextureFromPng(std::vector<std::uint8_t> bytes, TextureOptions options) {

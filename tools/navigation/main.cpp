@@ -55,7 +55,7 @@ private:
     fs::path _path;
 };
 
-/// Those of `all` that `some` lacks, each as often as it lacks it.
+/// What is in `all` and not in `some`, each polygon counted as often as it occurs.
 std::vector<GroundPolygon> Without(std::vector<GroundPolygon> all, const std::vector<GroundPolygon>& some) {
     for (const GroundPolygon& polygon : some) {
         if (const auto found = std::ranges::find(all, polygon); found != all.end()) all.erase(found);

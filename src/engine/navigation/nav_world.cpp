@@ -50,10 +50,18 @@ std::optional<std::vector<unsigned char>> TileMadeAhead(const std::string& name)
 
 /// The shape seen from above, widened by `margin`.
 GroundPolygon FootprintOf(const Convex& shape, float margin) {
+    // The same for every footprint, and there are thousands on a map.
+    static const std::array<Vector3, FOOTPRINT_CORNERS> OUTWARDS = [] {
+        std::array<Vector3, FOOTPRINT_CORNERS> directions;
+        for (int i = 0; i < FOOTPRINT_CORNERS; ++i) {
+            const float angle = 2.0f * Math::PI * (static_cast<float>(i) + 0.5f) / FOOTPRINT_CORNERS;
+            directions[i] = Vector3(std::cos(angle), 0.0f, std::sin(angle));
+        }
+        return directions;
+    }();
     GroundPolygon outline;
-    for (int i = 0; i < FOOTPRINT_CORNERS; ++i) {
-        const float angle = 2.0f * Math::PI * (static_cast<float>(i) + 0.5f) / FOOTPRINT_CORNERS;
-        const Vector3 outwards(std::cos(angle), 0.0f, std::sin(angle));
+    outline.reserve(FOOTPRINT_CORNERS);
+    for (const Vector3& outwards : OUTWARDS) {
         const Vector3 point = shape.Farthest(outwards) + outwards * margin;
         outline.emplace_back(point.x, point.z);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 #include "engine/core/digest.h"
@@ -112,16 +113,21 @@ std::string Compress(std::string_view bytes) {
     return packed;
 }
 
+/// The unpacked bytes of a model. They are not filled before the frame is unpacked into them, which would be one more
+/// pass over megabytes for nothing.
+struct Body {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+};
+
 /// Nothing unless the bytes are one whole compressed frame of a size that could be read.
-std::optional<std::string> Decompress(std::string_view packed) {
+Body Decompress(std::string_view packed) {
     const unsigned long long size = ZSTD_getFrameContentSize(packed.data(), packed.size());
-    if (size == ZSTD_CONTENTSIZE_UNKNOWN || size == ZSTD_CONTENTSIZE_ERROR || size > Files::MAX_READ_BYTES) {
-        return std::nullopt;
-    }
-    std::string bytes(size, '\0');
-    const std::size_t read = ZSTD_decompress(bytes.data(), bytes.size(), packed.data(), packed.size());
-    if (ZSTD_isError(read) || read != size) return std::nullopt;
-    return bytes;
+    if (size == ZSTD_CONTENTSIZE_UNKNOWN || size == ZSTD_CONTENTSIZE_ERROR || size > Files::MAX_READ_BYTES) return {};
+    Body body{std::make_unique_for_overwrite<char[]>(size), size};
+    const std::size_t read = ZSTD_decompress(body.bytes.get(), size, packed.data(), packed.size());
+    if (ZSTD_isError(read) || read != size) return {};
+    return body;
 }
 
 /// Whether what was read refers only to what is there, so that drawing or posing it cannot reach outside a buffer.
@@ -217,15 +223,15 @@ ModelPacker::Unpacked ModelPacker::Unpack(std::string_view packed, std::span<con
         if (head.Get<std::uint32_t>() != size) return {head.Failed() ? EFault::Damaged : EFault::Stale};
     }
     const std::size_t headSize = MARK.size() + DIGEST_SIZE + sizeof RECORD_SIZES;
-    const std::optional<std::string> body = Decompress(packed.substr(headSize));
-    if (!body) return {EFault::Damaged};
-    Reader reader(*body);
+    const Body body = Decompress(packed.substr(headSize));
+    if (!body.bytes) return {EFault::Damaged};
+    Reader reader({body.bytes.get(), body.size});
 
     Model model;
     // Each count is checked against the bytes left before anything is made of it.
     const auto count = [&](std::size_t smallest) {
         const auto number = reader.Get<std::uint32_t>();
-        if (number > body->size() / smallest) reader.Fail();
+        if (number > body.size / smallest) reader.Fail();
         return reader.Failed() ? 0U : number;
     };
 

@@ -1,6 +1,9 @@
 #include "engine/navigation/baked_tiles.h"
 
+#include <DetourNavMesh.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/digest.h"
@@ -35,6 +38,80 @@ void AppendSorted(std::string& key, std::vector<Piece> pieces) {
         Append(key, static_cast<std::uint32_t>(piece.size()));
         key += piece;
     }
+}
+
+/// The bytes that `count` records of `Record` take in a tile, each section padded to four bytes as the library lays
+/// it out.
+template <typename Record>
+std::uint64_t SectionSize(int count, int perRecord = 1) {
+    return (sizeof(Record) * static_cast<std::uint64_t>(count) * static_cast<std::uint64_t>(perRecord) + 3) & ~3ULL;
+}
+
+/// Whether a tile's counts fit its size and its indices stay inside it. The library lays the tile out from the counts
+/// in its header and follows its indices without weighing either against the bytes, so one that does not fit would
+/// have it read and write past them.
+bool IsWhole(std::span<const unsigned char> tile) {
+    if (tile.size() < sizeof(dtMeshHeader)) return false;
+    dtMeshHeader header;
+    std::memcpy(&header, tile.data(), sizeof header);
+    // Every tile lies in the first layer, which is where a tile is looked for when it is taken away again.
+    if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION || header.layer != 0) return false;
+    const int counts[] = {header.polyCount,       header.vertCount,      header.maxLinkCount, header.detailMeshCount,
+                          header.detailVertCount, header.detailTriCount, header.bvNodeCount,  header.offMeshConCount};
+    constexpr int LARGEST_COUNT = 1 << 20;
+    if (std::ranges::any_of(counts, [](int count) { return count < 0 || count > LARGEST_COUNT; })) return false;
+    // The baker makes no links off the mesh, and a detail mesh for every polygon.
+    if (header.offMeshConCount != 0 || header.offMeshBase != header.polyCount ||
+        header.detailMeshCount != header.polyCount) {
+        return false;
+    }
+    const std::uint64_t size =
+        SectionSize<dtMeshHeader>(1) + SectionSize<float>(header.vertCount, 3) + SectionSize<dtPoly>(header.polyCount) +
+        SectionSize<dtLink>(header.maxLinkCount) + SectionSize<dtPolyDetail>(header.detailMeshCount) +
+        SectionSize<float>(header.detailVertCount, 3) + SectionSize<unsigned char>(header.detailTriCount, 4) +
+        SectionSize<dtBVNode>(header.bvNodeCount);
+    if (size != tile.size()) return false;
+
+    // The sections that hold indices, copied out, since the bytes need not be aligned for their records.
+    const auto section = [&]<typename Record>(std::uint64_t at, int count, std::vector<Record>& records) {
+        records.resize(static_cast<std::size_t>(count));
+        std::memcpy(records.data(), tile.data() + at, records.size() * sizeof(Record));
+    };
+    const std::uint64_t polysAt = SectionSize<dtMeshHeader>(1) + SectionSize<float>(header.vertCount, 3);
+    const std::uint64_t detailsAt =
+        polysAt + SectionSize<dtPoly>(header.polyCount) + SectionSize<dtLink>(header.maxLinkCount);
+    const std::uint64_t trianglesAt =
+        detailsAt + SectionSize<dtPolyDetail>(header.detailMeshCount) + SectionSize<float>(header.detailVertCount, 3);
+    const std::uint64_t nodesAt = trianglesAt + SectionSize<unsigned char>(header.detailTriCount, 4);
+    std::vector<dtPoly> polys;
+    std::vector<dtPolyDetail> details;
+    std::vector<dtBVNode> nodes;
+    section(polysAt, header.polyCount, polys);
+    section(detailsAt, header.detailMeshCount, details);
+    section(nodesAt, header.bvNodeCount, nodes);
+    const std::span<const unsigned char> triangles = tile.subspan(trianglesAt, 4 * std::size_t(header.detailTriCount));
+
+    for (std::size_t at = 0; at < polys.size(); ++at) {
+        const dtPoly& poly = polys[at];
+        if (poly.vertCount < 3 || poly.vertCount > DT_VERTS_PER_POLYGON || poly.getType() != DT_POLYTYPE_GROUND) {
+            return false;
+        }
+        for (int corner = 0; corner < poly.vertCount; ++corner) {
+            const unsigned short neighbour = poly.neis[corner];
+            if (poly.verts[corner] >= header.vertCount) return false;
+            if (!(neighbour & DT_EXT_LINK) && neighbour > header.polyCount) return false;
+        }
+        const dtPolyDetail& detail = details[at];
+        if (std::uint64_t{detail.vertBase} + detail.vertCount > std::uint64_t(header.detailVertCount) ||
+            std::uint64_t{detail.triBase} + detail.triCount > std::uint64_t(header.detailTriCount)) {
+            return false;
+        }
+        for (std::size_t corner = 4 * std::size_t{detail.triBase}; corner < 4 * (detail.triBase + detail.triCount);
+             ++corner) {
+            if (corner % 4 != 3 && triangles[corner] >= poly.vertCount + detail.vertCount) return false;
+        }
+    }
+    return std::ranges::all_of(nodes, [&](const dtBVNode& node) { return node.i < header.polyCount; });
 }
 
 }  // namespace
@@ -80,7 +157,9 @@ std::optional<std::vector<unsigned char>> Unpack(std::string_view file) {
     const std::string_view digest = file.substr(MAGIC.size(), DIGEST_BYTES);
     const std::string_view tile = file.substr(MAGIC.size() + DIGEST_BYTES);
     if (Digest::Md5(tile) != digest) return std::nullopt;
-    return std::vector<unsigned char>(tile.begin(), tile.end());
+    const std::span bytes(reinterpret_cast<const unsigned char*>(tile.data()), tile.size());
+    if (!bytes.empty() && !IsWhole(bytes)) return std::nullopt;
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 
 }  // namespace Engine::BakedTiles

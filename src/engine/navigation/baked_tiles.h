@@ -29,7 +29,8 @@ std::vector<std::string> DigestsOf(const std::vector<GroundPolygon>& polygons);
 
 /// The bytes of a tile's file: a header that holds the tile's own digest, then the tile as the baker made it.
 std::string Pack(std::span<const unsigned char> tile);
-/// The tile of a file, which is empty where nothing is walkable; nothing if the file is damaged.
+/// The tile of a file, which is empty where nothing is walkable; nothing if the file is damaged, or if its tile's
+/// counts and indices do not fit its bytes.
 std::optional<std::vector<unsigned char>> Unpack(std::string_view file);
 
 }  // namespace Engine::BakedTiles

@@ -1,6 +1,10 @@
 #include "engine/navigation/baked_tiles.h"
 
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
 #include <gmock/gmock.h>
+
+#include <cstring>
 
 #include <map>
 
@@ -134,6 +138,27 @@ TEST(TilesMadeAhead, ADamagedOrMisplacedFileIsPassedOverForALiveBake) {
     EXPECT_FALSE(BakedTiles::Unpack(short_));
     EXPECT_FALSE(BakedTiles::Unpack(""));
     EXPECT_THAT(BakedTiles::Unpack(BakedTiles::Pack({})), testing::Optional(testing::IsEmpty()));
+    // Files whose digest holds but whose tile does not fit its bytes, which the library would read and write past.
+    const std::vector<unsigned char> sound = *BakedTiles::Unpack(std::prev(ahead.files.end())->second);
+    ASSERT_GT(sound.size(), sizeof(dtMeshHeader));
+    const auto lying = [&](auto change) {
+        std::vector<unsigned char> tile = sound;
+        dtMeshHeader header;
+        std::memcpy(&header, tile.data(), sizeof header);
+        change(header, tile);
+        std::memcpy(tile.data(), &header, sizeof header);
+        return BakedTiles::Pack(tile);
+    };
+    EXPECT_TRUE(BakedTiles::Unpack(lying([](dtMeshHeader&, auto&) {})));
+    EXPECT_FALSE(BakedTiles::Unpack(lying([](dtMeshHeader& header, auto&) { header.polyCount += 2000; })));
+    EXPECT_FALSE(BakedTiles::Unpack(lying([](dtMeshHeader& header, auto&) { header.detailTriCount = -1; })));
+    EXPECT_FALSE(BakedTiles::Unpack(lying([](dtMeshHeader& header, auto&) { header.layer = 1; })));
+    EXPECT_FALSE(BakedTiles::Unpack(lying([](dtMeshHeader& header, auto& tile) {
+        // The first polygon's first corner, past the last.
+        const std::size_t corner = dtAlign4(sizeof header) + dtAlign4(12 * header.vertCount) + sizeof(unsigned);
+        const auto last = static_cast<unsigned short>(header.vertCount);
+        std::memcpy(&tile[corner], &last, sizeof last);
+    })));
 
     NavMesh mesh(CELL_SIZE, CLEARANCE, ahead.Source());
     mesh.Rebuild(Field());

@@ -62,6 +62,7 @@ public:
 
     bool Failed() const { return _failed; }
     bool AtEnd() const { return _bytes.empty(); }
+    std::size_t Left() const { return _bytes.size(); }
 
     std::string_view Take(std::size_t size) {
         if (_failed || size > _bytes.size()) {
@@ -231,7 +232,7 @@ ModelPacker::Unpacked ModelPacker::Unpack(std::string_view packed, std::span<con
     // Each count is checked against the bytes left before anything is made of it.
     const auto count = [&](std::size_t smallest) {
         const auto number = reader.Get<std::uint32_t>();
-        if (number > body.size / smallest) reader.Fail();
+        if (number > reader.Left() / smallest) reader.Fail();
         return reader.Failed() ? 0U : number;
     };
 
@@ -266,6 +267,7 @@ ModelPacker::Unpacked ModelPacker::Unpack(std::string_view packed, std::span<con
         reader.GetAll(picture.pixels);
         picture.options.mipLevels = reader.Get<std::int32_t>();
         picture.options.repeat = reader.Get<std::uint8_t>() != 0;
+        if (picture.options.mipLevels < 0 || picture.options.mipLevels > Texture::ALL_MIP_LEVELS) reader.Fail();
     }
 
     model.meshes.resize(count(21));

@@ -2,8 +2,11 @@
 
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/files.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/picture_files.h"
 #include "engine/render/sample_model.h"
 #include "support/engine_fixture.h"
 
@@ -146,6 +149,18 @@ TEST(ModelPackerTest, RefusesAnIndexOrBoneOutsideWhatIsThere) {
     EXPECT_EQ(damaged([](Model& m) { m.meshes[0].skin[0].bones[1] = 99; }), EFault::Damaged);
     EXPECT_EQ(damaged([](Model& m) { m.skeleton.bones[0].parent = 1; }), EFault::Damaged);
     EXPECT_EQ(damaged([](Model& m) { m.clips[0].channels[0].bone = 99; }), EFault::Damaged);
+
+    // A picture's levels are counted from its options, which a texture takes as they come.
+    const auto withLevels = [&](int mipLevels) {
+        Model copy = model;
+        const std::vector<std::uint8_t> png = Bitmap(2, 2).ToPng();
+        const ModelPicture picture{png, {.mipLevels = mipLevels}, TextureFromPng(png, {.mipLevels = mipLevels})};
+        copy.meshes[0].texture = picture.texture;
+        return ModelPacker::Unpack(ModelPacker::Pack(copy, {&picture, 1}, BytesOf(glb)), BytesOf(glb)).fault;
+    };
+    EXPECT_EQ(withLevels(2), EFault::None);
+    EXPECT_EQ(withLevels(-1), EFault::Damaged);
+    EXPECT_EQ(withLevels(std::numeric_limits<int>::max()), EFault::Damaged);
 }
 
 using PackedModelTest = Testing::EngineFixture;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <type_traits>
 
 #include "engine/core/digest.h"
@@ -106,9 +107,15 @@ private:
     bool _failed = false;
 };
 
+/// With the frame's own checksum, which unpacking checks: a turned bit could otherwise leave every count and index
+/// sound and move a vertex or a picture's pixel unseen.
 std::string Compress(std::string_view bytes) {
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    if (!context) throw std::bad_alloc();
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, PACKING_LEVEL);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
     std::string packed(ZSTD_compressBound(bytes.size()), '\0');
-    const std::size_t written = ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), PACKING_LEVEL);
+    const std::size_t written = ZSTD_compress2(context.get(), packed.data(), packed.size(), bytes.data(), bytes.size());
     if (ZSTD_isError(written)) throw std::runtime_error(ZSTD_getErrorName(written));
     packed.resize(written);
     return packed;

@@ -121,6 +121,18 @@ TEST(ModelPackerTest, RefusesEveryCutAndAnyOtherFileOrLayout) {
         EXPECT_FALSE(cut.model) << size;
     }
     EXPECT_EQ(ModelPacker::Unpack(packed + "x", BytesOf(glb)).fault, EFault::Damaged);
+    // A bit turned anywhere after the head, where a count may still fit and a vertex would move unseen: refused, or
+    // one that the unpacking never reads and the model is the same.
+    constexpr std::size_t HEAD = 8 + 16 + 5 * 4;  // The mark, the digest and the records' sizes.
+    for (std::size_t at = HEAD; at < packed.size(); ++at) {
+        std::string turned = packed;
+        turned[at] = static_cast<char>(turned[at] ^ 0x10);
+        const ModelPacker::Unpacked read = ModelPacker::Unpack(turned, BytesOf(glb));
+        if (read.fault == EFault::None)
+            ExpectSame(*read.model, *whole.model, "Flag, byte " + std::to_string(at), false);
+        else
+            EXPECT_EQ(read.fault, EFault::Damaged) << at;
+    }
     EXPECT_EQ(ModelPacker::Unpack(packed, BytesOf(glb + " ")).fault, EFault::Stale);
 
     constexpr std::size_t SIZES = 8 + 16;  // The mark and the digest.

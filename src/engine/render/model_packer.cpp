@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <type_traits>
 
 #include "engine/core/digest.h"
@@ -16,12 +15,15 @@ namespace Engine {
 namespace {
 
 /// The form's name and version: a change to the layout below changes the last byte. The sizes of the records copied
-/// whole follow it, so that a build whose records differ takes the file for out of date rather than misreading it.
-constexpr std::string_view MARK = "TWMODEL\x01";
+/// whole follow it, so that a build whose records differ takes the file for out of date rather than misreading it,
+/// and then the digest of the compressed rest, so that a turned bit that leaves every count and index sound cannot
+/// move a vertex or a pixel unseen.
+constexpr std::string_view MARK = "TWMODEL\x02";
 constexpr std::size_t DIGEST_SIZE = 16;
 constexpr std::uint32_t RECORD_SIZES[] = {sizeof(MeshVertex), sizeof(SkinWeights), sizeof(BonePose), sizeof(Matrix4),
                                           sizeof(Vector4)};
-/// What follows the sizes is compressed: to a third on the disk, for about a millisecond a megabyte to unpack.
+/// What follows the sizes and its digest is compressed: to a third on the disk, for about a millisecond a megabyte to
+/// unpack.
 constexpr int PACKING_LEVEL = 3;
 
 /// A launch digests every model that it reads, megabytes in the field's first frame, so by the quickest digest.
@@ -107,15 +109,9 @@ private:
     bool _failed = false;
 };
 
-/// With the frame's own checksum, which unpacking checks: a turned bit could otherwise leave every count and index
-/// sound and move a vertex or a picture's pixel unseen.
 std::string Compress(std::string_view bytes) {
-    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
-    if (!context) throw std::bad_alloc();
-    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, PACKING_LEVEL);
-    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
     std::string packed(ZSTD_compressBound(bytes.size()), '\0');
-    const std::size_t written = ZSTD_compress2(context.get(), packed.data(), packed.size(), bytes.data(), bytes.size());
+    const std::size_t written = ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), PACKING_LEVEL);
     if (ZSTD_isError(written)) throw std::runtime_error(ZSTD_getErrorName(written));
     packed.resize(written);
     return packed;
@@ -218,7 +214,8 @@ std::string ModelPacker::Pack(const Model& model, std::span<const ModelPicture> 
     }
     writer.Put(model.bounds);
 
-    return std::string(MARK) + DigestOf(glb) + std::move(sizes).Bytes() + Compress(std::move(writer).Bytes());
+    const std::string body = Compress(std::move(writer).Bytes());
+    return std::string(MARK) + DigestOf(glb) + std::move(sizes).Bytes() + Digest::Xxh128(body) + body;
 }
 
 ModelPacker::Unpacked ModelPacker::Unpack(std::string_view packed, std::span<const std::uint8_t> glb) {
@@ -230,8 +227,11 @@ ModelPacker::Unpacked ModelPacker::Unpack(std::string_view packed, std::span<con
     for (const std::uint32_t size : RECORD_SIZES) {
         if (head.Get<std::uint32_t>() != size) return {head.Failed() ? EFault::Damaged : EFault::Stale};
     }
-    const std::size_t headSize = MARK.size() + DIGEST_SIZE + sizeof RECORD_SIZES;
-    const Body body = Decompress(packed.substr(headSize));
+    const std::string_view bodyDigest = head.Take(DIGEST_SIZE);
+    if (head.Failed()) return {EFault::Damaged};
+    const std::string_view compressed = head.Take(head.Left());
+    if (bodyDigest != Digest::Xxh128(compressed)) return {EFault::Damaged};
+    const Body body = Decompress(compressed);
     if (!body.bytes) return {EFault::Damaged};
     Reader reader({body.bytes.get(), body.size});
 

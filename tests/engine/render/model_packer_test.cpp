@@ -123,7 +123,7 @@ TEST(ModelPackerTest, RefusesEveryCutAndAnyOtherFileOrLayout) {
     EXPECT_EQ(ModelPacker::Unpack(packed + "x", BytesOf(glb)).fault, EFault::Damaged);
     // A bit turned anywhere after the head, where a count may still fit and a vertex would move unseen: refused, or
     // one that the unpacking never reads and the model is the same.
-    constexpr std::size_t HEAD = 8 + 16 + 5 * 4;  // The mark, the digest and the records' sizes.
+    constexpr std::size_t HEAD = 8 + 16 + 5 * 4;  // The mark, the file's digest and the records' sizes.
     for (std::size_t at = HEAD; at < packed.size(); ++at) {
         std::string turned = packed;
         turned[at] = static_cast<char>(turned[at] ^ 0x10);
@@ -140,7 +140,7 @@ TEST(ModelPackerTest, RefusesEveryCutAndAnyOtherFileOrLayout) {
     otherVertex[SIZES] = static_cast<char>(otherVertex[SIZES] + 4);
     EXPECT_EQ(ModelPacker::Unpack(otherVertex, BytesOf(glb)).fault, EFault::Stale);
     std::string otherMark = packed;
-    otherMark[7] = '\x02';
+    otherMark[7] = '\x01';
     EXPECT_EQ(ModelPacker::Unpack(otherMark, BytesOf(glb)).fault, EFault::Damaged);
 }
 

@@ -92,7 +92,8 @@ public:
             _failed = true;
             return;
         }
-        // Sized without being filled first: the copy writes every byte.
+        // Resizing fills the records with their defaults, which the copy then overwrites: a few percent of the
+        // unpacking, the price of records that need not lie aligned in the bytes.
         values.resize(count);
         std::memcpy(values.data(), Take(count * sizeof(T)).data(), count * sizeof(T));
     }

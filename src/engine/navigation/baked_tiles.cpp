@@ -75,7 +75,7 @@ bool IsWhole(std::span<const unsigned char> tile) {
     // The sections that hold indices, copied out, since the bytes need not be aligned for their records.
     const auto section = [&]<typename Record>(std::uint64_t at, int count, std::vector<Record>& records) {
         records.resize(static_cast<std::size_t>(count));
-        std::memcpy(records.data(), tile.data() + at, records.size() * sizeof(Record));
+        if (count > 0) std::memcpy(records.data(), tile.data() + at, records.size() * sizeof(Record));
     };
     const std::uint64_t polysAt = SectionSize<dtMeshHeader>(1) + SectionSize<float>(header.vertCount, 3);
     const std::uint64_t detailsAt =

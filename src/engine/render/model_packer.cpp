@@ -95,7 +95,7 @@ public:
         // Resizing fills the records with their defaults, which the copy then overwrites: a few percent of the
         // unpacking, the price of records that need not lie aligned in the bytes.
         values.resize(count);
-        std::memcpy(values.data(), Take(count * sizeof(T)).data(), count * sizeof(T));
+        if (count > 0) std::memcpy(values.data(), Take(count * sizeof(T)).data(), count * sizeof(T));
     }
 
     std::string GetText() {

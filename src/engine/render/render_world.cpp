@@ -90,7 +90,7 @@ void RenderWorld::DrawFrame() {
         for (const Camera* camera : _cameras) {
             if (camera->TargetTexture()) continue;
             _screen->Clear(camera == first ? camera->Background().value_or(Color::Black()) : camera->Background());
-            DrawCamera(*camera);
+            DrawCamera(*camera, *_screen);
         }
         _screen->EndWorld();
         _screen->BeginFlat();
@@ -114,7 +114,7 @@ void RenderWorld::DrawToTexture(const Camera& camera) {
     Gl::Framebuffer& surface = camera.TargetTexture()->Surface();
     surface.BeginWorld();
     surface.Clear(camera.Background().value_or(Color::Clear()));
-    DrawCamera(camera);
+    DrawCamera(camera, surface);
     surface.EndWorld();
 }
 
@@ -155,10 +155,10 @@ Painter& RenderWorld::GetPainter() {
     return *_painter;
 }
 
-void RenderWorld::DrawCamera(const Camera& camera) {
+void RenderWorld::DrawCamera(const Camera& camera, const Gl::Framebuffer& target) {
     if (!_pass) _pass = std::make_unique<CameraPass>(GetPainter());
     for (MeshRenderer* renderer : _scenery->ReleaseMoved()) _moving.push_back(renderer);
-    _pass->Draw(camera.View(), _moving, *_scenery, _drawables);
+    _pass->Draw(camera.View(), _moving, *_scenery, _drawables, target.IsWorldUpsideDown());
 }
 
 }  // namespace Engine

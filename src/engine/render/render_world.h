@@ -73,7 +73,7 @@ public:
 
 private:
     Painter& GetPainter();
-    void DrawCamera(const Camera& camera);
+    void DrawCamera(const Camera& camera, const Gl::Framebuffer& target);
 
     std::vector<Camera*> _cameras;
     std::vector<MeshRenderer*> _moving;

@@ -1,8 +1,11 @@
 #include "engine/render/gl/framebuffer.h"
 
 #include <GLES3/gl3.h>
+// After the core header, whose types it uses.
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/render/gl/context.h"
 
@@ -22,6 +25,17 @@ void Attach(unsigned renderbuffer, GLenum attachment, GLenum format, int samples
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
+/// Whether textures may be kept in the window's order of channels, as a rasteriser on the processor's window is.
+bool HasWindowOrder() {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
+        if (name && std::string_view(name) == "GL_EXT_texture_format_BGRA8888") return true;
+    }
+    return false;
+}
+
 Color32 Unpremultiplied(Color32 color) {
     if (color.a == 0 || color.a == 255) return color;
     const auto scale = [&](int channel) { return static_cast<std::uint8_t>(std::min(channel * 255 / color.a, 255)); };
@@ -30,10 +44,18 @@ Color32 Unpremultiplied(Color32 color) {
 
 }  // namespace
 
-Framebuffer::Samples::Samples(int width, int height) {
+Framebuffer::Samples::Samples(int width, int height, bool isForWindow) {
     const int samples = SampleCount();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
+    if (isForWindow && HasWindowOrder()) {
+        windowOrderColor.emplace(Name::Kind::Texture);
+        glBindTexture(GL_TEXTURE_2D, *windowOrderColor);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *windowOrderColor, 0);
+    } else {
+        Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
+    }
     // The stencil marks where what is seen through was drawn, for what lies underfoot to keep off.
     Attach(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples, width, height);
 }
@@ -61,8 +83,13 @@ unsigned Framebuffer::Target() const {
     return _picture ? static_cast<unsigned>(_framebuffer) : 0;
 }
 
+bool Framebuffer::IsWorldUpsideDown() const {
+    // Only the window is drawn into with a twin of one sample; a picture's rows run the twin's way.
+    return !_picture;
+}
+
 void Framebuffer::BeginWorld() {
-    if (!_samples) _samples.emplace(_width, _height);
+    if (!_samples) _samples.emplace(_width, _height, IsWorldUpsideDown());
     glBindFramebuffer(GL_FRAMEBUFFER, _samples->framebuffer);
     glViewport(0, 0, _width, _height);
 }
@@ -70,7 +97,9 @@ void Framebuffer::BeginWorld() {
 void Framebuffer::EndWorld() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _samples->framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Target());
-    glBlitFramebuffer(0, 0, _width, _height, _left, 0, _left + _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const int bottom = IsWorldUpsideDown() ? _height : 0;
+    glBlitFramebuffer(0, 0, _width, _height, _left, bottom, _left + _width, _height - bottom, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 std::size_t Framebuffer::SampleBytes() const {

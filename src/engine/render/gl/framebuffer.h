@@ -35,6 +35,12 @@ public:
 
     /// Makes the multisampled twin the target of drawing.
     void BeginWorld();
+    /// Whether the world is to be drawn upside down into the twin, whose copy into the window turns it the right way
+    /// up. The window's rows run the other way from a picture's. A rasteriser on the processor draws a copy that turns
+    /// the rows over, or that changes the order of a pixel's channels, as a rectangle textured with the twin, which
+    /// costs as much as a layer over the whole screen; so the twin for the window is kept in the window's order of
+    /// channels and drawn upside down, and the copy is one of plain rows.
+    bool IsWorldUpsideDown() const;
     /// Averages the twin's samples into the picture.
     void EndWorld();
     /// Lets go of the multisampled twin, until the world is next drawn.
@@ -58,10 +64,13 @@ public:
 private:
     /// The multisampled twin.
     struct Samples {
-        Samples(int width, int height);
+        /// In the window's order of channels where `isForWindow` and the driver has it.
+        Samples(int width, int height, bool isForWindow);
 
         Name framebuffer{Name::Kind::Framebuffer};
         Name color{Name::Kind::Renderbuffer};
+        /// In place of `color`, in the window's order of channels, which no renderbuffer of OpenGL ES may have.
+        std::optional<Name> windowOrderColor;
         Name depth{Name::Kind::Renderbuffer};
     };
 

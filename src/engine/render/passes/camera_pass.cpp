@@ -18,7 +18,7 @@ constexpr float HIDES_KEPT_ABOVE = 0.5f;
 }  // namespace
 
 void CameraPass::Draw(const CameraView& view, std::span<MeshRenderer* const> moving, StaticScenery& scenery,
-                      std::span<IWorldDrawable* const> drawables) {
+                      std::span<IWorldDrawable* const> drawables, bool isUpsideDown) {
     _view = view;
     _groups.clear();
     _batches.clear();
@@ -32,7 +32,7 @@ void CameraPass::Draw(const CameraView& view, std::span<MeshRenderer* const> mov
     scenery.Collect(frustum, view.layers, _batches);
     GatherDrawables(drawables, frustum);
 
-    _painter.BeginCamera(view);
+    _painter.BeginCamera(view, isUpsideDown);
     DrawSolid();
     DrawFaded();
     DrawSeeThrough();

@@ -18,8 +18,9 @@ class CameraPass {
 public:
     explicit CameraPass(Painter& painter) : _painter(painter) {}
 
+    /// Upside down when the target wants it so.
     void Draw(const CameraView& view, std::span<MeshRenderer* const> moving, StaticScenery& scenery,
-              std::span<IWorldDrawable* const> drawables);
+              std::span<IWorldDrawable* const> drawables, bool isUpsideDown);
 
 private:
     /// One mesh of a moving renderer that is in sight.

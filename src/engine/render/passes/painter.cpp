@@ -74,12 +74,16 @@ void SetProperties(const Gl::Program& program, const Material& material) {
 
 }  // namespace
 
-void Painter::BeginCamera(const CameraView& view) {
+void Painter::BeginCamera(const CameraView& view, bool isUpsideDown) {
     _view = view;
     _isOverlay = false;
     const Vector3 right = Math::Normalize(Math::Flat(view.right));
     _toLight = right * TO_LIGHT.x + Math::UP * TO_LIGHT.y + glm::cross(right, Math::UP) * TO_LIGHT.z;
-    glFrontFace(GL_CW);
+    // Turned over, a triangle's corners run the other way round.
+    if (isUpsideDown) {
+        for (int column = 0; column < 4; ++column) _view.viewProjection[column][1] = -_view.viewProjection[column][1];
+    }
+    glFrontFace(isUpsideDown ? GL_CCW : GL_CW);
     glDepthFunc(GL_LEQUAL);
 }
 

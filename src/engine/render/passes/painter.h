@@ -28,7 +28,8 @@ public:
     /// Counts what it draws into `stats`.
     explicit Painter(RenderStats& stats) : _stats(stats) {}
 
-    void BeginCamera(const CameraView& view);
+    /// Drawing of the world as `view` sees it, turned upside down when the target wants it so.
+    void BeginCamera(const CameraView& view, bool isUpsideDown = false);
     /// Flat drawing into `size` pixels, of which the first is `low` in the screen's.
     void BeginOverlay(Vector2Int size, Vector2Int low = {0, 0});
 

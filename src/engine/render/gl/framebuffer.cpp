@@ -44,15 +44,16 @@ Color32 Unpremultiplied(Color32 color) {
 
 }  // namespace
 
-Framebuffer::Samples::Samples(int width, int height, bool isForWindow) {
+Framebuffer::Samples::Samples(int width, int height, bool isForWindow)
+    : isInWindowOrder(isForWindow && HasWindowOrder()),
+      color(isInWindowOrder ? Name::Kind::Texture : Name::Kind::Renderbuffer) {
     const int samples = SampleCount();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    if (isForWindow && HasWindowOrder()) {
-        windowOrderColor.emplace(Name::Kind::Texture);
-        glBindTexture(GL_TEXTURE_2D, *windowOrderColor);
+    if (isInWindowOrder) {
+        glBindTexture(GL_TEXTURE_2D, color);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *windowOrderColor, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     } else {
         Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
     }

@@ -67,10 +67,10 @@ private:
         /// In the window's order of channels where `isForWindow` and the driver has it.
         Samples(int width, int height, bool isForWindow);
 
+        /// Whether the colour is, being a texture: no renderbuffer of OpenGL ES may have that order.
+        bool isInWindowOrder;
         Name framebuffer{Name::Kind::Framebuffer};
-        Name color{Name::Kind::Renderbuffer};
-        /// In place of `color`, in the window's order of channels, which no renderbuffer of OpenGL ES may have.
-        std::optional<Name> windowOrderColor;
+        Name color;
         Name depth{Name::Kind::Renderbuffer};
     };
 

@@ -25,7 +25,7 @@ GLint MinifyingFilter(int levels) {
 }
 
 Bitmap Halved(const Bitmap& full) {
-    Bitmap half(std::max(full.Width() / 2, 1), std::max(full.Height() / 2, 1));
+    Bitmap half = Bitmap::ForOverwrite(std::max(full.Width() / 2, 1), std::max(full.Height() / 2, 1));
     const int right = full.Width() > 1 ? 1 : 0;
     const int up = full.Height() > 1 ? 1 : 0;
     for (int y = 0; y < half.Height(); ++y) {

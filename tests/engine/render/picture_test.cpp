@@ -209,11 +209,11 @@ TEST(PictureFilesTest, ARasterMadeAheadRefusesEveryCutTurnedBitAndLyingSize) {
     otherSize[0] = 8;
     EXPECT_TRUE(isRefused(digested(otherSize), {20, 10}));
     EXPECT_TRUE(isRefused(digested(otherSize), {8, 10}));
-    const std::vector<std::uint8_t> huge = PackPixels(Bitmap(64, 64));
-    std::vector<std::uint8_t> hugeInSmall = PackPixels(Bitmap(1, 1));
-    hugeInSmall.resize(8);
-    hugeInSmall.insert(hugeInSmall.end(), huge.begin() + 8, huge.end());
-    EXPECT_TRUE(isRefused(digested(hugeInSmall), {1, 1}));
+    const std::vector<std::uint8_t> many = PackPixels(Bitmap(64, 64));
+    std::vector<std::uint8_t> manyInOne = PackPixels(Bitmap(1, 1));
+    manyInOne.resize(8);
+    manyInOne.insert(manyInOne.end(), many.begin() + 8, many.end());
+    EXPECT_TRUE(isRefused(digested(manyInOne), {1, 1}));
 }
 
 TEST_F(PictureTest, EveryDrawingOfTheGameWasRasterisedAheadAlikeAtEachSizeMade) {

@@ -31,7 +31,7 @@ constexpr int PACKING_LEVEL = 9;
 constexpr float LARGE_DRAWING = 512.0f;
 /// The screens whose large drawings are rasterised when the game is built: 1080 pixels wide, and every larger one,
 /// draws a drawing at its own size; 720 is the other common width of phones; 540 is a window's. Each costs about
-/// 200 kB of the game's files; any other screen rasterises its large drawings when it first draws them.
+/// 175 kB of the game's files; any other screen rasterises its large drawings when it first draws them.
 constexpr Vector2Int SCREENS_AHEAD[] = {{1080, 1920}, {720, 1280}, {540, 960}};
 /// A raster's file begins with a digest of the packed pixels that follow.
 constexpr std::size_t RASTER_DIGEST_SIZE = 16;

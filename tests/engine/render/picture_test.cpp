@@ -141,7 +141,10 @@ TEST_F(PictureTest, ADrawingRasterisedAheadIsDecodedWhileItIsUnchangedAndOfTheSi
         {"Damaged",
          8,
          {540, 960},
-         [](Vector2Int size) { return TextOf(PackRaster(Bitmap(size.x, size.y, BLUE))).substr(0, 40); },
+         [](Vector2Int size) {
+             const std::string file = TextOf(PackRaster(Bitmap(size.x, size.y, BLUE)));
+             return file.substr(0, file.size() - 1);
+         },
          RED,
          true},
         {"OfAnotherSize", 8, {540, 960}, [](Vector2Int) { return TextOf(PackRaster(Bitmap(4, 8, BLUE))); }, RED, true},

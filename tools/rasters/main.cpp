@@ -1,7 +1,7 @@
-// Rasterises ahead every drawing that the game always rasterises at its own size, so that a launch decodes a PNG
-// rather than rasterising it: bake_rasters OUTPUT ASSETS
+// Rasterises ahead every drawing at the sizes that the game rasterises it at on the commonest screens, so that a launch
+// unpacks pixels rather than rasterising them: bake_rasters OUTPUT ASSETS
 //
-// Each raster is named by the drawing's path and digest, which is how the game finds it and how an edited drawing
+// Each raster is named by the drawing's path, digest and size, which is how the game finds it and how an edited drawing
 // finds none. Rasters of drawings that are no longer there are left out, since the folder is made anew.
 
 #include <filesystem>
@@ -28,16 +28,22 @@ int main(int argc, char** argv) {
             const std::optional<std::string> document = Engine::Files::Read(entry.path(), &reason);
             if (!document) throw std::runtime_error(entry.path().string() + ": " + reason);
             const fs::path relative = entry.path().lexically_relative(assets).replace_extension();
-            std::optional<Engine::RasterAhead> raster;
+            std::vector<Engine::RasterAhead> rasters;
             try {
-                raster = Engine::RasterAheadOf(relative.generic_string(), *document);
+                rasters = Engine::RastersAheadOf(relative.generic_string(), *document);
             } catch (const std::runtime_error&) {
-                continue;  // The game reports a drawing without a size where it is read.
+                continue;  // The game reports a drawing that is none where it is read.
             }
-            if (!raster) continue;
-            const fs::path file = (output / raster->path).concat(".png");
-            fs::create_directories(file.parent_path());
-            Engine::Bitmap::FromSvg(*document, raster->size.x, raster->size.y).SavePng(file);
+            for (const Engine::RasterAhead& raster : rasters) {
+                const fs::path file = (output / raster.path).concat(Engine::RasterAhead::EXTENSION);
+                fs::create_directories(file.parent_path());
+                const std::vector<std::uint8_t> bytes =
+                    Engine::PackRaster(Engine::Bitmap::FromSvg(*document, raster.size.x, raster.size.y));
+                if (!Engine::Files::Replace(file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                                            &reason)) {
+                    throw std::runtime_error(file.string() + ": " + reason);
+                }
+            }
         }
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

@@ -62,7 +62,11 @@ Vector2Int Screen::Size() {
 }
 
 float Screen::LayoutScale() {
-    const Vector2 ratio = Vector2(Size()) / REFERENCE_SIZE;
+    return LayoutScaleOf(Size());
+}
+
+float Screen::LayoutScaleOf(Vector2Int size) {
+    const Vector2 ratio = Vector2(size) / REFERENCE_SIZE;
     return std::min(ratio.x, ratio.y);
 }
 

@@ -59,6 +59,8 @@ public:
     static Vector2Int Size();
     /// Screen pixels per pixel of the interface's layout: how large the interface is drawn here.
     static float LayoutScale();
+    /// The same on a screen of this size.
+    static float LayoutScaleOf(Vector2Int size);
     static int Width() { return Size().x; }
     static int Height() { return Size().y; }
     /// The part that no notch covers; the whole screen unless set.

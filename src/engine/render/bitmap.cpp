@@ -36,7 +36,9 @@ Bitmap ToBitmap(Surface surface, int width, int height) {
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    Bitmap bitmap(width, height);
+    // A surface as large as the picture, as a rasteriser's and a decoder's are, covers every pixel.
+    Bitmap bitmap =
+        surface->w >= width && surface->h >= height ? Bitmap::ForOverwrite(width, height) : Bitmap(width, height);
     for (int down = 0; down < std::min(height, surface->h); ++down) {
         std::memcpy(&bitmap.At(0, height - 1 - down), RowFromBottom(*surface, surface->h - 1 - down),
                     std::min(width, surface->w) * sizeof(Color32));
@@ -57,6 +59,14 @@ Bitmap::Bitmap(int width, int height, Color32 fill)
     : _width(std::max(width, 0)),
       _height(std::max(height, 0)),
       _pixels(static_cast<std::size_t>(_width) * _height, fill) {}
+
+Bitmap Bitmap::ForOverwrite(int width, int height) {
+    Bitmap bitmap;
+    bitmap._width = std::max(width, 0);
+    bitmap._height = std::max(height, 0);
+    bitmap._pixels.resize(static_cast<std::size_t>(bitmap._width) * bitmap._height);
+    return bitmap;
+}
 
 Bitmap Bitmap::FromPng(std::span<const std::uint8_t> bytes) {
     Surface surface = Own(IMG_LoadPNG_RW(OpenBytes(bytes.data(), bytes.size()).get()));

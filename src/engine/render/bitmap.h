@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
+    /// A picture whose pixels are left as the allocator gave them, for a caller that writes every one of them next:
+    /// filling a large picture first costs as much as copying it.
+    static Bitmap ForOverwrite(int width, int height);
 
     /// Throws std::runtime_error when the bytes are no picture.
     static Bitmap FromPng(std::span<const std::uint8_t> bytes);
@@ -37,9 +41,23 @@ public:
     Bitmap Crop(int x, int y, int width, int height) const;
 
 private:
+    /// Makes the pixels that are given no value without writing them; those given one get it as usual.
+    template <class T>
+    struct Unfilled : std::allocator<T> {
+        template <class Other>
+        struct rebind {
+            using other = Unfilled<Other>;
+        };
+        void construct(T*) noexcept {}
+        template <class... Arguments>
+        void construct(T* at, Arguments&&... arguments) {
+            std::construct_at(at, std::forward<Arguments>(arguments)...);
+        }
+    };
+
     int _width = 0;
     int _height = 0;
-    std::vector<Color32> _pixels;
+    std::vector<Color32, Unfilled<Color32>> _pixels;
 };
 
 }  // namespace Engine

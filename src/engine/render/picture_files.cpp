@@ -29,6 +29,12 @@ constexpr int PACKING_LEVEL = 9;
 /// Drawings longer than this are backgrounds and titles, laid out at about their own size and so never drawn larger
 /// than the screen's scale makes them. The smaller ones (icons, eggs, frames) may be zoomed, and keep their size.
 constexpr float LARGE_DRAWING = 512.0f;
+/// The screens whose large drawings are rasterised when the game is built: 1080 pixels wide, and every larger one,
+/// draws a drawing at its own size; 720 is the other common width of phones; 540 is a window's. Each costs about
+/// 175 kB of the game's files; any other screen rasterises its large drawings when it first draws them.
+constexpr Vector2Int SCREENS_AHEAD[] = {{1080, 1920}, {720, 1280}, {540, 960}};
+/// A raster's file begins with a digest of the packed pixels that follow.
+constexpr std::size_t RASTER_DIGEST_SIZE = 16;
 
 /// A picture as read from its file, with the size that it is laid out at.
 struct Picture {
@@ -82,32 +88,61 @@ Vector2 SizeOfSvg(std::string_view document) {
     return {side("width", 2), side("height", 3)};
 }
 
-/// A drawing whose pixels are `rasterScale` times its own size. Its raster made ahead, if the build left one, is
-/// decoded instead of rasterising the drawing.
+/// The size that a drawing of `size` is rasterised at where a sprite's pixels are `rasterScale` times its layout's.
+Vector2 RasterSize(Vector2 size, float rasterScale) {
+    return std::max(size.x, size.y) > LARGE_DRAWING ? glm::max(size * rasterScale, Vector2(1.0f)) : size;
+}
+
+std::span<const std::uint8_t> BytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+/// The pixels that `PackPixels` packed. Throws std::runtime_error when they are damaged or not `size`.
+Bitmap UnpackPixels(std::span<const std::uint8_t> packed, Vector2Int size) {
+    std::array<std::uint32_t, 2> sides{};
+    if (packed.size() < PACKED_HEADER_SIZE) throw std::runtime_error("the packed pixels have no size");
+    std::memcpy(sides.data(), packed.data(), PACKED_HEADER_SIZE);
+    if (sides[0] != static_cast<std::uint32_t>(size.x) || sides[1] != static_cast<std::uint32_t>(size.y)) {
+        throw std::runtime_error("the packed pixels are of another size");
+    }
+    const std::span<const std::uint8_t> body = packed.subspan(PACKED_HEADER_SIZE);
+    // Weighed before anything is made of that size, which the bytes alone name.
+    const std::size_t bytes = static_cast<std::size_t>(size.x) * size.y * sizeof(Color32);
+    if (ZSTD_getFrameContentSize(body.data(), body.size()) != bytes) {
+        throw std::runtime_error("the packed pixels are too few or too many");
+    }
+    Bitmap pixels = Bitmap::ForOverwrite(size.x, size.y);
+    const std::span<Color32> colors = pixels.Pixels();
+    const std::size_t read = ZSTD_decompress(colors.data(), colors.size_bytes(), body.data(), body.size());
+    if (ZSTD_isError(read)) throw std::runtime_error(ZSTD_getErrorName(read));
+    if (read != colors.size_bytes()) throw std::runtime_error("the packed pixels are too few");
+    return pixels;
+}
+
+/// A drawing whose pixels are `rasterScale` times its own size. Its raster made ahead for that size, if the build
+/// left one, is decoded instead of rasterising the drawing.
 Picture TextureFromSvg(const ResourceFile& file, std::string document, TextureOptions options, float rasterScale) {
     const Vector2 size = SizeOfSvg(document);
+    const Vector2 pixels = RasterSize(size, rasterScale);
+    const Vector2Int rounded(Math::RoundToInt(pixels.x), Math::RoundToInt(pixels.y));
     std::optional<ResourceFile> ahead;
-    Vector2Int aheadSize(0);
-    if (const std::optional<RasterAhead> raster = RasterAheadOf(file.resourcePath, document)) {
-        static constexpr std::string_view PNG[] = {".png"};
-        ahead = Resources::Locate(raster->path, PNG);
-        aheadSize = raster->size;
+    for (const RasterAhead& raster : RastersAheadOf(file.resourcePath, document)) {
+        static constexpr std::string_view EXTENSIONS[] = {RasterAhead::EXTENSION};
+        if (raster.size == rounded) ahead = Resources::Locate(raster.path, EXTENSIONS);
     }
-    auto rasterise = [text = std::move(document), ahead = std::move(ahead), aheadSize](int w, int h) {
-        if (ahead && aheadSize == Vector2Int(w, h)) {
+    auto rasterise = [text = std::move(document), ahead = std::move(ahead)](int w, int h) {
+        if (ahead) {
             try {
-                const std::string bytes = ahead->ReadBytes();
-                Bitmap pixels = Bitmap::FromPng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-                if (pixels.Width() == w && pixels.Height() == h) return pixels;
-            } catch (const std::exception&) {
-                // Damaged or gone since the launch: the drawing itself is still there.
+                return UnpackRaster(BytesOf(ahead->ReadBytes()), {w, h});
+            } catch (const std::exception& error) {
+                // The drawing itself is still there.
+                Log::Warning(ahead->resourcePath + ": its raster made ahead is damaged (" + error.what() +
+                             "); the drawing is rasterised");
             }
         }
         return Bitmap::FromSvg(text, w, h);
     };
     const bool isRasterised = !ahead;
-    Vector2 pixels = size;
-    if (std::max(size.x, size.y) > LARGE_DRAWING) pixels = glm::max(pixels * rasterScale, Vector2(1.0f));
     return {LazyTexture(pixels.x, pixels.y, std::move(rasterise), options), {}, size, isRasterised};
 }
 
@@ -167,11 +202,35 @@ Picture ReadPicture(const ResourceFile& file, TextureOptions options, float rast
 
 }  // namespace
 
-std::optional<RasterAhead> RasterAheadOf(std::string_view resourcePath, std::string_view document) {
+std::vector<RasterAhead> RastersAheadOf(std::string_view resourcePath, std::string_view document) {
     const Vector2 size = SizeOfSvg(document);
-    if (!(size.x >= 1.0f && size.y >= 1.0f) || std::max(size.x, size.y) > LARGE_DRAWING) return std::nullopt;
-    return RasterAhead{"Rasters/" + std::string(resourcePath) + "." + Text::ToHex(Digest::Md5(document)),
-                       {Math::RoundToInt(size.x), Math::RoundToInt(size.y)}};
+    if (!(size.x >= 1.0f && size.y >= 1.0f && std::max(size.x, size.y) <= LONGEST_SIDE)) return {};
+    const std::string name = "Rasters/" + std::string(resourcePath) + "." + Text::ToHex(Digest::Md5(document)) + ".";
+    std::vector<RasterAhead> rasters;
+    for (const Vector2Int screen : SCREENS_AHEAD) {
+        const Vector2 pixels = RasterSize(size, std::min(Screen::LayoutScaleOf(screen), 1.0f));
+        const Vector2Int rounded(Math::RoundToInt(pixels.x), Math::RoundToInt(pixels.y));
+        if (std::ranges::find(rasters, rounded, &RasterAhead::size) != rasters.end()) continue;
+        rasters.push_back({name + std::to_string(rounded.x) + "x" + std::to_string(rounded.y), rounded});
+    }
+    return rasters;
+}
+
+std::vector<std::uint8_t> PackRaster(const Bitmap& pixels) {
+    std::vector<std::uint8_t> packed = PackPixels(pixels);
+    const std::string digest = Digest::Xxh128({reinterpret_cast<const char*>(packed.data()), packed.size()});
+    packed.insert(packed.begin(), digest.begin(), digest.end());
+    return packed;
+}
+
+Bitmap UnpackRaster(std::span<const std::uint8_t> file, Vector2Int size) {
+    if (file.size() < RASTER_DIGEST_SIZE) throw std::runtime_error("the raster has no digest");
+    const std::span<const std::uint8_t> packed = file.subspan(RASTER_DIGEST_SIZE);
+    const std::string digest = Digest::Xxh128({reinterpret_cast<const char*>(packed.data()), packed.size()});
+    if (!std::ranges::equal(file.first(RASTER_DIGEST_SIZE), BytesOf(digest))) {
+        throw std::runtime_error("the raster's digest is not its bytes'");
+    }
+    return UnpackPixels(packed, size);
 }
 
 std::vector<std::uint8_t> PackPixels(const Bitmap& pixels) {
@@ -193,13 +252,7 @@ std::shared_ptr<Texture> TextureFromPackedPixels(std::vector<std::uint8_t> packe
     if (packed.size() < PACKED_HEADER_SIZE) throw std::runtime_error("the packed pixels have no size");
     std::memcpy(sides.data(), packed.data(), PACKED_HEADER_SIZE);
     const auto unpack = [packed = std::move(packed)](int width, int height) {
-        Bitmap pixels(width, height);
-        const std::span<Color32> colors = pixels.Pixels();
-        const std::size_t read = ZSTD_decompress(colors.data(), colors.size_bytes(), packed.data() + PACKED_HEADER_SIZE,
-                                                 packed.size() - PACKED_HEADER_SIZE);
-        if (ZSTD_isError(read)) throw std::runtime_error(ZSTD_getErrorName(read));
-        if (read != colors.size_bytes()) throw std::runtime_error("the packed pixels are too few");
-        return pixels;
+        return UnpackPixels(packed, {width, height});
     };
     return LazyTexture(static_cast<float>(sides[0]), static_cast<float>(sides[1]), unpack, options);
 }

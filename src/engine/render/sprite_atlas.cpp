@@ -18,12 +18,14 @@ int SlotSide(int side) {
 
 /// The picture in its slot, with its edge pixels repeated outwards as a clamped texture's would be.
 Bitmap WithMargin(const Bitmap& picture) {
-    Bitmap slot(SlotSide(picture.Width()), SlotSide(picture.Height()));
+    const int width = picture.Width();
+    Bitmap slot = Bitmap::ForOverwrite(SlotSide(width), SlotSide(picture.Height()));
     for (int y = 0; y < slot.Height(); ++y) {
-        const int sourceY = std::clamp(y - MARGIN, 0, picture.Height() - 1);
-        for (int x = 0; x < slot.Width(); ++x) {
-            slot.At(x, y) = picture.At(std::clamp(x - MARGIN, 0, picture.Width() - 1), sourceY);
-        }
+        const Color32* row = &picture.At(0, std::clamp(y - MARGIN, 0, picture.Height() - 1));
+        Color32* out = &slot.At(0, y);
+        std::fill_n(out, MARGIN, row[0]);
+        std::copy_n(row, width, out + MARGIN);
+        std::fill(out + MARGIN + width, out + slot.Width(), row[width - 1]);
     }
     return slot;
 }

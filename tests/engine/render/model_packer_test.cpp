@@ -26,7 +26,7 @@ bool SameBytes(const std::vector<T>& actual, const std::vector<T>& expected) {
 }
 
 /// Every part that drawing, posing or animating reads, alike to the bit; pictures by size, options and, if asked,
-/// pixels.
+/// every pixel.
 void ExpectSame(const Model& actual, const Model& expected, const std::string& name, bool comparePixels) {
     ASSERT_EQ(actual.meshes.size(), expected.meshes.size()) << name;
     for (std::size_t at = 0; at < expected.meshes.size(); ++at) {
@@ -43,7 +43,8 @@ void ExpectSame(const Model& actual, const Model& expected, const std::string& n
         EXPECT_EQ(mesh.texture->Height(), live.texture->Height()) << name;
         EXPECT_EQ(mesh.texture->Options().mipLevels, live.texture->Options().mipLevels) << name;
         EXPECT_EQ(mesh.texture->Options().repeat, live.texture->Options().repeat) << name;
-        if (comparePixels) EXPECT_EQ(mesh.texture->Paint().ToPng(), live.texture->Paint().ToPng()) << name;
+        if (comparePixels)
+            EXPECT_TRUE(std::ranges::equal(mesh.texture->Paint().Pixels(), live.texture->Paint().Pixels())) << name;
         // Meshes that shared a picture still share one texture.
         for (std::size_t other = 0; other < at; ++other) {
             EXPECT_EQ(actual.meshes[other].texture == mesh.texture, expected.meshes[other].texture == live.texture);
@@ -99,8 +100,7 @@ TEST(ModelPackerTest, EveryShippedModelUnpacksAsItsFileReads) {
         ASSERT_EQ(unpacked.fault, EFault::None) << name;
         const Model live = Model::FromGlb(BytesOf(*glb));
         const bool hasPicture = std::ranges::any_of(live.meshes, [](const Mesh& mesh) { return !!mesh.texture; });
-        // The pixels of a few are enough to show that a picture's bytes come through whole.
-        ExpectSame(*unpacked.model, live, name, hasPicture && withPictures < 3);
+        ExpectSame(*unpacked.model, live, name, true);
         withPictures += hasPicture;
         ++models;
     }

@@ -1,4 +1,5 @@
 #include "engine/core/application.h"
+#include "engine/core/digest.h"
 #include "engine/render/picture_files.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_atlas.h"
@@ -11,6 +12,7 @@ namespace {
 using PictureTest = Testing::EngineFixture;
 
 constexpr Color32 RED{255, 0, 0};
+constexpr Color32 BLUE{0, 0, 255};
 
 TEST_F(PictureTest, AnSvgGivesItsSizeBorderAndPixelsFromTheBottomUp) {
     WriteAsset("Panel.svg", R"(<svg stroke-width="3" width="40" height="20" viewBox="0 0 20 10"
@@ -109,72 +111,134 @@ TEST_F(PictureTest, TheAtlasKeepsPicturesApartAndOpensPagesAsItFills) {
     EXPECT_FALSE(atlas.Pack(Bitmap(SpriteAtlas::LARGEST_SIDE + 1, 1)));
 }
 
-TEST_F(PictureTest, ADrawingRasterisedAheadIsDecodedWhileItIsUnchanged) {
+std::span<const std::uint8_t> BytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::string TextOf(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST_F(PictureTest, ADrawingRasterisedAheadIsDecodedWhileItIsUnchangedAndOfTheSizeDrawn) {
     // The raster made ahead is blue where the drawing is red, so the pixels tell which was used.
-    constexpr Color32 BLUE{0, 0, 255};
     const auto drawing = [](int side) {
         const std::string s = std::to_string(side);
         return "<svg width=\"" + s + "\" height=\"" + s + "\"><rect width=\"" + s + "\" height=\"" + s +
                "\" fill=\"#f00\"/></svg>";
     };
-    const auto rasterAhead = [&](const std::string& path, const std::string& document, std::string_view bytes) {
-        const std::optional<RasterAhead> raster = RasterAheadOf(path, document);
-        if (raster) WriteAsset(raster->path + ".png", bytes);
-        return raster.has_value();
-    };
-    const std::vector<std::uint8_t> blue = Bitmap(8, 8, BLUE).ToPng();
-    const std::string bluePng(blue.begin(), blue.end());
-    const std::vector<std::uint8_t> narrow = Bitmap(4, 8, BLUE).ToPng();
-    const std::string narrowPng(narrow.begin(), narrow.end());
-
     struct Case {
         const char* name;
-        bool isAhead;
+        int side;
+        Vector2Int screen;
+        std::string (*file)(Vector2Int size);  ///< What is written as each raster made ahead; nothing if null.
         Color32 expected;
+        bool isWarned;
     };
-    const Case cases[] = {{"Unchanged", true, BLUE},
-                          {"Edited", false, RED},
-                          {"Damaged", false, RED},
-                          {"OfAnotherSize", false, RED},
-                          {"Large", false, RED}};
+    const auto blue = [](Vector2Int size) { return TextOf(PackRaster(Bitmap(size.x, size.y, BLUE))); };
+    const Case cases[] = {
+        {"Unchanged", 8, {540, 960}, blue, BLUE, false},
+        {"Gone", 8, {540, 960}, nullptr, RED, false},
+        {"Damaged",
+         8,
+         {540, 960},
+         [](Vector2Int size) {
+             const std::string file = TextOf(PackRaster(Bitmap(size.x, size.y, BLUE)));
+             return file.substr(0, file.size() - 1);
+         },
+         RED,
+         true},
+        {"OfAnotherSize", 8, {540, 960}, [](Vector2Int) { return TextOf(PackRaster(Bitmap(4, 8, BLUE))); }, RED, true},
+        {"LargeOnAWindow", 600, {540, 960}, blue, BLUE, false},
+        {"LargeOnAPhone", 600, {1080, 2340}, blue, BLUE, false},
+        {"LargeOnAnOddScreen", 600, {600, 1000}, blue, RED, false},
+    };
     for (const Case& test : cases) {
+        Screen::SetSize(test.screen);
         const std::string name = test.name;
-        const int side = name == "Large" ? 600 : 8;
-        const std::string document = drawing(side);
-        if (name == "Unchanged") ASSERT_TRUE(rasterAhead(name, document, bluePng));
-        if (name == "Edited") ASSERT_TRUE(rasterAhead(name, drawing(side) + " ", bluePng));
-        if (name == "Damaged") ASSERT_TRUE(rasterAhead(name, document, bluePng.substr(0, 40)));
-        if (name == "OfAnotherSize") ASSERT_TRUE(rasterAhead(name, document, narrowPng));
-        if (name == "Large") EXPECT_FALSE(rasterAhead(name, document, bluePng));
+        const std::string document = drawing(test.side);
+        const std::vector<RasterAhead> rasters = RastersAheadOf(name, document);
+        ASSERT_EQ(rasters.size(), test.side > 512 ? 3u : 1u) << name;
+        for (const RasterAhead& raster : rasters) {
+            if (test.file) WriteAsset(raster.path + std::string(RasterAhead::EXTENSION), test.file(raster.size));
+        }
         WriteAsset(name + ".svg", document);
+        // An edited drawing has another digest, and so no raster made ahead.
+        WriteAsset(name + "Edited.svg", document + " ");
 
-        const Asset<Sprite> sprite = Resources::Load<Sprite>(name);
-        ASSERT_TRUE(sprite) << name;
-        const Bitmap& pixels = sprite->Picture()->Pixels();
-        EXPECT_EQ(pixels.At(1, 1), test.expected) << name;
-        if (side == 8) EXPECT_EQ(pixels.Width(), side) << name;
+        for (const std::string& path : {name, name + "Edited"}) {
+            const Asset<Sprite> sprite = Resources::Load<Sprite>(path);
+            ASSERT_TRUE(sprite) << path;
+            const Bitmap& pixels = sprite->Picture()->Pixels();
+            EXPECT_EQ(pixels.At(1, 1), path == name ? test.expected : RED) << path;
+            const float scale = test.side > 512 ? std::min(Screen::LayoutScale(), 1.0f) : 1.0f;
+            EXPECT_EQ(pixels.Width(), Math::RoundToInt(test.side * scale)) << path;
+        }
+        EXPECT_EQ(CountLogLines("Rasters/" + name + "."), test.isWarned ? 1 : 0) << name;
     }
+    Screen::SetSize({540, 960});
 }
 
-TEST_F(PictureTest, EveryDrawingOfTheGameRasterisedAtItsOwnSizeWasRasterisedAheadAlike) {
+TEST(PictureFilesTest, ARasterMadeAheadRefusesEveryCutTurnedBitAndLyingSize) {
+    Bitmap pixels(20, 10, RED);
+    for (int x = 0; x < 20; ++x) pixels.At(x, x % 10) = {static_cast<std::uint8_t>(x), 7, 9, 200};
+    const std::vector<std::uint8_t> file = PackRaster(pixels);
+    EXPECT_TRUE(std::ranges::equal(UnpackRaster(file, {20, 10}).Pixels(), pixels.Pixels()));
+
+    const auto isRefused = [](std::span<const std::uint8_t> bytes, Vector2Int size) {
+        try {
+            UnpackRaster(bytes, size);
+            return false;
+        } catch (const std::runtime_error&) {
+            return true;
+        }
+    };
+    EXPECT_TRUE(isRefused(file, {10, 20}));
+    EXPECT_TRUE(isRefused(file, {20, 11}));
+    for (std::size_t size = 0; size < file.size(); ++size) {
+        EXPECT_TRUE(isRefused(std::span(file).first(size), {20, 10})) << size;
+    }
+    for (std::size_t at = 0; at < file.size(); ++at) {
+        std::vector<std::uint8_t> turned = file;
+        turned[at] ^= 0x10;
+        EXPECT_TRUE(isRefused(turned, {20, 10})) << at;
+    }
+    // Sound digests over bytes that lie: a size that is not the pixels', or more pixels than their size.
+    const auto digested = [](std::vector<std::uint8_t> packed) {
+        const std::string digest = Digest::Xxh128({reinterpret_cast<const char*>(packed.data()), packed.size()});
+        packed.insert(packed.begin(), digest.begin(), digest.end());
+        return packed;
+    };
+    std::vector<std::uint8_t> otherSize = PackPixels(pixels);
+    otherSize[0] = 8;
+    EXPECT_TRUE(isRefused(digested(otherSize), {20, 10}));
+    EXPECT_TRUE(isRefused(digested(otherSize), {8, 10}));
+    const std::vector<std::uint8_t> many = PackPixels(Bitmap(64, 64));
+    std::vector<std::uint8_t> manyInOne = PackPixels(Bitmap(1, 1));
+    manyInOne.resize(8);
+    manyInOne.insert(manyInOne.end(), many.begin() + 8, many.end());
+    EXPECT_TRUE(isRefused(digested(manyInOne), {1, 1}));
+}
+
+TEST_F(PictureTest, EveryDrawingOfTheGameWasRasterisedAheadAlikeAtEachSizeMade) {
     int ahead = 0;
+    int large = 0;
     for (const std::string& path : Resources::List("", ".svg")) {
         static constexpr std::string_view SVG[] = {".svg"};
         const std::string document = Resources::Locate(path, SVG).value().ReadBytes();
-        const std::optional<RasterAhead> raster = RasterAheadOf(path, document);
-        if (!raster) continue;
-        static constexpr std::string_view PNG[] = {".png"};
-        const std::optional<ResourceFile> file = Resources::Locate(raster->path, PNG);
-        ASSERT_TRUE(file) << path << " has no raster made ahead";
-        const std::string bytes = file->ReadBytes();
-        const Bitmap decoded = Bitmap::FromPng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-        const Bitmap rasterised = Bitmap::FromSvg(document, raster->size.x, raster->size.y);
-        ASSERT_EQ(decoded.Width(), rasterised.Width()) << path;
-        ASSERT_EQ(decoded.Height(), rasterised.Height()) << path;
-        EXPECT_TRUE(std::ranges::equal(decoded.Pixels(), rasterised.Pixels())) << path;
-        ++ahead;
+        const std::vector<RasterAhead> rasters = RastersAheadOf(path, document);
+        large += rasters.size() > 1;
+        for (const RasterAhead& raster : rasters) {
+            static constexpr std::string_view EXTENSIONS[] = {RasterAhead::EXTENSION};
+            const std::optional<ResourceFile> file = Resources::Locate(raster.path, EXTENSIONS);
+            ASSERT_TRUE(file) << raster.path << " was not made ahead";
+            const Bitmap decoded = UnpackRaster(BytesOf(file->ReadBytes()), raster.size);
+            const Bitmap rasterised = Bitmap::FromSvg(document, raster.size.x, raster.size.y);
+            EXPECT_TRUE(std::ranges::equal(decoded.Pixels(), rasterised.Pixels())) << raster.path;
+            ++ahead;
+        }
     }
-    EXPECT_GT(ahead, 100);
+    EXPECT_GT(ahead, 250);
+    EXPECT_EQ(large, 3);
 }
 
 }  // namespace

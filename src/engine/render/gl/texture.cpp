@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 #include <vector>
 
 #include "engine/render/gl/context.h"
@@ -11,10 +12,15 @@
 namespace Engine::Gl {
 namespace {
 
-Color32 Premultiplied(Color32 color) {
-    if (color.a == 255) return color;
-    const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
-    return {scale(color.r), scale(color.g), scale(color.b), color.a};
+/// Each channel times alpha, rounded; most texels are opaque, and keep their colour.
+void Premultiply(std::span<Color32> texels) {
+    const auto scale = [](std::uint8_t channel, std::uint8_t alpha) {
+        return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+    };
+    for (Color32& texel : texels) {
+        if (texel.a != 255)
+            texel = {scale(texel.r, texel.a), scale(texel.g, texel.a), scale(texel.b, texel.a), texel.a};
+    }
 }
 
 /// Blending two mip levels costs a rasteriser on the processor a third of the time of a textured pixel; there the
@@ -24,19 +30,23 @@ GLint MinifyingFilter(int levels) {
     return Context::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
 }
 
+/// Each texel the mean of the four below it, rounded, channel by channel.
 Bitmap Halved(const Bitmap& full) {
-    Bitmap half(std::max(full.Width() / 2, 1), std::max(full.Height() / 2, 1));
+    Bitmap half = Bitmap::ForOverwrite(std::max(full.Width() / 2, 1), std::max(full.Height() / 2, 1));
     const int right = full.Width() > 1 ? 1 : 0;
     const int up = full.Height() > 1 ? 1 : 0;
+    constexpr int CHANNELS = sizeof(Color32);
     for (int y = 0; y < half.Height(); ++y) {
-        const Color32* low = &full.At(0, 2 * y);
-        const Color32* high = &full.At(0, 2 * y + up);
-        for (int x = 0; x < half.Width(); ++x, low += 2, high += 2) {
-            const auto mean = [&](std::uint8_t Color32::* channel) {
-                const int sum = low->*channel + low[right].*channel + high->*channel + high[right].*channel;
-                return static_cast<std::uint8_t>((sum + 2) / 4);
-            };
-            half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+        // As bytes, so that the channels of neighbouring texels are summed together.
+        const auto* low = reinterpret_cast<const std::uint8_t*>(&full.At(0, 2 * y));
+        const auto* high = reinterpret_cast<const std::uint8_t*>(&full.At(0, 2 * y + up));
+        auto* out = reinterpret_cast<std::uint8_t*>(&half.At(0, y));
+        for (int x = 0; x < half.Width(); ++x) {
+            for (int channel = 0; channel < CHANNELS; ++channel) {
+                const int left = 2 * x * CHANNELS + channel;
+                const int sum = low[left] + low[left + right * CHANNELS] + high[left] + high[left + right * CHANNELS];
+                out[x * CHANNELS + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
         }
     }
     return half;
@@ -82,9 +92,7 @@ void Texture::Bind() const {
 
 // The mip levels are made here because the driver can only remake all of a page for one small picture.
 void Texture::Upload(Bitmap pixels, int x, int y) {
-    if (!_isAlphaOnly) {
-        for (Color32& pixel : pixels.Pixels()) pixel = Premultiplied(pixel);
-    }
+    if (!_isAlphaOnly) Premultiply(pixels.Pixels());
     Bind();
     for (int level = 0; level < _levels; ++level) {
         if (level > 0) pixels = Halved(pixels);

@@ -1,6 +1,9 @@
 #include "engine/scene/resources.h"
 
+#include <sys/stat.h>
+
 #include <map>
+#include <ranges>
 #include <set>
 #include <typeindex>
 
@@ -27,8 +30,16 @@ std::vector<fs::path> FindAssetFolders() {
     return folders;
 }
 
+/// Each folder's name as the system takes it, ending in a slash.
+std::vector<std::string> NamesOf(const std::vector<fs::path>& folders) {
+    std::vector<std::string> names;
+    for (const fs::path& folder : folders) names.push_back((folder / "").string());
+    return names;
+}
+
 struct ResourceState {
     std::vector<fs::path> folders = FindAssetFolders();
+    std::vector<std::string> folderNames = NamesOf(folders);
     /// The first of `folders` are those given at launch.
     std::size_t launchFolders = Application::Options().assetDirs.size();
     /// A null entry is a file that could not be read.
@@ -41,7 +52,10 @@ std::string_view WithoutLeadingSlash(std::string_view path) {
 
 bool StaysInside(std::string_view path) {
     if (path.find('\0') != std::string_view::npos) return false;
-    return std::ranges::none_of(fs::path(path), [](const fs::path& step) { return step == ".."; });
+    for (const auto step : std::views::split(path, '/')) {
+        if (std::string_view(step.begin(), step.end()) == "..") return false;
+    }
+    return true;
 }
 
 /// The tree of a content file as it was parsed when the game was built, if that was made from this very text. A text
@@ -87,12 +101,15 @@ std::optional<ResourceFile> Resources::Locate(std::string_view path, std::span<c
     path = WithoutLeadingSlash(path);
     if (path.empty() || !StaysInside(path)) return std::nullopt;
     const ResourceState& state = Global<ResourceState>();
+    // Asked of the system by name as it stands: a launch looks for thousands of files, most of them twice, and a path
+    // object would take each name apart into its steps first.
+    std::string name;
     for (std::size_t folder = 0; folder < state.folders.size(); ++folder) {
         for (const std::string_view extension : extensions) {
-            fs::path file = (state.folders[folder] / path).concat(extension);
-            std::error_code error;
-            if (fs::is_regular_file(file, error)) {
-                return ResourceFile{std::string(path), extension, std::move(file), folder < state.launchFolders};
+            name.assign(state.folderNames[folder]).append(path).append(extension);
+            struct stat status{};
+            if (stat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+                return ResourceFile{std::string(path), extension, fs::path(name), folder < state.launchFolders};
             }
         }
     }

@@ -135,15 +135,16 @@ private:
 template <class T>
 concept ListedComponent = std::derived_from<T, Component> && std::same_as<typename T::ListedType, T>;
 
-/// A listed class is told by its type and its bases' types, a few pointers apart, which is many times quicker than the
-/// language's own test by name: searches for components run over every object of a scene. Any other class (an
-/// interface, a template between listed classes) is left to that test.
+/// A listed class that others derive from is told by its type and its bases' types, a few pointers apart, which is
+/// many times quicker than the language's own test by name: searches for components run over every object of a
+/// scene. The compiler tells a final class by its table of methods alone, quicker still; any other class (an
+/// interface, a template between listed classes) is left to the language's test.
 template <class T>
 T* Detail::ComponentAs(Component* component) {
     using Class = std::remove_cv_t<T>;
     if constexpr (std::same_as<Class, Component>) {
         return component;
-    } else if constexpr (ListedComponent<Class>) {
+    } else if constexpr (ListedComponent<Class> && !std::is_final_v<Class>) {
         return component->IsA(Class::StaticType()) ? static_cast<T*>(component) : nullptr;
     } else {
         return dynamic_cast<T*>(component);

@@ -5,14 +5,14 @@
 #include <limits>
 #include <memory>
 
+#include "engine/core/byte_reader.h"
 #include "engine/core/digest.h"
 
 namespace Engine {
 namespace {
 
 /// The form's name and version: a change to the layout below changes the last byte.
-constexpr std::string_view MARK = "TWNODES\x01";
-constexpr std::size_t DIGEST_SIZE = 16;
+constexpr std::string_view MARK = "TWNODES\x02";
 /// As deep as the parser lets a text go.
 constexpr int MAX_DEPTH = 100;
 /// Far more than the parser lets a text make, so that a damaged count cannot ask for a vast tree.
@@ -28,55 +28,11 @@ void PutText(std::string& bytes, std::string_view text) {
     bytes += text;
 }
 
-/// Reads what `PutNumber` and `PutText` wrote, and fails for good at the first thing that does not fit.
-class Reader {
-public:
-    explicit Reader(std::string_view bytes) : _bytes(bytes) {}
-
-    bool Failed() const { return _failed; }
-    bool AtEnd() const { return _bytes.empty(); }
-    std::size_t Left() const { return _bytes.size(); }
-
-    std::string_view Take(std::size_t size) {
-        if (_failed || size > _bytes.size()) return Fail();
-        const std::string_view taken = _bytes.substr(0, size);
-        _bytes.remove_prefix(size);
-        return taken;
-    }
-
-    std::uint64_t TakeNumber() {
-        std::uint64_t number = 0;
-        for (int shift = 0; shift < 64; shift += 7) {
-            const std::string_view byte = Take(1);
-            if (byte.empty()) return 0;
-            const auto value = static_cast<unsigned char>(byte[0]);
-            number |= static_cast<std::uint64_t>(value & 0x7f) << shift;
-            if (!(value & 0x80)) return number;
-        }
-        Fail();
-        return 0;
-    }
-
-    std::string_view TakeText() {
-        const std::uint64_t size = TakeNumber();
-        return size > Left() ? Fail() : Take(static_cast<std::size_t>(size));
-    }
-
-    std::string_view Fail() {
-        _failed = true;
-        return {};
-    }
-
-private:
-    std::string_view _bytes;
-    bool _failed = false;
-};
-
 }  // namespace
 
 std::string ContentPacker::Pack(const ContentNode& root, std::string_view text) {
     std::string bytes(MARK);
-    bytes += Digest::Md5(text);
+    bytes += Digest::Xxh128(text);
     Put(bytes, root);
     return bytes;
 }
@@ -93,11 +49,9 @@ void ContentPacker::Put(std::string& bytes, const ContentNode& node) {
 }
 
 ContentPacker::Unpacked ContentPacker::Unpack(std::string_view packed, std::string_view text, std::string fileName) {
-    Reader reader(packed);
-    if (reader.Take(MARK.size()) != MARK) return {EFault::Damaged};
-    const std::string_view digest = reader.Take(DIGEST_SIZE);
-    if (reader.Failed()) return {EFault::Damaged};
-    if (digest != Digest::Md5(text)) return {EFault::Stale};
+    ByteReader reader(packed);
+    if (const EFault fault = ReadMadeAheadHead(reader, MARK, Digest::Xxh128(text)); fault != EFault::None)
+        return {fault};
 
     const auto file = std::make_shared<const std::string>(std::move(fileName));
     long long nodes = 0;

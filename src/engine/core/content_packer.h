@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/byte_reader.h"
 #include "engine/core/content_node.h"
 
 namespace Engine {
@@ -14,7 +15,7 @@ public:
     /// Beside the resource path of the text, under `Nodes/`.
     static constexpr std::string_view EXTENSION = ".nodes";
 
-    enum class EFault { None, Stale, Damaged };
+    using EFault = EMadeAheadFault;
 
     struct Unpacked {
         EFault fault = EFault::None;

@@ -15,7 +15,7 @@ namespace {
 
 /// Changed whenever the baker would make other tiles from the same geometry, so that old files match nothing.
 constexpr std::string_view KEY_VERSION = "tiles 1";
-constexpr std::string_view MAGIC = "TNAVTILE";
+constexpr std::string_view MAGIC = "TNAVTIL2";
 constexpr std::size_t DIGEST_BYTES = 16;
 
 template <typename T>
@@ -119,7 +119,7 @@ bool IsWhole(std::span<const unsigned char> tile) {
 std::vector<std::string> DigestsOf(const std::vector<GroundPolygon>& polygons) {
     std::vector<std::string> digests;
     digests.reserve(polygons.size());
-    for (const GroundPolygon& polygon : polygons) digests.push_back(Digest::Md5(BytesOf(polygon)));
+    for (const GroundPolygon& polygon : polygons) digests.push_back(Digest::Xxh128(BytesOf(polygon)));
     return digests;
 }
 
@@ -135,7 +135,7 @@ std::string NameOf(const TileBaker& baker, int tileX, int tileZ, std::vector<std
     obstacleBytes.reserve(obstacles.size());
     for (const GroundPolygon* obstacle : obstacles) obstacleBytes.push_back(BytesOf(*obstacle));
     AppendSorted(key, std::move(obstacleBytes));
-    return Text::ToHex(Digest::Md5(key));
+    return Text::ToHex(Digest::Xxh128(key));
 }
 
 std::string NameOf(const TileBaker& baker, int tileX, int tileZ, const NavGeometry& geometry) {
@@ -147,7 +147,7 @@ std::string NameOf(const TileBaker& baker, int tileX, int tileZ, const NavGeomet
 std::string Pack(std::span<const unsigned char> tile) {
     const std::string_view bytes(reinterpret_cast<const char*>(tile.data()), tile.size());
     std::string file(MAGIC);
-    file += Digest::Md5(bytes);
+    file += Digest::Xxh128(bytes);
     file += bytes;
     return file;
 }
@@ -156,7 +156,7 @@ std::optional<std::vector<unsigned char>> Unpack(std::string_view file) {
     if (file.size() < MAGIC.size() + DIGEST_BYTES || !file.starts_with(MAGIC)) return std::nullopt;
     const std::string_view digest = file.substr(MAGIC.size(), DIGEST_BYTES);
     const std::string_view tile = file.substr(MAGIC.size() + DIGEST_BYTES);
-    if (Digest::Md5(tile) != digest) return std::nullopt;
+    if (Digest::Xxh128(tile) != digest) return std::nullopt;
     const std::span bytes(reinterpret_cast<const unsigned char*>(tile.data()), tile.size());
     if (!bytes.empty() && !IsWhole(bytes)) return std::nullopt;
     return std::vector<unsigned char>(bytes.begin(), bytes.end());

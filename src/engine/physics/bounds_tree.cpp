@@ -1,11 +1,15 @@
 #include "engine/physics/bounds_tree.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 // Only additions, subtractions and comparisons, so that the tree takes the same shape on every processor.
 namespace {
 
 constexpr float SLACK = 0.5f;  // A box that has moved gets room to move on without changing the tree.
+/// Below this many waiting boxes, or a fraction of those in the tree, they are added one by one.
+constexpr std::size_t FEWEST_TO_BUILD = 32;
 
 bool Contains(const Vector3& low, const Vector3& high, const Vector3& innerLow, const Vector3& innerHigh) {
     return low.x <= innerLow.x && low.y <= innerLow.y && low.z <= innerLow.z && innerHigh.x <= high.x &&
@@ -32,11 +36,12 @@ BoundsTree::Leaf BoundsTree::Insert(const Vector3& center, const Vector3& reach,
     node.high = center + reach;
     node.key = key;
     _sums[leaf] = node.low + node.high;
-    Attach(leaf);
+    _waiting.push_back(leaf);
     return leaf;
 }
 
 void BoundsTree::Move(Leaf leaf, const Vector3& center, const Vector3& reach) {
+    Settle();
     Node& node = _nodes[leaf];
     const Vector3 low = center - reach;
     const Vector3 high = center + reach;
@@ -49,14 +54,19 @@ void BoundsTree::Move(Leaf leaf, const Vector3& center, const Vector3& reach) {
 }
 
 void BoundsTree::Remove(Leaf leaf) {
+    Settle();
     Detach(leaf);
     _free.push_back(leaf);
 }
 
 void BoundsTree::Collect(const Vector3& center, const Vector3& reach, std::vector<Key>& keys) const {
-    if (_root == NONE) return;
+    if (_root == NONE && _waiting.empty()) return;  // Most layers hold nothing.
     const Vector3 low = center - reach;
     const Vector3 high = center + reach;
+    for (const int leaf : _waiting) {
+        if (Touch(_nodes[leaf].low, _nodes[leaf].high, low, high)) keys.push_back(_nodes[leaf].key);
+    }
+    if (_root == NONE) return;
     if (!Touch(_nodes[_root].low, _nodes[_root].high, low, high)) return;
     _stack.assign(1, _root);
     while (!_stack.empty()) {
@@ -69,6 +79,68 @@ void BoundsTree::Collect(const Vector3& center, const Vector3& reach, std::vecto
         for (const int child : node.children) {
             if (Touch(_nodes[child].low, _nodes[child].high, low, high)) _stack.push_back(child);
         }
+    }
+}
+
+void BoundsTree::Settle() {
+    if (_waiting.empty()) return;
+    // Counted as the tree holds twice as many nodes as leaves, less one.
+    const std::size_t settled = _root == NONE ? 0 : (_nodes.size() - _free.size() - _waiting.size() + 1) / 2;
+    if (_waiting.size() < FEWEST_TO_BUILD || _waiting.size() < settled / 4) {
+        for (const int leaf : _waiting) Attach(leaf);
+        _waiting.clear();
+        return;
+    }
+    std::vector<int> leaves = std::exchange(_waiting, {});
+    if (_root != NONE) Dismantle(_root, leaves);
+    _root = Build(leaves);
+    _nodes[_root].parent = NONE;
+}
+
+int BoundsTree::Build(std::span<int> leaves) {
+    if (leaves.size() == 1) return leaves[0];
+    // Split at the middle leaf along the axis on which their centres spread furthest; ties go by the leaf, so that
+    // the shape does not depend on the sort's own order.
+    Vector3 low = _sums[leaves[0]];
+    Vector3 high = low;
+    for (const int leaf : leaves) {
+        low = glm::min(low, _sums[leaf]);
+        high = glm::max(high, _sums[leaf]);
+    }
+    const Vector3 spread = high - low;
+    const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
+    const auto middle = leaves.begin() + static_cast<std::ptrdiff_t>(leaves.size() / 2);
+    std::ranges::nth_element(leaves, middle, [&](int a, int b) {
+        return _sums[a][axis] < _sums[b][axis] || (_sums[a][axis] == _sums[b][axis] && a < b);
+    });
+    const int first = Build({leaves.begin(), middle});
+    const int second = Build({middle, leaves.end()});
+
+    const int parent = Allocate();
+    Node& joint = _nodes[parent];
+    joint.low = glm::min(_nodes[first].low, _nodes[second].low);
+    joint.high = glm::max(_nodes[first].high, _nodes[second].high);
+    joint.children[0] = first;
+    joint.children[1] = second;
+    _sums[parent] = joint.low + joint.high;
+    _nodes[first].parent = parent;
+    _nodes[second].parent = parent;
+    return parent;
+}
+
+void BoundsTree::Dismantle(int node, std::vector<int>& leaves) {
+    // Without recursion: a tree grown one box at a time may be deep.
+    _stack.assign(1, node);
+    while (!_stack.empty()) {
+        const int at = _stack.back();
+        _stack.pop_back();
+        if (_nodes[at].IsLeaf()) {
+            leaves.push_back(at);
+            continue;
+        }
+        _stack.push_back(_nodes[at].children[1]);
+        _stack.push_back(_nodes[at].children[0]);
+        _free.push_back(at);
     }
 }
 

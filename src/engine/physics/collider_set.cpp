@@ -50,6 +50,10 @@ void ColliderSet::Capture(int id) {
     }
 }
 
+void ColliderSet::Settle() {
+    for (BoundsTree& tree : _trees) tree.Settle();
+}
+
 std::vector<int> ColliderSet::FindOutdated() const {
     std::vector<int> outdated;
     for (int id = 0; id < Size(); ++id) {

@@ -28,6 +28,8 @@ public:
     void Remove(int id);
     /// Reads the collider's shape, pose and layer anew.
     void Capture(int id);
+    /// Builds the pieces captured since the last call into the trees at once: for after a batch of captures.
+    void Settle();
     /// The colliders whose object has moved, or changed its layer or components, since their capture.
     std::vector<int> FindOutdated() const;
     /// Whether nothing but the pose of an outdated collider has changed.

@@ -137,6 +137,7 @@ struct Dynamics::World {
 
 void Dynamics::World::FindContacts(float seconds) {
     contacts.clear();
+    fixedPieces.Settle();
 
     // Bodies against each other first, each pair once, so that a sleeping body that is hit wakes in time to meet the
     // ground too. Few layers let bodies meet, and only bodies on those are paired.

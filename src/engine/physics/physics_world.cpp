@@ -87,6 +87,7 @@ void PhysicsWorld::CaptureOutdated() {
             MarkEdited(id);
         }
     }
+    _colliders.Settle();
 }
 
 void PhysicsWorld::CaptureEdited() {
@@ -95,6 +96,7 @@ void PhysicsWorld::CaptureEdited() {
         _roles[id].body = BodyThatMoves(*_colliders[id].collider);
         Capture(id, true);
     }
+    _colliders.Settle();
 }
 
 void PhysicsWorld::Capture(int id, bool isEdited) {

@@ -141,10 +141,11 @@ LazyModel LazyModel::FromContent(const ContentNode& node) {
     LazyModel model;
     if (node.IsNull()) return model;
     const std::string path = node.AsText();
-    if (!Resources::Locate(path, Model::EXTENSIONS)) node.Fail("no model at '" + path + "'");
     std::weak_ptr<void>& known = Global<Residencies>().byPath[path];
     model._residency = std::static_pointer_cast<Residency>(known.lock());
+    // A scene names most models many times: the file is looked for only by the first to name it.
     if (!model._residency) {
+        if (!Resources::Locate(path, Model::EXTENSIONS)) node.Fail("no model at '" + path + "'");
         model._residency = std::make_shared<Residency>(path);
         known = model._residency;
     }

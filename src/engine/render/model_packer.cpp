@@ -7,6 +7,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/byte_reader.h"
 #include "engine/core/digest.h"
 #include "engine/core/files.h"
 #include "engine/render/picture_files.h"
@@ -19,6 +20,7 @@ namespace {
 /// and then the digest of the compressed rest, so that a turned bit that leaves every count and index sound cannot
 /// move a vertex or a pixel unseen.
 constexpr std::string_view MARK = "TWMODEL\x02";
+/// Of the compressed rest.
 constexpr std::size_t DIGEST_SIZE = 16;
 constexpr std::uint32_t RECORD_SIZES[] = {sizeof(MeshVertex), sizeof(SkinWeights), sizeof(BonePose), sizeof(Matrix4),
                                           sizeof(Vector4)};
@@ -31,7 +33,7 @@ std::string DigestOf(std::span<const std::uint8_t> glb) {
     return Digest::Xxh128({reinterpret_cast<const char*>(glb.data()), glb.size()});
 }
 
-/// Writes numbers and records as this processor holds them; both processors that the game runs on are little-endian.
+/// Writes numbers and records as this processor holds them, for `ByteReader`.
 class Writer {
 public:
     template <class T>
@@ -56,58 +58,6 @@ public:
 
 private:
     std::string _bytes;
-};
-
-/// Reads what `Writer` wrote, and fails for good at the first thing that does not fit.
-class Reader {
-public:
-    explicit Reader(std::string_view bytes) : _bytes(bytes) {}
-
-    bool Failed() const { return _failed; }
-    bool AtEnd() const { return _bytes.empty(); }
-    std::size_t Left() const { return _bytes.size(); }
-
-    std::string_view Take(std::size_t size) {
-        if (_failed || size > _bytes.size()) {
-            _failed = true;
-            return {};
-        }
-        const std::string_view taken = _bytes.substr(0, size);
-        _bytes.remove_prefix(size);
-        return taken;
-    }
-
-    template <class T>
-    T Get() {
-        T value{};
-        const std::string_view bytes = Take(sizeof value);
-        if (!_failed) std::memcpy(&value, bytes.data(), sizeof value);
-        return value;
-    }
-
-    template <class T>
-    void GetAll(std::vector<T>& values) {
-        const auto count = Get<std::uint32_t>();
-        if (_failed || count > _bytes.size() / std::max<std::size_t>(sizeof(T), 1)) {
-            _failed = true;
-            return;
-        }
-        // Resizing fills the records with their defaults, which the copy then overwrites: a few percent of the
-        // unpacking, the price of records that need not lie aligned in the bytes.
-        values.resize(count);
-        if (count > 0) std::memcpy(values.data(), Take(count * sizeof(T)).data(), count * sizeof(T));
-    }
-
-    std::string GetText() {
-        const auto size = Get<std::uint32_t>();
-        return std::string(Take(size));
-    }
-
-    void Fail() { _failed = true; }
-
-private:
-    std::string_view _bytes;
-    bool _failed = false;
 };
 
 std::string Compress(std::string_view bytes) {
@@ -220,11 +170,8 @@ std::string ModelPacker::Pack(const Model& model, std::span<const ModelPicture> 
 }
 
 ModelPacker::Unpacked ModelPacker::Unpack(std::string_view packed, std::span<const std::uint8_t> glb) {
-    Reader head(packed);
-    if (head.Take(MARK.size()) != MARK) return {EFault::Damaged};
-    const std::string_view digest = head.Take(DIGEST_SIZE);
-    if (head.Failed()) return {EFault::Damaged};
-    if (digest != DigestOf(glb)) return {EFault::Stale};
+    ByteReader head(packed);
+    if (const EFault fault = ReadMadeAheadHead(head, MARK, DigestOf(glb)); fault != EFault::None) return {fault};
     for (const std::uint32_t size : RECORD_SIZES) {
         if (head.Get<std::uint32_t>() != size) return {head.Failed() ? EFault::Damaged : EFault::Stale};
     }
@@ -234,7 +181,7 @@ ModelPacker::Unpacked ModelPacker::Unpack(std::string_view packed, std::span<con
     if (bodyDigest != Digest::Xxh128(compressed)) return {EFault::Damaged};
     const Body body = Decompress(compressed);
     if (!body.bytes) return {EFault::Damaged};
-    Reader reader({body.bytes.get(), body.size});
+    ByteReader reader({body.bytes.get(), body.size});
 
     Model model;
     // Each count is checked against the bytes left before anything is made of it.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/byte_reader.h"
 #include "engine/render/model.h"
 
 namespace Engine {
@@ -20,7 +21,7 @@ public:
     static constexpr std::string_view FOLDER = "Packed/";
     static constexpr std::string_view EXTENSION = ".model";
 
-    enum class EFault { None, Stale, Damaged };
+    using EFault = EMadeAheadFault;
 
     struct Unpacked {
         EFault fault = EFault::None;

@@ -25,6 +25,13 @@ const ComponentType& Component::GetType() const {
     return StaticType();
 }
 
+bool Component::IsA(const ComponentType& type) const {
+    for (const ComponentType* own = &GetType(); own; own = own->base) {
+        if (own == &type) return true;
+    }
+    return false;
+}
+
 void Component::SetEnabled(bool isEnabled) {
     if (std::exchange(_isEnabled, isEnabled) != isEnabled) Synchronize();
 }

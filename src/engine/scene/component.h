@@ -15,7 +15,8 @@
 
 /// Goes last in a component's class. Lists the fields that a template may set (and that a copy of the object
 /// inherits), and the methods that may be called by name: by clip events, signals, buttons and delayed calls. Such a
-/// method takes nothing, or one bool, int, float or text.
+/// method takes nothing, or one bool, int, float or text. `Base` is the nearest class above it that has an
+/// `ENGINE_COMPONENT` of its own (or `Component`): a search for components of a listed class follows these.
 ///
 /// The class's .cpp holds the matching `ENGINE_REGISTER(Type)` of engine/scene/register.h.
 #define ENGINE_COMPONENT(Type, Base, ...)                    \
@@ -39,6 +40,8 @@ class Component : public Object {
 public:
     static const ComponentType& StaticType();
     virtual const ComponentType& GetType() const;
+    /// Whether its class is `type`'s or one listed below it.
+    bool IsA(const ComponentType& type) const;
 
     SceneObject& GetObject() const { return *_object; }
     Transform& GetTransform() const { return _object->GetTransform(); }
@@ -127,5 +130,25 @@ private:
     bool _isStarted = false;
     bool _isDoomed = false;
 };
+
+/// A class with an `ENGINE_COMPONENT` of its own, whose type the engine knows with its base's.
+template <class T>
+concept ListedComponent = std::derived_from<T, Component> && std::same_as<typename T::ListedType, T>;
+
+/// A listed class that others derive from is told by its type and its bases' types, a few pointers apart, which is
+/// many times quicker than the language's own test by name: searches for components run over every object of a
+/// scene. The compiler tells a final class by its table of methods alone, quicker still; any other class (an
+/// interface, a template between listed classes) is left to the language's test.
+template <class T>
+T* Detail::ComponentAs(Component* component) {
+    using Class = std::remove_cv_t<T>;
+    if constexpr (std::same_as<Class, Component>) {
+        return component;
+    } else if constexpr (ListedComponent<Class> && !std::is_final_v<Class>) {
+        return component->IsA(Class::StaticType()) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 }  // namespace Engine

@@ -1,8 +1,14 @@
 #include "engine/scene/resources.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <map>
+#include <ranges>
 #include <set>
 #include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/application.h"
 #include "engine/core/content_packer.h"
@@ -27,13 +33,54 @@ std::vector<fs::path> FindAssetFolders() {
     return folders;
 }
 
+/// Each folder's name as the system takes it, ending in a slash.
+std::vector<std::string> NamesOf(const std::vector<fs::path>& folders) {
+    std::vector<std::string> names;
+    for (const fs::path& folder : folders) names.push_back((folder / "").string());
+    return names;
+}
+
 struct ResourceState {
     std::vector<fs::path> folders = FindAssetFolders();
+    std::vector<std::string> folderNames = NamesOf(folders);
     /// The first of `folders` are those given at launch.
     std::size_t launchFolders = Application::Options().assetDirs.size();
+    /// The files in each folder of the shipped ones that has been looked in, by the folder's name.
+    std::unordered_map<std::string, std::unordered_set<std::string>> shippedFiles;
     /// A null entry is a file that could not be read.
     std::map<std::type_index, std::map<std::string, Asset<void>, std::less<>>> assets;
 };
+
+bool IsRegularFile(const std::string& name) {
+    struct stat status{};
+    return stat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// The names of the regular files in a folder.
+std::unordered_set<std::string> FilesIn(const std::string& folder) {
+    std::unordered_set<std::string> files;
+    DIR* listing = opendir(folder.c_str());
+    if (!listing) return files;
+    while (const dirent* entry = readdir(listing)) {
+        const bool isRegular = entry->d_type == DT_REG || ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
+                                                           IsRegularFile(folder + "/" + entry->d_name));
+        if (isRegular) files.emplace(entry->d_name);
+    }
+    closedir(listing);
+    return files;
+}
+
+/// Whether there is a regular file of that name. The shipped folders do not change while the game runs, so each of
+/// their folders is listed once, where a launch would otherwise ask the system for thousands of files, most of them
+/// in vain; the folders given at launch are asked each time, since they may.
+bool IsRegularFile(ResourceState& state, std::size_t folder, const std::string& name) {
+    if (folder < state.launchFolders) return IsRegularFile(name);
+    const std::size_t slash = name.rfind('/');
+    const std::string parent = name.substr(0, slash);
+    auto listed = state.shippedFiles.find(parent);
+    if (listed == state.shippedFiles.end()) listed = state.shippedFiles.emplace(parent, FilesIn(parent)).first;
+    return listed->second.contains(name.substr(slash + 1));
+}
 
 std::string_view WithoutLeadingSlash(std::string_view path) {
     return path.substr(std::min(path.find_first_not_of('/'), path.size()));
@@ -41,7 +88,10 @@ std::string_view WithoutLeadingSlash(std::string_view path) {
 
 bool StaysInside(std::string_view path) {
     if (path.find('\0') != std::string_view::npos) return false;
-    return std::ranges::none_of(fs::path(path), [](const fs::path& step) { return step == ".."; });
+    for (const auto step : std::views::split(path, '/')) {
+        if (std::string_view(step.begin(), step.end()) == "..") return false;
+    }
+    return true;
 }
 
 /// The tree of a content file as it was parsed when the game was built, if that was made from this very text. A text
@@ -86,13 +136,14 @@ ContentNode ResourceFile::ReadContent() const {
 std::optional<ResourceFile> Resources::Locate(std::string_view path, std::span<const std::string_view> extensions) {
     path = WithoutLeadingSlash(path);
     if (path.empty() || !StaysInside(path)) return std::nullopt;
-    const ResourceState& state = Global<ResourceState>();
+    ResourceState& state = Global<ResourceState>();
+    // By name as it stands: a path object would take each name apart into its steps first.
+    std::string name;
     for (std::size_t folder = 0; folder < state.folders.size(); ++folder) {
         for (const std::string_view extension : extensions) {
-            fs::path file = (state.folders[folder] / path).concat(extension);
-            std::error_code error;
-            if (fs::is_regular_file(file, error)) {
-                return ResourceFile{std::string(path), extension, std::move(file), folder < state.launchFolders};
+            name.assign(state.folderNames[folder]).append(path).append(extension);
+            if (IsRegularFile(state, folder, name)) {
+                return ResourceFile{std::string(path), extension, fs::path(name), folder < state.launchFolders};
             }
         }
     }

@@ -50,7 +50,8 @@ SceneObject& SceneGraph::Copy(const SceneObject& original) {
 
 SceneObject& SceneGraph::CopyTree(const SceneObject& original,
                                   std::vector<std::pair<const Component*, Component*>>& copies) {
-    SceneObject& copy = CreateDormant(original._name, dynamic_cast<RectTransform*>(original._transform) != nullptr);
+    SceneObject& copy =
+        CreateDormant(original._name, Detail::ComponentAs<RectTransform>(original._transform) != nullptr);
     copy._layer = original._layer;
     copy._startOrder = original._startOrder;
     copy._isActiveSelf = original._isActiveSelf;

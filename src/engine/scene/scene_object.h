@@ -14,6 +14,12 @@ class Component;
 class RectTransform;
 class Transform;
 
+namespace Detail {
+/// The component as a `T`, or null; engine/scene/component.h has it.
+template <class T>
+T* ComponentAs(Component* component);
+}  // namespace Detail
+
 /// A named node of the scene: a transform and a list of components. The scene owns it; see engine/scene/scene.h for
 /// making, copying, finding and destroying objects.
 class SceneObject final : public Object {
@@ -60,7 +66,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (T* match = Detail::ComponentAs<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -104,7 +110,7 @@ private:
     template <class T>
     void AppendComponents(std::vector<T*>& matches) const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+            if (T* match = Detail::ComponentAs<T>(component.get())) matches.push_back(match);
         }
     }
     Component* Attach(std::unique_ptr<Component> component);

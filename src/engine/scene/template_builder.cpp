@@ -87,7 +87,7 @@ bool NeedsRect(const Blueprint& blueprint) {
 }
 
 void ApplyPose(Transform& transform, const Blueprint& blueprint) {
-    if (auto* rect = dynamic_cast<RectTransform*>(&transform)) {
+    if (auto* rect = Detail::ComponentAs<RectTransform>(&transform)) {
         if (!blueprint.Setting("rect")) SetAnchors(*rect, {0, 0}, {1, 1});
         for (const ContentNode* setting : blueprint.settings) {
             if (setting->Key() == "rect") ApplyRect(*rect, *setting);
@@ -150,7 +150,7 @@ void TemplateBuilder::BuildObject(const Blueprint& blueprint, SceneObject* paren
     for (const Blueprint::ComponentEntry& described : blueprint.components) {
         const ComponentType* type = ComponentType::Find(described.entry->Key());
         auto component = type && type->create ? type->create() : nullptr;
-        if (!component || dynamic_cast<Transform*>(component.get())) {
+        if (!component || component->IsA(Transform::StaticType())) {
             described.entry->Fail("unknown component '" + described.entry->Key() + "'");
         }
         _unfilled.push_back({object.Attach(std::move(component)), &described});

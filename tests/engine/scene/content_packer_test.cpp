@@ -62,7 +62,7 @@ TEST(ContentPackerTest, RefusesEveryCutAndAWrongKindOrCount) {
     vastCount[ROOT + 3] = '\x7f';
     EXPECT_EQ(ContentPacker::Unpack(vastCount, TEXT, "Camp.yaml").fault, EFault::Damaged);
     std::string otherMark = packed;
-    otherMark[7] = '\x02';
+    ++otherMark[7];  // Another version of the form.
     EXPECT_EQ(ContentPacker::Unpack(otherMark, TEXT, "Camp.yaml").fault, EFault::Damaged);
 }
 
@@ -89,7 +89,7 @@ TEST_F(PackedContentTest, AStaleOrDamagedTreeIsPassedOverWithAWarning) {
     const ContentNode parsed = ContentNode::Parse(file.ReadBytes(), "Scenes/Play.scene.yaml");
     const std::pair<std::string, std::string> CASES[] = {
         {ContentPacker::Pack(ContentNode::Parse("name: Packed", "-"), "name: Packed"), "is out of date"},
-        {std::string("TWNODES\x01") + "short", "is damaged"},
+        {ContentPacker::Pack(ContentNode::Parse("name: Packed", "-"), "-").substr(0, 8) + "short", "is damaged"},
         {"", "is damaged"},
     };
     for (const auto& [packed, warning] : CASES) {

@@ -548,7 +548,7 @@ TEST_F(FloatingTest, ACampsCountdownKeepsOffTheDinosaurAndWithinTheScreen) {
 // panels stand over their heads, the screens' check sees them on one another; placed, no panel, gauge, drop, number or
 // the countdown lies on another, nor is any cut by the screen's edge, from the first frame to the last.
 TEST_F(FloatingTest, AFightsPanelsNumbersAndACountdownFanOutOverTheField) {
-    SceneObject& dinosaur = DinosaurInView();
+    DinosaurInView();
     auto& countdown = Spawn<Footboard_Timer>("{from: Pool/UI/Footboard_Timer}");
     countdown.Init({2.5f, 0, 4}, 0);
     std::vector<Transform*> enemies;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -16,7 +17,8 @@
 /// Goes last in a component's class. Lists the fields that a template may set (and that a copy of the object
 /// inherits), and the methods that may be called by name: by clip events, signals, buttons and delayed calls. Such a
 /// method takes nothing, or one bool, int, float or text. `Base` is the nearest class above it that has an
-/// `ENGINE_COMPONENT` of its own (or `Component`): a search for components of a listed class follows these.
+/// `ENGINE_COMPONENT` of its own (or `Component`), or one between the two: a search for components of a listed class
+/// follows these, and `ENGINE_REGISTER` refuses a class further up, which such a search would pass over.
 ///
 /// The class's .cpp holds the matching `ENGINE_REGISTER(Type)` of engine/scene/register.h.
 #define ENGINE_COMPONENT(Type, Base, ...)                    \
@@ -24,8 +26,18 @@ public:                                                      \
     using BaseComponent = Base;                              \
     static const ::Engine::ComponentType& StaticType();      \
     const ::Engine::ComponentType& GetType() const override; \
+    ENGINE_LISTED_CLASS(Type)                                \
     ENGINE_FIELDS(Type, __VA_ARGS__)                         \
 private:
+
+/// Lets `Detail::NearestListed` find a listed class: of these overloads, that of the nearest listed class above the one
+/// asking fits a pointer to it best, and `Asker` leaves out the asking class's own.
+#define ENGINE_LISTED_CLASS(Type)                          \
+    template <class Asker>                                 \
+        requires(!std::is_same_v<Asker, Type>)             \
+    friend Type* NearestListedClass(const Type*, Asker*) { \
+        return nullptr;                                    \
+    }
 
 namespace Engine {
 
@@ -38,6 +50,7 @@ class Transform;
 /// Its fields are set before `Awake`. An exception that leaves a callback is logged and the frame goes on.
 class Component : public Object {
 public:
+    ENGINE_LISTED_CLASS(Component)
     static const ComponentType& StaticType();
     virtual const ComponentType& GetType() const;
     /// Whether its class is `type`'s or one listed below it.
@@ -134,6 +147,21 @@ private:
 /// A class with an `ENGINE_COMPONENT` of its own, whose type the engine knows with its base's.
 template <class T>
 concept ListedComponent = std::derived_from<T, Component> && std::same_as<typename T::ListedType, T>;
+
+namespace Detail {
+
+/// The nearest class above `T` that has an `ENGINE_COMPONENT` of its own, or `Component`; `T` itself where it is
+/// `isOwnCounted` and listed.
+template <class T, bool isOwnCounted>
+using NearestListed = std::remove_pointer_t<decltype(NearestListedClass(
+    static_cast<const T*>(nullptr), static_cast<std::conditional_t<isOwnCounted, void, T>*>(nullptr)))>;
+
+/// Whether the `Base` of its `ENGINE_COMPONENT` stands for the nearest listed class above it. One that names a class
+/// further up leaves out those between, and a search for one of those would pass over it.
+template <class T>
+concept NamesNearestListedBase = std::same_as<NearestListed<T, false>, NearestListed<typename T::BaseComponent, true>>;
+
+}  // namespace Detail
 
 /// A listed class that others derive from is told by its type and its bases' types, a few pointers apart, which is
 /// many times quicker than the language's own test by name: searches for components run over every object of a

@@ -67,6 +67,7 @@ template <class T>
 ComponentType Describe(std::string_view name) {
     static_assert(std::is_same_v<typename T::ListedType, T>, "The class lacks its ENGINE_COMPONENT");
     static_assert(std::is_base_of_v<typename T::BaseComponent, T>, "The ENGINE_COMPONENT names a class it is not of");
+    static_assert(NamesNearestListedBase<T>, "The ENGINE_COMPONENT names a class above the nearest listed one");
     const ComponentType& base = T::BaseComponent::StaticType();
     ComponentType type{name, &base, nullptr, base.fields, base.methods};
     type.needsRect = requires { T::NEEDS_RECT; };
